@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs one test executable headless with a private HOME and XDG folders.
+set -u
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/wftest.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
+       XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/runtime" \
+       QT_QPA_PLATFORM=offscreen WF_TEST_TMP="$tmp"
+"$@"

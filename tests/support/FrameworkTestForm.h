@@ -11,7 +11,7 @@ public:
     explicit FrameworkTestForm(int typeCode = TypeCode) : CTaxData_Form(KIND_FORM, typeCode) {}
     FrameworkTestForm &operator=(const FrameworkTestForm &) = default;
 
-    CStringField name{this, "name", nullptr, "Name"};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_INSTANCE};
     CFloatField L15000{this, "L15000", "15000", "Total income", 0, FF_CALC | FF_NETFILE};
     CFloatField F12345{this, "F12345", "12345", "Entered amount", 0, FF_INPUT | FF_KEEP_CF};
     CIntField count{this, "count", nullptr, "Count", 0, FF_CLEAR_CF, 3};
@@ -25,5 +25,5 @@ public:
                      "Rows", 2};
     CStringField password{this, "password", nullptr, "E-file password", 2,
                           FF_TRANSIENT | FF_PASSWORD};
-    CStringField ownNote{this, "ownNote", nullptr, "Own note", 2, FF_PER_PERSON};
+    CStringField ownNote{this, "ownNote", nullptr, "Own note", 2, FF_PER_PERSON | FF_INSTANCE};
 };

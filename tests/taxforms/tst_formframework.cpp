@@ -91,7 +91,7 @@ void tst_FormFramework::fieldsAssignAndConvert()
     QVERIFY(f.elected.isChecked());
     f.signedOn = QDate(2024, 4, 30);
     QCOMPARE(QDate(f.signedOn), QDate(2024, 4, 30));
-    QVERIFY(!f.sentAt.isNull() == false);
+    QVERIFY(f.sentAt.isNull());
     QCOMPARE(f.L15000.netfileLine(), 15000);
     QVERIFY(f.L15000.isEntered());
     f.L15000 = 0.005;
@@ -104,6 +104,14 @@ void tst_FormFramework::fieldsAssignAndConvert()
     QCOMPARE(f.rows.columnSum(1), 15.0);
     QCOMPARE(f.rows.num(5, 1), 0.0);   // out of range reads the default
     QVERIFY(!f.rows.setCell(5, 1, 1.0));
+
+    // Instance text: the flagged texts that are not empty.
+    CString inst;
+    f.getInstanceText(inst);
+    QCOMPARE(QString(inst), QStringLiteral("Anne"));
+    f.ownNote = "rental 2";
+    f.getInstanceText(inst);
+    QCOMPARE(QString(inst), QStringLiteral("Anne rental 2"));
 }
 
 void tst_FormFramework::fieldListOrderAndLookup()

@@ -8,7 +8,8 @@ class TaxData_T1KSNew : public CTaxData_Form
     Q_OBJECT
     Q_CLASSINFO("title", "T1 summary (amounts entered, not computed)")
 public:
-    explicit TaxData_T1KSNew(QObject *parent = nullptr);
+    // Codes 93, 159, 165 share this class; the factory hands over the code.
+    explicit TaxData_T1KSNew(int formCode = 93, QObject *parent = nullptr);
 
     CStringField password{this, "password", nullptr, "File password", 0, FF_HIDDEN};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};

@@ -10,6 +10,7 @@ TaxData_T1New::TaxData_T1New(QObject *parent)
 // Total income from the lines and the amounts the stage calculation left.
 void TaxData_T1New::CalculateTotalIncome(bool)
 {
+    L14700 = L14400 + L14500 + L14600;
     L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
              + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
              + L13500 + L13700 + L13900 + L14100 + L14300 + L14700;
@@ -21,7 +22,6 @@ void TaxData_T1New::CalculateLine213ByWorkSheet()
 
 void TaxData_T1New::CalculateNetIncomeBeforeF21700()
 {
-    L14700 = L14400 + L14500 + L14600;
 }
 
 void TaxData_T1New::CalculateNetIncomeBeforeCCT()

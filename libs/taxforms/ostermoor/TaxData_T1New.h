@@ -365,7 +365,7 @@ public:
     CFloatField L14400{this, "L14400", "14400", "Workers' compensation benefits", 0, FF_NETFILE};
     CFloatField L14500{this, "L14500", "14500", "Social assistance payments", 0, FF_NETFILE};
     CFloatField L14600{this, "L14600", "14600", "Net federal supplements paid", 0, FF_NETFILE};
-    CFloatField L14700{this, "L14700", "14700", "Additions from lines 14400 to 14600", 0, FF_NETFILE};
+    CFloatField L14700{this, "L14700", "14700", "Additions from lines 14400 to 14600", 0, FF_CALC | FF_NETFILE};
     CFloatField L15000{this, "L15000", "15000", "Total income", 0, FF_CALC | FF_NETFILE};
     CFloatField L20600{this, "L20600", "20600", "Pension adjustment", 0, FF_NETFILE};
     CFloatField L20700{this, "L20700", "20700", "Registered pension plan deduction", 0, FF_NETFILE};

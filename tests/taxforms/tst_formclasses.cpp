@@ -80,6 +80,7 @@ private slots:
     void damagedRecords();
     void t1ksCopyKeepsItsType();
     void t2125KeepsItsCode();
+    void carryForwardKeepsIdentity();
     void efilePasswordNeverStored_data();
     void efilePasswordNeverStored();
     void goldenRecords_data();
@@ -200,6 +201,32 @@ void TestFormClasses::t2125KeepsItsCode()
     commission.copyFrom(business);
     QCOMPARE(int(commission.m_nType), 131);
     QVERIFY(!commission.differsFrom(business));
+}
+
+// Into a new year without kept data a form keeps who it belongs to and loses
+// its amounts; with kept data it keeps both.
+void TestFormClasses::carryForwardKeepsIdentity()
+{
+    TaxData_T1New t1;
+    t1.givenName = "Ann";
+    t1.sin = "046454286";
+    t1.birthDate = QDate(1950, 3, 4);
+    t1.L10100 = 50000.0;
+    t1.L15000 = 50000.0;
+    t1.carryForward(0);
+    QCOMPARE(QString(t1.givenName.get()), QStringLiteral("Ann"));
+    QCOMPARE(QString(t1.sin.get()), QStringLiteral("046454286"));
+    QCOMPARE(t1.birthDate.get(), QDate(1950, 3, 4));
+    QCOMPARE(double(t1.L10100), 0.0);
+
+    TaxData_T2125_New statement(125);
+    statement.ownerName = "Ann Roy";
+    statement.grossIncome = 1000.0;
+    statement.carryForward(1);
+    QCOMPARE(double(statement.grossIncome), 1000.0);
+    statement.carryForward(0);
+    QCOMPARE(QString(statement.ownerName.get()), QStringLiteral("Ann Roy"));
+    QCOMPARE(double(statement.grossIncome), 0.0);
 }
 
 void TestFormClasses::efilePasswordNeverStored_data()

@@ -11,9 +11,9 @@ public:
     static constexpr int kFormCode = 55;
     explicit TaxData_T5004(QObject *parent = nullptr);
 
-    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_INPUT};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
-    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INPUT};
+    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_KEEP_CF};
+    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Loss or deduction", 0, FF_INPUT};
     CFloatField total{this, "total", nullptr, "Total", 0, FF_CALC};
 

@@ -81,6 +81,7 @@ private slots:
     void t1ksCopyKeepsItsType();
     void t2125KeepsItsCode();
     void carryForwardKeepsIdentity();
+    void sharedCopyKeepsOwnPart();
     void efilePasswordNeverStored_data();
     void efilePasswordNeverStored();
     void goldenRecords_data();
@@ -227,6 +228,30 @@ void TestFormClasses::carryForwardKeepsIdentity()
     statement.carryForward(0);
     QCOMPARE(QString(statement.ownerName.get()), QStringLiteral("Ann Roy"));
     QCOMPARE(double(statement.grossIncome), 0.0);
+}
+
+// A rental statement shared with the spouse: the partner copy takes the
+// property's figures but keeps its own owner, SIN and share; the property
+// address tells two statements apart.
+void TestFormClasses::sharedCopyKeepsOwnPart()
+{
+    QScopedPointer<CTaxData_Form> mineObj(AllFormClasses::makeForm(12));
+    QScopedPointer<CTaxData_Form> theirsObj(AllFormClasses::makeForm(12));
+    QVERIFY(mineObj->findField("propertyAddress") && mineObj->findField("percentOwned"));
+    mineObj->findField("ownerName")->setText("Ann Roy");
+    mineObj->findField("percentOwned")->setValue(60.0);
+    mineObj->findField("propertyAddress")->setText("12 Elm St");
+    mineObj->findField("grossRents")->setValue(12000.0);
+    theirsObj->findField("ownerName")->setText("Bob Roy");
+    theirsObj->findField("percentOwned")->setValue(40.0);
+    theirsObj->takeSharedData(*mineObj);
+    QCOMPARE(theirsObj->findField("grossRents")->value().toDouble(), 12000.0);
+    QCOMPARE(theirsObj->findField("propertyAddress")->text(), CString("12 Elm St"));
+    QCOMPARE(theirsObj->findField("ownerName")->text(), CString("Bob Roy"));
+    QCOMPARE(theirsObj->findField("percentOwned")->value().toDouble(), 40.0);
+    CString instance;
+    theirsObj->getInstanceText(instance);
+    QCOMPARE(instance, CString("12 Elm St"));
 }
 
 void TestFormClasses::efilePasswordNeverStored_data()

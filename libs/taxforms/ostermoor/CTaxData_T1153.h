@@ -18,8 +18,8 @@ public:
     CStringField businessCity{this, "businessCity", nullptr, "Discounter city", 0, FF_KEEP_CF};
     CStringField businessProv{this, "businessProv", nullptr, "Discounter province", 0, FF_KEEP_CF};
     CStringField businessPostcode{this, "businessPostcode", nullptr, "Discounter postal code", 0, FF_KEEP_CF};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_KEEP_CF};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
     CDateField date{this, "date", nullptr, "Date", 0, FF_INPUT};
     CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};

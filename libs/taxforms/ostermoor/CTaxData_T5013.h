@@ -12,8 +12,8 @@ public:
     explicit CTaxData_T5013(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
-    CStringField partnershipName{this, "partnershipName", nullptr, "Partnership name", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField partnershipName{this, "partnershipName", nullptr, "Partnership name", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField partnershipId{this, "partnershipId", nullptr, "Partnership account number", 0, FF_KEEP_CF};
     CIntField kind1{this, "kind1", nullptr, "Section 1 kind", 0, FF_INPUT};
     CIntField kind2{this, "kind2", nullptr, "Section 2 kind", 0, FF_INPUT};

@@ -16,7 +16,7 @@ public:
     CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_KEEP_CF};
     CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_KEEP_CF};
     CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
-    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_KEEP_CF};
+    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField manualSwitch{this, "manualSwitch", nullptr, "Rental totals entered", 0, FF_INPUT};
     CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
     CFloatField netRentalIncome{this, "netRentalIncome", nullptr, "Net rental income", 0, FF_INPUT};

@@ -11,8 +11,8 @@ public:
     static constexpr int kFormCode = 21;
     explicit TaxData_T2042New(QObject *parent = nullptr);
 
-    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_KEEP_CF};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross farming income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};

@@ -12,7 +12,7 @@ public:
     // Codes 2, 5, 151, 166, 198 share this class; the factory hands over the code.
     explicit TaxData_UnusedForm(int formCode = 2, QObject *parent = nullptr);
 
-    CStringField description{this, "description", nullptr, "Description", 0, FF_KEEP_CF};
+    CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
 
 };

@@ -12,11 +12,11 @@ public:
     static constexpr int kFormCode = 101;
     explicit TaxData_T1135New(QObject *parent = nullptr);
 
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField initial{this, "initial", nullptr, "Initial", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_KEEP_CF};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_KEEP_CF};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
     CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};
     CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};

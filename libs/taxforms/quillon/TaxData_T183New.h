@@ -11,9 +11,9 @@ public:
     static constexpr int kFormCode = 96;
     explicit TaxData_T183New(QObject *parent = nullptr);
 
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_KEEP_CF};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_KEEP_CF};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
     CStringField address2{this, "address2", nullptr, "Address line 2", 0, FF_KEEP_CF};
     CStringField address3{this, "address3", nullptr, "Address line 3", 0, FF_KEEP_CF};

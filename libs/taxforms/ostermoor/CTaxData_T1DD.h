@@ -22,4 +22,6 @@ public:
     CStringField institutionNumber{this, "institutionNumber", nullptr, "Institution number", 0, FF_INPUT};
     CStringField accountNumber{this, "accountNumber", nullptr, "Account number", 0, FF_INPUT};
 
+    void Calculate01();
+    int calculateForm() override;
 };

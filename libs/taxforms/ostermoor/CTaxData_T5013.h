@@ -59,5 +59,10 @@ public:
     bool IsThisSFD(int index) const;
     int GetCountOfSFDForms(bool forBarcode) const;
     int GetCountOfBarcodeSFDForms() const;
+    // NETFILE records of one part (index 0 to 3) or one activity (1 to 4); the
+    // records themselves come with the filing output.
+    int ConvertToNetfile(unsigned char mode, int index, NetfileGenObjParamStru &param);
+    using CTaxData_Form::WriteFreeData;
+    int WriteFreeData(unsigned char mode, int activity, NetfileGenObjParamStru &param);
     int calculateForm() override;
 };

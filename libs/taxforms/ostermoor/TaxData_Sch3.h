@@ -51,6 +51,8 @@ public:
     CFloatField t2017Reserve{this, "t2017Reserve", nullptr, "Reserve from T2017", 0, FF_INPUT};
     CFloatField t2017Adjustment{this, "t2017Adjustment", nullptr, "Adjustment from T2017", 0, FF_INPUT};
     CStringField lifeEvents{this, "lifeEvents", nullptr, "Life events", 0, FF_INPUT};
+    CIntField F17900{this, "F17900", "17900", "Answer at field 17900", 0, FF_INPUT};
+    CIntField F17905{this, "F17905", "17905", "Answer at field 17905", 0, FF_INPUT};
     CIntField equityCount{this, "equityCount", nullptr, "Number of equity entries", 0, FF_INPUT};
     CFloatField F19700{this, "F19700", "19700", "Total capital gains (or losses)", 0, FF_CALC};
     CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};

@@ -29,6 +29,9 @@ public:
     CIntField preAssessment{this, "preAssessment", nullptr, "Pre-assessment", 0, FF_INPUT};
     CIntField postAssessment{this, "postAssessment", nullptr, "Post-assessment", 0, FF_INPUT};
     CDateTimeField signDateTime{this, "signDateTime", nullptr, "Date and time signed", 0, FF_INPUT};
+    CIntField esignIndicator{this, "esignIndicator", nullptr, "Signed electronically", 0, FF_INPUT};
+    CIntField noaRetrieval{this, "noaRetrieval", nullptr, "Notice of assessment retrieval", 0, FF_INPUT};
+    CStringField requestId{this, "requestId", nullptr, "Signature request id", 0, FF_INPUT};
     CIntField directDeposit{this, "directDeposit", nullptr, "Direct deposit", 0, FF_INPUT};
     CFloatField totalIncome{this, "totalIncome", nullptr, "Total income", 0, FF_INPUT};
     CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_INPUT};

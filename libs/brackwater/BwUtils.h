@@ -13,8 +13,7 @@ bool makeFolderExists(const QString &path);
 // A file name (no folder part) made from text: path separators, the
 // characters :*?"<>| and control characters become '_', leading dots and
 // blanks and trailing blanks and dots are dropped, the result is kept within
-// 240 bytes
-// of UTF-8 so an extension still fits.  Never empty, "." or "..": an
+// 240 bytes of UTF-8 so an extension still fits.  Never empty, "." or "..": an
 // otherwise empty result is "_".
 CString makeValidFilename(const QString &name);
 

@@ -1,10 +1,5 @@
 #include "CPostCodeInfo.h"
-
-// Province codes as the province enumeration numbers them (alphabetical by
-// the two-letter code).
-namespace {
-enum : int { AB = 1, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT };
-}
+#include "TaxEnums.h"
 
 CPostCodeInfo &CPostCodeInfo::instance()
 {
@@ -16,25 +11,25 @@ int CPostCodeInfo::ProvFromPostCode(const CString &postCode) const
 {
     const QString pc = QString(postCode).trimmed().toUpper();
     if (pc.isEmpty())
-        return 0;
+        return PROV_NONE;
     switch (pc.at(0).unicode()) {
-    case 'A': return NL;
-    case 'B': return NS;
-    case 'C': return PE;
-    case 'E': return NB;
-    case 'G': case 'H': case 'J': return QC;
-    case 'K': case 'L': case 'M': case 'N': case 'P': return ON;
-    case 'R': return MB;
-    case 'S': return SK;
-    case 'T': return AB;
-    case 'V': return BC;
-    case 'Y': return YT;
+    case 'A': return PROV_NL;
+    case 'B': return PROV_NS;
+    case 'C': return PROV_PE;
+    case 'E': return PROV_NB;
+    case 'G': case 'H': case 'J': return PROV_QC;
+    case 'K': case 'L': case 'M': case 'N': case 'P': return PROV_ON;
+    case 'R': return PROV_MB;
+    case 'S': return PROV_SK;
+    case 'T': return PROV_AB;
+    case 'V': return PROV_BC;
+    case 'Y': return PROV_YT;
     case 'X': {
         const QString fsa = pc.left(3);
         if (fsa == QLatin1String("X0A") || fsa == QLatin1String("X0B") || fsa == QLatin1String("X0C"))
-            return NU;
-        return NT;
+            return PROV_NU;
+        return PROV_NT;
     }
-    default: return 0;
+    default: return PROV_NONE;
     }
 }

@@ -92,11 +92,12 @@ int FamilyTaxData::fillPersonCombo(QComboBox *combo, bool showSpouse)
     combo->clear();
     CString name;
     m_pSelf->getStringValue(17, name);
-    combo->addItem(name.isEmpty() ? QStringLiteral("(self)") : QString(name), kSelf);
+    // Empty names join to a single blank, which counts as no name.
+    combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kSelf);
     if (isCoupled()) {
         name.clear();
         m_pSpouse->getStringValue(17, name);
-        combo->addItem(name.isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(name), kSpouse);
+        combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(name), kSpouse);
     }
     if (showSpouse && combo->count() > 1) {
         m_nCurrent = kSpouse;

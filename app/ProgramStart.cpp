@@ -25,7 +25,8 @@ QWidget *createMainWindow(TabWndApp *app)
 
 int wrenfoldMain(int &argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     TabWndApp *app = TabWndApp::create(argc, argv);
     const QString title = QStringLiteral("Wrenfold 2024 for NetFile") + QStringLiteral(" (Special)");
 

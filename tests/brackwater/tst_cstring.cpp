@@ -18,6 +18,28 @@ private slots:
         QCOMPARE(s.Mid(1), CString("bc"));
         QCOMPARE(CString("Ünï").GetLength(), 3);
     }
+    void eightBitConversions()
+    {
+        CString s(std::string("Côte"));
+        QCOMPARE(s.GetLength(), 4);
+        QCOMPARE(s.toStdStringUTF8(0), std::string("C\xc3\xb4te"));
+        QCOMPARE(s.toStdStringUTF8(2), std::string("C\xc3\xb4"));
+        QCOMPARE(CString("CAN").toStdStringLatin1(3), std::string("CAN"));
+        QCOMPARE(s.toStdStringLatin1(0), std::string("C\xf4te"));
+        QCOMPARE(CString(QString(QChar(0x20ac))).toStdStringLatin1(0), std::string("?"));
+        CString t;
+        t = QByteArray("\xc3\xa9");
+        QCOMPARE(QString(t), QString(QChar(0xe9)));
+        t = std::string("x");
+        QCOMPARE(t.Compare("x"), 0);
+        QVERIFY(t.LoadString("Fixed text"));
+        QCOMPARE(QString(t), QStringLiteral("Fixed text"));
+        CString m("MiXeD");
+        QCOMPARE(m.MakeLower(), CString("mixed"));
+        QCOMPARE(m.Left(2), CString("mi"));
+        m.Empty();
+        QVERIFY(m.IsEmpty());
+    }
     void streamIsBigEndianAndPinned()
     {
         QByteArray bytes;

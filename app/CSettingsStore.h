@@ -1,8 +1,8 @@
 #pragma once
-// Loads and stores the settings rows of tb_config.  `S` is any object with the
-// members of CT1AppSettings (the configuration object, or CT1AppSettings
-// itself).  Password rows are sealed per user (ProtectedValue) and never
-// stored, logged or shown in the clear.
+// Loads and stores the settings rows of tb_config.  `S` is the object that
+// carries the settings values, members named after their rows (the
+// configuration object, CT1AppConfig).  Password rows are sealed per user
+// (ProtectedValue) and never stored or logged in the clear.
 #include <QPoint>
 #include <QRect>
 #include <QSet>

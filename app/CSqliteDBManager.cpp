@@ -1,6 +1,7 @@
 #include "CSqliteDBManager.h"
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "BwUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,21 +63,6 @@ void createTaxnoaTable(QSqlDatabase &db)
     runFixed(db, "create table tb_taxnoa (id integer primary key autoincrement, uid integer, "
                  "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)");
     runFixed(db, "create index idx_tb_taxnoa_uid on tb_taxnoa (uid)");
-}
-
-// Reads the leading decimal number of a settings text the way the form
-// libraries' text-to-number conversion does: leading blanks skipped, the
-// longest number prefix taken, anything else reads as 0.
-double configTextToDouble(const QByteArray &utf8)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(QString::fromUtf8(utf8));
-    if (!m.hasMatch())
-        return 0.0;
-    bool ok = false;
-    const double v = m.captured(1).toLatin1().toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 // Truncates toward zero and keeps the result inside the int range, so that a
@@ -241,7 +227,7 @@ int CSqliteDBManager::getConfigInt(const QString &name, int &value) const
     QString text;
     const int r = getConfigString(name, text, 0);
     if (r > 0)
-        value = clampToInt(configTextToDouble(text.toUtf8()));
+        value = clampToInt(myStringToDouble(text.toUtf8()));
     return r;
 }
 

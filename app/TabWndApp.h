@@ -8,8 +8,12 @@
 #include <QString>
 #include "CString.h"
 #include "CT1AppConfig.h"
+#include "CSettingsStore.h"
+#include "CSqliteDBManager.h"
+#include "ReturnFileEntriesModel.h"
 
 class QWidget;
+class QSqlDatabase;
 
 class TabWndApp : public QApplication
 {
@@ -52,11 +56,6 @@ public:
     const CString &sysPath() const { return m_sysPath; }
     const CString &dbPath() const { return m_dbPath; }
 
-    // Stand-ins until the database and settings code lands (TabWndApp_dbstub.cpp).
-    int loadSettings();
-    QRect savedWindowRect() const;
-    int saveSettingsOnClose();
-
 
     // --- log and run files -----------------------------------------------
     void createLogFile();
@@ -78,9 +77,33 @@ public:
 
 
     // --- database and recent files ----------------------------------------
+    // The manager of the default connection (GUI thread only).
+    CSqliteDBManager &database() { return m_db; }
+    // A worker thread's own connection, added by the caller with the
+    // "QSQLITE" driver under a name of its own, opened on the same file.
+    bool openDatabaseConnection(QSqlDatabase &connection) const;
+    void closeDatabaseConnection(QSqlDatabase &connection) const;
+
+    // Refills the recent-files model, names filtered by `filter`.
+    ReturnFileEntriesModel *loadRecentFiles(const QString &filter);
+    // Records an open or save of a return file; the row id or 0.
+    int updateRecentFile(const QString &name1, const QString &name2, const QString &path);
+    // Deletes the file from the disk, its rows and the model row.
+    void deleteRecentFile(const QModelIndex &index);
 
 
     // --- settings ----------------------------------------------------------
+    // The settings values are members of the configuration (config()); the
+    // two last-used folders live here.
+    int loadSettings();
+    QRect savedWindowRect() const;
+    // The preferences dialog's Apply.
+    int saveSettings();
+    // End of a normal run: window state and last folders, then closes the database.
+    int saveSettingsOnClose();
+
+    CString LastOpenPath;
+    CString LastImportPath;
 
 
     // --- new-version check -------------------------------------------------
@@ -105,6 +128,9 @@ private:
 
 
     // --- database and settings state ---
+    CSqliteDBManager m_db;
+    ReturnFileEntriesModel m_recentFiles;
+    CSettingsStore m_settingsStore;
 
 
     // --- new-version check state ---

@@ -6,7 +6,7 @@
 
 #include "CSettingsStore.h"
 #include "CSqliteDBManager.h"
-#include "CT1AppSettings.h"
+#include "CT1AppConfig.h"
 #include "ProtectedValue.h"
 
 Q_DECLARE_METATYPE(QList<QStringList>)
@@ -47,7 +47,7 @@ QStringList rowNamesInOrder()
 }
 
 // Every member by its row name, for comparing against a table of cases.
-QVariantMap snapshot(const CT1AppSettings &s, const QString &lastOpen, const QString &lastImport)
+QVariantMap snapshot(const CT1AppConfig &s, const QString &lastOpen, const QString &lastImport)
 {
     return {
         {"LeftPaneSize", s.LeftPaneSize}, {"BKColor", s.BKColor}, {"FontSize", s.FontSize},
@@ -98,7 +98,7 @@ class TestSettings : public QObject
     QTemporaryDir m_dir;
     CSqliteDBManager m_db;
 
-    void load(CT1AppSettings &s, CSettingsStore &store, bool testing = false)
+    void load(CT1AppConfig &s, CSettingsStore &store, bool testing = false)
     {
         QString lastOpen, lastImport;
         store.load(s, m_db, testing, kScreen, kScreen, lastOpen, lastImport);
@@ -202,7 +202,7 @@ private slots:
         for (const QStringList &r : rows)
             putRow(r.at(0), r.at(1));
 
-        CT1AppSettings s;
+        CT1AppConfig s;
         CSettingsStore store;
         QString lastOpen, lastImport;
         QCOMPARE(store.load(s, m_db, testing, screens, QRect(0, 0, 1920, 1080), lastOpen, lastImport), 0);
@@ -213,7 +213,7 @@ private slots:
 
     void presetValuesSurviveMissingRows()
     {
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.LeftPaneSize = "333";          // as the configuration file set it
         s.RetPath = "/docs/data";
         CSettingsStore store;
@@ -227,7 +227,7 @@ private slots:
 
     void applyStoresItsRowsOnly()
     {
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.BusinessEFilePassword = "";
         s.CustomizedClientLetter_Ver = 4;
         putRow("CustomizedClientLetter_Ver", "7");
@@ -257,7 +257,7 @@ private slots:
     {
         putRow("BusinessEFileNum", "N111");
         putRow("BusinessEFilePassword", "");
-        CT1AppSettings s;
+        CT1AppConfig s;
         CSettingsStore store;
         load(s, store, true);
         s.BusinessEFileNum = "D1";
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(rowValues("BusinessEFileNumDbg"), QStringList({"D1"}));
         QVERIFY(rowValues("BusinessEFilePasswordDbg").value(0).startsWith("wfp1:"));
 
-        CT1AppSettings again;
+        CT1AppConfig again;
         CSettingsStore store2;
         load(again, store2, true);
         QCOMPARE(QString(again.BusinessEFilePassword), QString("dbg-secret"));
@@ -276,7 +276,7 @@ private slots:
 
     void closeStoresWindowStateInOrderAndCloses()
     {
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.BKColor = "#123456";
         s.FontSize = "14";
         s.LeftPaneSize = "280";
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(m_db.open(path), 0);
         QCOMPARE(rowNamesInOrder(), QStringList({"LastOpenPath", "LastImportPath", "LeftPaneSize", "LeftX",
                                                  "LeftY", "Width", "Height", "BKColor", "FontSize"}));
-        CT1AppSettings back;
+        CT1AppConfig back;
         QString lastOpen, lastImport;
         store.load(back, m_db, false, kScreen, kScreen, lastOpen, lastImport);
         QCOMPARE(CSettingsStore::windowRect(back), QRect(100, 120, 900, 700));
@@ -302,7 +302,7 @@ private slots:
     void passwordsAreNeverStoredInClear()
     {
         MessageCapture capture;
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.BusinessEFilePassword = "Efile-Pa55";
         s.InkvaultPswd = "ink 'vault' pw";
         CSettingsStore store;
@@ -317,7 +317,7 @@ private slots:
         store.save(s, m_db, false);
         QVERIFY(rowValues("InkvaultPswd").value(0) != first);
 
-        CT1AppSettings back;
+        CT1AppConfig back;
         CSettingsStore store2;
         load(back, store2);
         QCOMPARE(QString(back.BusinessEFilePassword), QString("Efile-Pa55"));
@@ -338,7 +338,7 @@ private slots:
         MessageCapture capture;
         putRow("InkvaultPswd", "old-plain-pw");
         putRow("BusinessEFilePassword", "");
-        CT1AppSettings s;
+        CT1AppConfig s;
         CSettingsStore store;
         load(s, store);
         QCOMPARE(QString(s.InkvaultPswd), QString("old-plain-pw"));
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(rowValues("InkvaultPswd").value(0).startsWith("wfp1:"));
         QCOMPARE(rowValues("BusinessEFilePassword"), QStringList({""}));
 
-        CT1AppSettings again;
+        CT1AppConfig again;
         load(again, store);
         QCOMPARE(QString(again.InkvaultPswd), QString("old-plain-pw"));
         QVERIFY(!capture.mentions("old-plain-pw"));
@@ -373,7 +373,7 @@ private slots:
     {
         QFETCH(QString, stored);
         putRow("InkvaultPswd", stored);
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.InkvaultPswd = "preset";
         CSettingsStore store;
         load(s, store);
@@ -386,7 +386,7 @@ private slots:
         // ...replaced once the user gives a new value.
         s.InkvaultPswd = "new-pw";
         store.save(s, m_db, false);
-        CT1AppSettings back;
+        CT1AppConfig back;
         CSettingsStore store2;
         load(back, store2);
         QCOMPARE(QString(back.InkvaultPswd), QString("new-pw"));
@@ -395,7 +395,7 @@ private slots:
 
     void keyWithLoosePermissionsIsRefused()
     {
-        CT1AppSettings s;
+        CT1AppConfig s;
         s.InkvaultPswd = "pw-1";
         CSettingsStore store;
         store.save(s, m_db, false);
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(rowValues("InkvaultPswd"), QStringList({sealed}));
 
         QCOMPARE(::chmod(key.constData(), 0600), 0);
-        CT1AppSettings back;
+        CT1AppConfig back;
         CSettingsStore store2;
         load(back, store2);
         QCOMPARE(QString(back.InkvaultPswd), QString("pw-1"));

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include "BwMessages.h"
 #include "Edition.h"
-#include "CoreStandIns.h"
+#include "BwUtils.h"
 
 TabWndApp *TabWndApp::s_instance = nullptr;
 

@@ -2,8 +2,10 @@
 // The form libraries' string: a QString with the extra conversions the form
 // and document code is written against.  It has no data of its own, so it can
 // be passed wherever a QString is expected and back.
+#include <string>
 #include <QString>
 #include <QByteArray>
+#include <QLatin1String>
 
 class CString : public QString
 {
@@ -12,10 +14,14 @@ public:
     CString(const QString &s) : QString(s) {}
     CString(const char *utf8) : QString(QString::fromUtf8(utf8)) {}
     CString(const QByteArray &utf8) : QString(QString::fromUtf8(utf8)) {}
+    CString(const std::string &utf8) : QString(QString::fromStdString(utf8)) {}
+    CString(QLatin1String s) : QString(s) {}
     CString(QChar c) : QString(c) {}
 
     CString &operator=(const QString &s) { QString::operator=(s); return *this; }
     CString &operator=(const char *utf8) { QString::operator=(QString::fromUtf8(utf8)); return *this; }
+    CString &operator=(const QByteArray &utf8) { QString::operator=(QString::fromUtf8(utf8)); return *this; }
+    CString &operator=(const std::string &utf8) { QString::operator=(QString::fromStdString(utf8)); return *this; }
 
     // 0 when equal, <0 / >0 like strcmp.
     int Compare(const QString &other) const { return QString::compare(*this, other, Qt::CaseSensitive); }
@@ -35,6 +41,14 @@ public:
     CString &MakeLower() { QString::operator=(toLower()); return *this; }
     CString &MakeUpper() { QString::operator=(toUpper()); return *this; }
 
-    // 8-bit views for the C-style interfaces.
+    // Fixed user texts pass through here so that they can be translated;
+    // the text itself is the key.  Always true.
+    bool LoadString(const char *text);
+
+    // 8-bit views for the C-style interfaces.  maxChars > 0 keeps at most
+    // that many leading characters; 0 keeps all.  Latin-1 turns characters
+    // outside it into '?'.
     QByteArray utf8() const { return toUtf8(); }
+    std::string toStdStringUTF8(int maxChars = 0) const;
+    std::string toStdStringLatin1(int maxChars = 0) const;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// Small common helpers: folders and file names, time texts, number parsing,
+// days in the year, identity checks.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include "CString.h"
+
+// Creates the folder with its parents when missing; true when it exists
+// afterwards.
+bool makeFolderExists(const QString &path);
+
+// A file name (no folder part) made from text: path separators, the
+// characters :*?"<>| and control characters become '_', leading dots and
+// trailing blanks and dots are dropped, the result is kept within 240 bytes
+// of UTF-8 so an extension still fits.  Never empty, "." or "..": an
+// otherwise empty result is "_".
+CString makeValidFilename(const QString &name);
+
+// Opens the system's file browser on the folder of path (path itself when it
+// is a folder).  False when the folder does not exist or cannot be opened.
+bool showInFolder(const QString &path);
+
+// Current local date and time as text; kind 0 (the only kind in use) and any
+// other kind give "yyyy-MM-dd HH:mm:ss".
+void GetCurTime(CString &text, int kind = 0);
+CString getCurTimeStr();
+
+// The number at the start of a text: blanks, an optional sign, an optional
+// '$', digits with ',' group separators, a '.' fraction and an exponent.
+// Reading stops at the first other character; 0 when there is no number (or
+// it is not finite).  The decimal point is always '.', whatever the locale.
+double myStringToDouble(const char *text);
+double myStringToDouble(const QByteArray &text);
+double myStringToDouble(const QString &text);
+
+// a / b, or c when b is 0.
+double div(double a, double b, double c);
+
+// The decimal digits of text, in order, nothing else.
+CString GetPureDigitStr(const QString &text);
+
+// Days of year (365 or 366).
+int GetDaysInYear(int year);
+// Days of taxYear spent in Canada, counting the entry and the departure day
+// themselves: from the entry date (or 1 January when it is not valid or
+// earlier) to the departure date (or 31 December when not valid or later).
+// A departure before the entry in the same year means the person left and
+// came back: the days up to the departure and from the entry both count.
+int DaysInCanadaInTaxYear(int taxYear, const QDate &entry, const QDate &departure);
+
+// A plain address: one '@', a local part of the usual characters without
+// leading, trailing or doubled dots, a domain of at least two labels.
+bool checkEmail(const char *utf8);
+bool checkEmail(const QByteArray &utf8);
+bool checkEmail(const QString &text);
+
+// Social insurance number: exactly nine digits (no blanks or separators)
+// whose check digit is valid.
+bool CheckSIN(const char *sin);
+bool CheckSIN(const QByteArray &sin);
+bool CheckSIN(const QString &sin);
+
+// Absolute path of the shared library lib<name>.so beside the program.
+// Empty for an empty name or one that holds a path separator.
+CString getOSLibFilename(const QString &name);
+void getOSLibFilename(const QString &name, CString &fileName);

@@ -1,0 +1,3 @@
+#include "Edition.h"
+
+unsigned char g_editionCode = kEditionNetfile;

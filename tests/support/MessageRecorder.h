@@ -1,0 +1,60 @@
+#pragma once
+// Test double of the message hook: records every box and answers questions
+// and prompts from a script, so no test ever waits on a modal box.
+// Installed by the constructor, the previous hook restored by the destructor.
+#include <QList>
+#include <QMessageBox>
+#include <QQueue>
+#include <QString>
+#include "BwMessages.h"
+
+class MessageRecorder : public CMessageHook
+{
+public:
+    enum Kind { Information, Warning, Question, Input, Link };
+    struct Entry
+    {
+        Kind kind;
+        QString title;
+        QString text;
+        QString link; // Link boxes only
+    };
+
+    MessageRecorder();
+    ~MessageRecorder() override;
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    // Answers to the next questions, in order; when the queue is empty the
+    // default answer is given.
+    void queueAnswer(QMessageBox::StandardButton b) { m_answers.enqueue(b); }
+    void setDefaultAnswer(QMessageBox::StandardButton b) { m_defaultAnswer = b; }
+    // Answers to the next prompts; an empty queue cancels the prompt.
+    void queueInput(const QString &value) { m_inputs.enqueue(value); }
+
+    const QList<Entry> &entries() const { return m_entries; }
+    int count() const { return m_entries.size(); }
+    int count(Kind k) const;
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    Entry last() const { return m_entries.isEmpty() ? Entry{Information, {}, {}, {}} : m_entries.last(); }
+    QStringList texts() const;
+    // True when some recorded text contains part.
+    bool sawText(const QString &part) const;
+    void clear() { m_entries.clear(); }
+
+    void information(QWidget *parent, const QString &title, const QString &text) override;
+    void warning(QWidget *parent, const QString &title, const QString &text) override;
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
+    bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
+               QLineEdit::EchoMode echo) override;
+    void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
+
+private:
+    CMessageHook *m_previous = nullptr;
+    QList<Entry> m_entries;
+    QQueue<QMessageBox::StandardButton> m_answers;
+    QQueue<QString> m_inputs;
+    QMessageBox::StandardButton m_defaultAnswer = QMessageBox::No;
+};

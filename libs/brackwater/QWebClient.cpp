@@ -1,5 +1,6 @@
 #include "QWebClient.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,16 @@ int QWebClient::setExtraCaCertificates(const QStringList &pemPaths)
     s.paths = pemPaths;
     s.extra = certs;
     return certs.size();
+}
+
+int QWebClient::setExtraCaCertificatesFromList(const QString &pathList)
+{
+    QStringList paths;
+    const QStringList parts = pathList.split(QDir::listSeparator());
+    for (const QString &p : parts)
+        if (!p.trimmed().isEmpty())
+            paths.append(p.trimmed());
+    return setExtraCaCertificates(paths);
 }
 
 QStringList QWebClient::extraCaCertificatePaths()

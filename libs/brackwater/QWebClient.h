@@ -90,6 +90,9 @@ public:
     // client made afterwards, on any thread.  Returns the number of
     // certificates read; unreadable files are skipped with a warning.
     static int setExtraCaCertificates(const QStringList &pemPaths);
+    // The same from a configuration text: paths separated by the platform's
+    // path-list separator (QDir::listSeparator()); blank parts are skipped.
+    static int setExtraCaCertificatesFromList(const QString &pathList);
     static QStringList extraCaCertificatePaths();
 
 private:

@@ -37,7 +37,10 @@ private:
 void TestQWebClient::initTestCase()
 {
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QCOMPARE(QWebClient::setExtraCaCertificates({FakeHttpsServer::caCertificatePath()}), 1);
+    // As the configuration gives it: a path list, blank parts skipped.
+    const QString list = QDir::listSeparator() + FakeHttpsServer::caCertificatePath() + QDir::listSeparator();
+    QCOMPARE(QWebClient::setExtraCaCertificatesFromList(list), 1);
+    QCOMPARE(QWebClient::extraCaCertificatePaths(), QStringList{FakeHttpsServer::caCertificatePath()});
 }
 
 void TestQWebClient::init()

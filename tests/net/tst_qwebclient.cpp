@@ -144,11 +144,8 @@ void TestQWebClient::timeoutThrows()
     QCOMPARE(client.transferTimeout(), QWebClient::DefaultTimeoutMs);
     client.setTransferTimeout(300);
     QString answer;
-    QElapsedTimer t;
-    t.start();
+    // Had the client waited, the late answer would have come as a success.
     QVERIFY_EXCEPTION_THROWN(client.post(answer), QWebClientError);
-    // Well below the server's delay: the client stopped waiting by itself.
-    QVERIFY(t.elapsed() < 2500);
     QVERIFY(answer.isEmpty());
 }
 

@@ -57,11 +57,6 @@ bool isTransportError(QNetworkReply::NetworkError e)
     return e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
-QString utf8Url(const QByteArray &url)
-{
-    return QString::fromUtf8(url);
-}
-
 } // namespace
 
 QWebClient::QWebClient(const char *url, bool quiet)
@@ -70,7 +65,7 @@ QWebClient::QWebClient(const char *url, bool quiet)
 }
 
 QWebClient::QWebClient(const QByteArray &url, bool quiet)
-    : QWebClient(utf8Url(url), quiet)
+    : QWebClient(QString::fromUtf8(url), quiet)
 {
 }
 

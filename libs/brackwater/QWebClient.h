@@ -18,7 +18,6 @@
 #include <stdexcept>
 
 class QNetworkRequest;
-class QNetworkReply;
 class QHttpMultiPart;
 
 class QWebClientError : public std::runtime_error

@@ -1,10 +1,12 @@
 #include "CT1AppConfig.h"
 #include <QDebug>
 #include <QDir>
+#include "CWebInfoUtil.h"
 
 CT1AppConfig::CT1AppConfig()
     : NetfileSoftwareDate("2025-04-23"),
       EfileSoftwareDate("2025-04-23"),
+      WrenfoldWebServer(CWebInfoUtil::productServerHost()),
       URL_SEND_RETURN_FILE("/fileupload.php"),
       URL_SEND_COMMENT("/commentupload.php"),
       LeftPaneSize("270"),
@@ -43,6 +45,7 @@ CT1AppConfig::CT1AppConfig()
     registerString("TDDTestPasswordA", &TDDTestPasswordA);
     registerString("TDDTestPasswordB", &TDDTestPasswordB);
     registerString("TDDNonce", &TDDNonce);
+    registerString("TrustedCACertificates", &TrustedCACertificates);
 
     registerFlag("PrintLogo", &PrintLogo);
     registerFlag("PrintHeader", &PrintHeader);

@@ -123,4 +123,7 @@ public:
     CString TDDTestPasswordA;      // testing pair
     CString TDDTestPasswordB;
     CString TDDNonce;
+    // Further CA certificates the HTTPS client trusts: PEM files, in the
+    // platform's path-list form.
+    CString TrustedCACertificates;
 };

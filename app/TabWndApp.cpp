@@ -6,7 +6,8 @@
 #include <QStandardPaths>
 #include "BwMessages.h"
 #include "Edition.h"
-#include "CoreStandIns.h"
+#include "QWebClient.h"
+#include "BwUtils.h"
 
 TabWndApp *TabWndApp::s_instance = nullptr;
 
@@ -92,6 +93,8 @@ int TabWndApp::initialize()
     m_config.readConfigFile(QString(m_runPath + m_dirSeparator + QStringLiteral("gr_path.ini")).toUtf8());
     m_config.readConfigFile(QString(m_programPath + m_dirSeparator + QStringLiteral("gr_path.ini")).toUtf8());
     m_config.setServiceDefaults();
+    if (!m_config.TrustedCACertificates.isEmpty())
+        QWebClient::setExtraCaCertificatesFromList(m_config.TrustedCACertificates);
     loadSettings();
     if (m_config.MODEDEBUG)
         m_productTitle += QStringLiteral(" - Testing");

@@ -107,6 +107,9 @@ public:
 
 
     // --- new-version check -------------------------------------------------
+    // Asks the product web server for its latest release and tells the user
+    // when it is newer than this one; nothing in testing mode.  Always 0.
+    int checkNewVersion();
 
 
 private:

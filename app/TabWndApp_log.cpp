@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include "BwMessages.h"
 #include "Edition.h"
-#include "CoreStandIns.h"
+#include "BwUtils.h"
 
 namespace {
 void writeUtf8(QFile &f, const QString &text)

@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("EOLSERVER") << "EOLSERVER" << "";
         QTest::newRow("NETFILESERVER") << "NETFILESERVER" << "";
         QTest::newRow("T1013SERVER") << "T1013SERVER" << "";
-        QTest::newRow("WrenfoldWebServer") << "WrenfoldWebServer" << "";
+        QTest::newRow("WrenfoldWebServer") << "WrenfoldWebServer" << "www.wrenfold.example";
         QTest::newRow("URL_SEND_RETURN_FILE") << "URL_SEND_RETURN_FILE" << "/fileupload.php";
         QTest::newRow("URL_SEND_COMMENT") << "URL_SEND_COMMENT" << "/commentupload.php";
         QTest::newRow("LeftPaneSize") << "LeftPaneSize" << "270";

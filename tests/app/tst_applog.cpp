@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "MessageRecorder.h"
+#include "QWebClient.h"
 #include "TabWndApp.h"
 
 namespace {
@@ -43,7 +44,10 @@ private slots:
         // and before the service defaults.
         const QString run = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/run";
         QVERIFY(!QFileInfo::exists(run)); // fresh HOME
-        writeFile(run + "/gr_path.ini", "MODEDEBUG=yes\nHTMLPATH=/srv/help\nAgencyTestHost=cert.agency\n");
+        writeFile(run + "/gr_path.ini",
+                  "MODEDEBUG=yes\nHTMLPATH=/srv/help\nAgencyTestHost=cert.agency\n"
+                  "TrustedCACertificates=/nowhere/a.pem"
+                      + QString(QDir::listSeparator()).toUtf8() + "/nowhere/b.pem\n");
         QCOMPARE(app->initialize(), 0);
     }
 
@@ -64,6 +68,7 @@ private slots:
         QCOMPARE(QString(app->config().HTMLPATH), QString("/srv/help"));
         QCOMPARE(QString(app->config().NETFILESERVER), QString("cert.agency"));
         QVERIFY(!app->screenArea().isNull());
+        QCOMPARE(QWebClient::extraCaCertificatePaths(), QStringList({"/nowhere/a.pem", "/nowhere/b.pem"}));
     }
 
     void startupLogLines()

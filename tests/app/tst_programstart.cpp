@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -55,6 +58,10 @@ int runAsProgram(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     TabWndApp::create(argc, argv);
     QTimer::singleShot(0, [] {
+        if (QWidget *w = TabWndApp::instance()->mainWindow())
+            std::printf("WINDOW:%s|%dx%d|%d\nGEOMETRY:%d,%d,%d,%d\n", w->windowTitle().toUtf8().constData(),
+                        w->minimumWidth(), w->minimumHeight(), int(w->isVisible()), w->geometry().x(),
+                        w->geometry().y(), w->geometry().width(), w->geometry().height());
         std::printf("EVENTLOOP\n");
         std::fflush(stdout);
         if (qgetenv("WF_QUIT") == "1")
@@ -136,6 +143,44 @@ private slots:
         QVERIFY2(out.contains("EVENTLOOP"), qPrintable(out));
         QVERIFY2(!out.contains("BOX:"), qPrintable(out));
         QVERIFY(QFileInfo(runFolder(home) + "/log2024.txt").isFile());
+        QVERIFY2(out.contains("WINDOW:Wrenfold 2024 for NetFile|768x480|1\n"), qPrintable(out));
+
+        // The next start places the window where the settings say.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "geometry");
+            db.setDatabaseName(home + "/data/tst_programstart/._sys/mydata2024n.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const auto &row : {qMakePair(QString("LeftX"), 30), qMakePair(QString("LeftY"), 70),
+                                    qMakePair(QString("Width"), 900), qMakePair(QString("Height"), 500)}) {
+                q.prepare("update tb_config set value=? where name=?");
+                q.addBindValue(QString::number(row.second));
+                q.addBindValue(row.first);
+                QVERIFY(q.exec());
+                QCOMPARE(q.numRowsAffected(), 1); // the first run's end stored every window row
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("geometry");
+        QFile ini(runFolder(home) + "/gr_path.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("MODEDEBUG=on\n");
+        ini.close();
+        const QString again = run(home, {}, &rc);
+        QVERIFY2(again.contains("WINDOW:Wrenfold 2024 for NetFile - Testing|768x480|1\n"), qPrintable(again));
+        QVERIFY2(again.contains("GEOMETRY:30,70,900,500\n"), qPrintable(again));
+    }
+
+    void databaseFailureEndsStart()
+    {
+        const QString home = newHome();
+        const QString db = home + "/data/tst_programstart/._sys/mydata2024n.db";
+        QDir().mkpath(db); // a folder where the file should be
+        int rc = 0;
+        const QString out = run(home, {}, &rc);
+        QCOMPARE(rc, 255); // -1
+        QVERIFY2(out.contains("WARN:Error|Program cannot read/write config file " + db + "."), qPrintable(out));
+        QVERIFY(!out.contains("EVENTLOOP"));
     }
 
     void secondInstance()

@@ -8,6 +8,7 @@
 #include "Edition.h"
 #include "QWebClient.h"
 #include "BwUtils.h"
+#include "CField.h"
 
 TabWndApp *TabWndApp::s_instance = nullptr;
 
@@ -44,8 +45,8 @@ bool TabWndApp::allowSecondInstance() const
 
 int TabWndApp::initialize()
 {
-    //CFloatField::p_for_harrowmere = 0;
-    //CStringField::setLargeSizeSerializeOption(65942, 512);
+    CFloatField::p_for_harrowmere = 0;
+    CStringField::setLargeSizeSerializeOption(65942, 512);
 
     m_dirSeparator = CString(QDir::separator());
     m_programPath = QCoreApplication::applicationDirPath();

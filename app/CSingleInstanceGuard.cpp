@@ -14,9 +14,9 @@ CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent)
 
 CSingleInstanceGuard::~CSingleInstanceGuard()
 {
-    if (m_memory->isAttached())
+    if (m_memory && m_memory->isAttached())
         m_memory->detach();
-    delete m_memory;
+    delete m_memory.data();
 }
 
 // A segment outlives a process that crashed while holding it.  Attaching and
@@ -31,7 +31,7 @@ void CSingleInstanceGuard::clearStaleSegment()
 
 bool CSingleInstanceGuard::isRunning()
 {
-    if (m_memory->isAttached())
+    if (!m_memory || m_memory->isAttached())
         return false;
     clearStaleSegment();
     if (m_memory->attach(QSharedMemory::ReadOnly)) {
@@ -43,7 +43,7 @@ bool CSingleInstanceGuard::isRunning()
 
 bool CSingleInstanceGuard::tryToRun()
 {
-    if (isRunning())
+    if (!m_memory || isRunning())
         return false;
     if (!m_memory->create(8, QSharedMemory::ReadWrite))
         return false;
@@ -53,6 +53,6 @@ bool CSingleInstanceGuard::tryToRun()
 
 void CSingleInstanceGuard::release()
 {
-    if (m_memory->isAttached())
+    if (m_memory && m_memory->isAttached())
         m_memory->detach();
 }

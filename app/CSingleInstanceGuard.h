@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a second copy of the program from starting: the first one holds a
 // small shared-memory segment named after the product for as long as it runs.
+#include <QPointer>
 #include <QSharedMemory>
 #include <QString>
 
@@ -27,5 +28,6 @@ private:
 
     QString m_key;
     QString m_nativeKey;
-    QSharedMemory *m_memory;
+    // A parent may destroy the segment object first.
+    QPointer<QSharedMemory> m_memory;
 };

@@ -30,6 +30,7 @@ private slots:
                   "netfileserver=host.example, with comma\r\n"
                   "  PDFPATH =  \\\\server\\share\\pdf\\  \r\n"
                   "TDDDataFile=a=b\r\n"
+                  "JVMPATH=/opt/j\xC3\xA9vm\r\n"
                   "FullLog = maybe\r\n"
                   "PrintHeader = off\r\n"
                   "allow2nd=Yes\r\n"
@@ -43,6 +44,7 @@ private slots:
         QCOMPARE(QString(c.NETFILESERVER), QString("host.example, with comma"));
         QCOMPARE(QString(c.PDFPATH), QString("\\\\server\\share\\pdf\\"));
         QCOMPARE(QString(c.TDDDataFile), QString("a=b"));
+        QCOMPARE(QString(c.JVMPATH), QString::fromUtf8("/opt/j\xC3\xA9vm"));
         QCOMPARE(c.FullLog, true);
         QCOMPARE(c.PrintHeader, false);
         QCOMPARE(c.Allow2nd, true);

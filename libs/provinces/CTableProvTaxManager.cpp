@@ -52,8 +52,10 @@ CTaxData_Form *CTableProvTaxManager::createProvincialForm(int formCode, bool lis
         return nullptr;
     form->setMainTaxProvince(m_province);
     // An unlisted object is the caller's scratch copy, not the person's form.
-    if (listed)
+    if (listed) {
+        m_forms.removeAll(QPointer<CTaxData_Form>());
         m_forms.append(form);
+    }
     return form;
 }
 
@@ -72,26 +74,39 @@ int CTableProvTaxManager::getCounterpartForm(int formCode)
 
 CTaxData_Form *CTableProvTaxManager::createWizardData()
 {
-    auto *wizard = new TaxData_ProvWizard;
-    wizard->province = m_province;
-    delete m_wizard.data(); // at most one per person
-    m_wizard = wizard;
-    return wizard;
+    auto *data = new TaxData_ProvWizard;
+    data->province = m_province;
+    m_wizards.append(data);
+    return data;
 }
 
+// The person leaves its provincial wizard data to this manager to delete.
+// True also when there is nothing to release: with several managers the
+// person deletes an object itself only when one of them says no, and the
+// object may well be another manager's.
 bool CTableProvTaxManager::releaseWizardData()
 {
-    delete m_wizard.data();
-    m_wizard.clear();
+    for (const QPointer<TaxData_ProvWizard> &w : qAsConst(m_wizards))
+        delete w.data();
+    m_wizards.clear();
     return true;
+}
+
+TaxData_ProvWizard *CTableProvTaxManager::wizard() const
+{
+    for (int i = m_wizards.size() - 1; i >= 0; --i)
+        if (m_wizards.at(i))
+            return m_wizards.at(i).data();
+    return nullptr;
 }
 
 void CTableProvTaxManager::applyWizardData()
 {
-    if (!m_wizard)
+    const TaxData_ProvWizard *data = wizard();
+    if (!data)
         return;
     if (TaxData_ProvSch11 *s11 = tuitionForm())
-        s11->carryForwardPrior = double(m_wizard->priorTuition);
+        s11->carryForwardPrior = double(data->priorTuition);
 }
 
 CTaxData_Form *CTableProvTaxManager::findForm(int formCode) const

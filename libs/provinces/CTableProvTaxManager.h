@@ -50,11 +50,12 @@ private:
     CTaxData_Form *findForm(int formCode) const;
     TaxData_ProvTax *taxForm() const;
     TaxData_ProvSch11 *tuitionForm() const;
+    TaxData_ProvWizard *wizard() const;
 
     const ProvincialRates &m_rates;
     // The province's forms this manager made for the person's lists; the
     // person owns and deletes them.
     QList<QPointer<CTaxData_Form>> m_forms;
     // The wizard data this manager made; released by releaseWizardData.
-    QPointer<TaxData_ProvWizard> m_wizard;
+    QList<QPointer<TaxData_ProvWizard>> m_wizards;
 };

@@ -86,6 +86,8 @@ private slots:
     void coupledCallsNeedBothHoldersInLoadedMode();
     void reloadUnloadsEveryManager();
     void perFormProvinceModeLoadsTheFormsProvince();
+    void tuitionClaimedOnlyAsNeeded();
+    void wizardDataAndChecks();
     void provincialFormsRoundTrip();
 };
 
@@ -431,6 +433,78 @@ void TestProvinces::perFormProvinceModeLoadsTheFormsProvince()
     holder.loadedProvinces(loaded);
     QCOMPARE(loaded, (QList<int>{PROV_BC, PROV_ON}));
     QVERIFY(boxes.isEmpty());
+}
+
+void TestProvinces::tuitionClaimedOnlyAsNeeded()
+{
+    CMultiProvsTaxMgr holder(0, nullptr);
+    holder.setCurrentProvince(PROV_ON);
+    QVERIFY(holder.getManager(PROV_ON, false));
+    QScopedPointer<CTaxData_Form> tax(holder.createForm(FORM_ON428, true));
+    QScopedPointer<CTaxData_Form> s11(holder.createForm(FORM_ON_S11, true));
+    auto *tuition = static_cast<TaxData_ProvSch11 *>(s11.data());
+    tuition->carryForwardPrior = 60000.0;
+    tuition->currentTuition = 40000.0;
+
+    FakeT1 t1;
+    t1.taxable = 60000.0;
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr);
+    const double taxOnIncome = 51446 * 0.0505 + (60000 - 51446) * 0.0915;
+    const double needed = taxOnIncome / 0.0505 - 12399;
+    QVERIFY(qAbs(double(tuition->claimed) - needed) < 1e-6);
+    QVERIFY(qAbs(double(tuition->carryForwardNext) - (100000 - needed)) < 1e-6);
+    double out = -1;
+    QVERIFY(holder.getAmount(63855, out));
+    QVERIFY(qAbs(out) < 1e-6);
+    QVERIFY(holder.allCreditsUsed());
+
+    // Calculating twice gives the same result.
+    const double first = tuition->claimed;
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr);
+    QCOMPARE(double(tuition->claimed), first);
+
+    // Income below the basic amount leaves credits unused.
+    t1.taxable = 10000.0;
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr);
+    QCOMPARE(double(tuition->claimed), 0.0);
+    QVERIFY(!holder.allCreditsUsed());
+}
+
+void TestProvinces::wizardDataAndChecks()
+{
+    CMultiProvsTaxMgr holder(0, nullptr);
+    holder.setCurrentProvince(PROV_SK);
+    QVERIFY(holder.getManager(PROV_SK, false));
+    QScopedPointer<CTaxData_Form> s11(holder.createForm(FORM_SK_S11, true));
+    QScopedPointer<CTaxData_Form> tax(holder.createForm(FORM_SK428, true));
+
+    QPointer<CTaxData_Form> wizard = holder.createWizardData();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->getKind(), int(CTaxData_Form::KIND_WIZARD));
+    QCOMPARE(wizard->getType(), int(WIZARD_PROVINCIAL));
+    static_cast<TaxData_ProvWizard *>(wizard.data())->priorTuition = 750.0;
+    holder.applyWizardData();
+    double out = 0;
+    QVERIFY(holder.getAmount(11001, out));
+    QCOMPARE(out, 750.0);
+    holder.setAmount(11001, 900.0);
+    QVERIFY(holder.getAmount(11001, out));
+    QCOMPARE(out, 900.0);
+
+    // The manager deletes the wizard data it made when asked to release it.
+    QVERIFY(holder.releaseWizardData());
+    QVERIFY(wizard.isNull());
+
+    ProvMessageList messages;
+    holder.validate(messages, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QVERIFY(messages.isEmpty());
+    static_cast<TaxData_ProvSch11 *>(s11.data())->currentTuition = -5.0;
+    holder.validate(messages, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QLatin1String("cannot be negative")));
 }
 
 void TestProvinces::provincialFormsRoundTrip()

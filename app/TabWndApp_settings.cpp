@@ -1,16 +1,37 @@
 // The application object's settings: loaded at start-up, stored by the
 // preferences dialog's Apply and at the end of a normal run.
 #include "TabWndApp.h"
+#include "PreparerSettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+// New forms take the preparer's details as defaults; the return documents
+// read them from here rather than from the application object.
+static void publishPreparerSettings(const CT1AppConfig &c)
+{
+    PreparerSettings p;
+    p.BusinessName = c.BusinessName;
+    p.BusinessAddr = c.BusinessAddr;
+    p.BusinessCity = c.BusinessCity;
+    p.BusinessProv = c.BusinessProv;
+    p.BusinessPostcode = c.BusinessPostcode;
+    p.BusinessPhone = c.BusinessPhone;
+    p.BusinessEFileNum = c.BusinessEFileNum;
+    p.DiscounterCode = c.DiscounterCode;
+    p.PreAssessment = c.PreAssessment;
+    p.PostAssessment = c.PostAssessment;
+    PreparerSettings::setCurrent(p);
+}
+
 int TabWndApp::loadSettings()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
-    return m_settingsStore.load(m_config, m_db, m_config.MODEDEBUG, m_screenArea,
-                                primary ? primary->geometry() : QRect(), LastOpenPath, LastImportPath);
+    const int rc = m_settingsStore.load(m_config, m_db, m_config.MODEDEBUG, m_screenArea,
+                                        primary ? primary->geometry() : QRect(), LastOpenPath, LastImportPath);
+    publishPreparerSettings(m_config);
+    return rc;
 }
 
 QRect TabWndApp::savedWindowRect() const
@@ -20,6 +41,7 @@ QRect TabWndApp::savedWindowRect() const
 
 int TabWndApp::saveSettings()
 {
+    publishPreparerSettings(m_config);
     return m_settingsStore.save(m_config, m_db, m_config.MODEDEBUG);
 }
 

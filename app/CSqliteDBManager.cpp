@@ -252,15 +252,23 @@ int CSqliteDBManager::setConfigBool(const QString &name, bool value)
 
 // ---- recent return files ------------------------------------------------
 
+namespace {
+// The row values an insert and an update of a recent file both bind.
+void bindRecentFile(QSqlQuery &q, const QString &name1, const QString &name2, const QString &path)
+{
+    q.bindValue(QStringLiteral(":name1"), name1);
+    q.bindValue(QStringLiteral(":name2"), name2);
+    q.bindValue(QStringLiteral(":path"), path);
+}
+} // namespace
+
 int CSqliteDBManager::insertRecentFile(const QString &name1, const QString &name2, const QString &path)
 {
     try {
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
                                  "values (:name1, :name2, :path, datetime('now','localtime'))"));
-        q.bindValue(QStringLiteral(":name1"), name1);
-        q.bindValue(QStringLiteral(":name2"), name2);
-        q.bindValue(QStringLiteral(":path"), path);
+        bindRecentFile(q, name1, name2, path);
         if (!q.exec())
             return 0;
         return q.lastInsertId().toInt();
@@ -394,9 +402,7 @@ int CSqliteDBManager::saveRecentFile(const QString &name1, const QString &name2,
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("update tb_retfile set name1=:name1, name2=:name2, filepath=:path, "
                                  "open_time=datetime('now','localtime') where id=:id"));
-        q.bindValue(QStringLiteral(":name1"), name1);
-        q.bindValue(QStringLiteral(":name2"), name2);
-        q.bindValue(QStringLiteral(":path"), path);
+        bindRecentFile(q, name1, name2, path);
         q.bindValue(QStringLiteral(":id"), id);
         return q.exec() ? id : 0;
     } catch (...) {

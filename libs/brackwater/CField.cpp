@@ -68,6 +68,16 @@ CString temporalText(const T &v)
     return v.isValid() ? CString(v.toString(Qt::ISODate)) : CString();
 }
 
+// A value read from a stream is taken only when the stream is still sound.
+template <class T>
+bool keepIfRead(const QDataStream &in, T &target, const T &read)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    target = read;
+    return true;
+}
+
 // Value encodings shared by the single-value fields and the table cells.
 // A double goes as its raw bits so that a record does not depend on the
 // stream's floating-point precision setting.
@@ -181,10 +191,7 @@ bool CStringField::readValue(QDataStream &in)
 {
     QString s;
     in >> s;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = s;
-    return true;
+    return keepIfRead(in, m_value, CString(s));
 }
 
 // ---------------------------------------------------------------- CFloatField
@@ -233,10 +240,7 @@ void CFloatField::writeValue(QDataStream &out) const { writeDouble(out, m_value)
 bool CFloatField::readValue(QDataStream &in)
 {
     const double d = readDouble(in);
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = d;
-    return true;
+    return keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CIntField
@@ -286,10 +290,7 @@ bool CIntField::readValue(QDataStream &in)
 {
     qint32 v = 0;
     in >> v;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = v;
-    return true;
+    return keepIfRead(in, m_value, v);
 }
 
 // ---------------------------------------------------------------- CBoolField
@@ -333,10 +334,7 @@ bool CBoolField::readValue(QDataStream &in)
 {
     qint32 v = 0;
     in >> v;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = v;
-    return true;
+    return keepIfRead(in, m_value, v);
 }
 
 // ---------------------------------------------------------------- CDateField
@@ -360,10 +358,7 @@ void CDateField::writeValue(QDataStream &out) const { writeDate(out, m_value); }
 bool CDateField::readValue(QDataStream &in)
 {
     const QDate d = readDate(in);
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = d;
-    return true;
+    return keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CDateTimeField
@@ -382,11 +377,7 @@ void CDateTimeField::writeValue(QDataStream &out) const { writeDateTime(out, m_v
 bool CDateTimeField::readValue(QDataStream &in)
 {
     QDateTime d;
-    const bool inRange = readDateTime(in, d);
-    if (in.status() != QDataStream::Ok || !inRange)
-        return false;
-    m_value = d;
-    return true;
+    return readDateTime(in, d) && keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CTableField

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <type_traits>
 
 #include "CSqliteDBManager.h"
 #include "CString.h"
@@ -50,6 +51,16 @@ private:
     static void placeWindow(int &leftX, int &leftY, int &width, int &height,
                             const QRect &screenArea, const QRect &primaryScreen);
     static void info(const QString &text);
+
+    // How a row is stored; decides the getter and setter used for it.
+    enum RowKind { Text, Folder, Password };
+    // The preference rows that loading and Apply share, in their order, as
+    // visit(name, member, kind); ints and flags go by their member's type.
+    // The last-used folders and the template version are loaded but never
+    // stored by Apply: they are visited only when `lastOpenPath` is given.
+    template <class S, class Visit>
+    static void preferenceRows(S &s, bool testingMode, CString *lastOpenPath,
+                               CString *lastImportPath, Visit &&visit);
     void loadPassword(CSqliteDBManager &db, const QString &row, CString &member);
     void savePassword(CSqliteDBManager &db, const QString &row, const CString &member);
 
@@ -79,34 +90,21 @@ int CSettingsStore::load(S &s, CSqliteDBManager &db, bool testingMode, const QRe
     info(QStringLiteral("read leftpanel ") + s.LeftPaneSize);
     info(QStringLiteral("read fs ") + s.FontSize);
 
-    db.getConfigString(QStringLiteral("RetPath"), s.RetPath, kPath);
-    db.getConfigString(QStringLiteral("RetPdfPath"), s.RetPdfPath, kPath);
-    db.getConfigInt(QStringLiteral("PdfPathSameAsRet"), s.PdfPathSameAsRet);
-    db.getConfigString(QStringLiteral("LastOpenPath"), lastOpenPath, kPath);
-    db.getConfigString(QStringLiteral("LastImportPath"), lastImportPath, kPath);
-
-    db.getConfigString(QStringLiteral("BusinessName"), s.BusinessName, kNoPath);
-    db.getConfigString(QStringLiteral("BusinessAddr"), s.BusinessAddr, kNoPath);
-    db.getConfigString(QStringLiteral("BusinessCity"), s.BusinessCity, kNoPath);
-    db.getConfigString(QStringLiteral("BusinessProv"), s.BusinessProv, kNoPath);
-    db.getConfigString(QStringLiteral("BusinessPostcode"), s.BusinessPostcode, kNoPath);
-    db.getConfigString(QStringLiteral("BusinessPhone"), s.BusinessPhone, kNoPath);
-
-    db.getConfigString(efileNumRow(testingMode), s.BusinessEFileNum, kNoPath);
-    loadPassword(db, efilePasswordRow(testingMode), s.BusinessEFilePassword);
-
-    db.getConfigString(QStringLiteral("DiscounterCode"), s.DiscounterCode, kNoPath);
-    db.getConfigInt(QStringLiteral("PreAssessment"), s.PreAssessment);
-    db.getConfigInt(QStringLiteral("PostAssessment"), s.PostAssessment);
-    db.getConfigInt(QStringLiteral("PrntClientLetter"), s.PrntClientLetter);
-    db.getConfigInt(QStringLiteral("SaveBackup"), s.SaveBackup);
-    db.getConfigString(QStringLiteral("ShowRelMsg"), s.ShowRelMsg, kNoPath);
-    db.getConfigBool(QStringLiteral("FilingReport"), s.FilingReport);
-    db.getConfigBool(QStringLiteral("CustomizedClientLetter"), s.CustomizedClientLetter);
-    db.getConfigInt(QStringLiteral("CustomizedClientLetter_Ver"), s.CustomizedClientLetter_Ver);
-    db.getConfigString(QStringLiteral("InkvaultEmail"), s.InkvaultEmail, kNoPath);
-    loadPassword(db, QStringLiteral("InkvaultPswd"), s.InkvaultPswd);
-    db.getConfigString(QStringLiteral("InkvaultFromEmail"), s.InkvaultFromEmail, kNoPath);
+    CString lastOpen(lastOpenPath), lastImport(lastImportPath);
+    preferenceRows(s, testingMode, &lastOpen, &lastImport,
+                   [&](const QString &name, auto &member, RowKind kind) {
+                       using T = std::decay_t<decltype(member)>;
+                       if constexpr (std::is_same<T, int>::value)
+                           db.getConfigInt(name, member);
+                       else if constexpr (std::is_same<T, bool>::value)
+                           db.getConfigBool(name, member);
+                       else if (kind == Password)
+                           loadPassword(db, name, member);
+                       else
+                           db.getConfigString(name, member, kind == Folder ? kPath : kNoPath);
+                   });
+    lastOpenPath = lastOpen;
+    lastImportPath = lastImport;
     return 0;
 }
 
@@ -114,28 +112,18 @@ template <class S>
 int CSettingsStore::save(const S &s, CSqliteDBManager &db, bool testingMode)
 {
     db.setConfigString(QStringLiteral("LeftPaneSize"), s.LeftPaneSize, kNoPath);
-    db.setConfigString(QStringLiteral("RetPath"), s.RetPath, kPath);
-    db.setConfigString(QStringLiteral("RetPdfPath"), s.RetPdfPath, kPath);
-    db.setConfigInt(QStringLiteral("PdfPathSameAsRet"), s.PdfPathSameAsRet);
-    db.setConfigString(QStringLiteral("BusinessName"), s.BusinessName, kNoPath);
-    db.setConfigString(QStringLiteral("BusinessAddr"), s.BusinessAddr, kNoPath);
-    db.setConfigString(QStringLiteral("BusinessCity"), s.BusinessCity, kNoPath);
-    db.setConfigString(QStringLiteral("BusinessProv"), s.BusinessProv, kNoPath);
-    db.setConfigString(QStringLiteral("BusinessPostcode"), s.BusinessPostcode, kNoPath);
-    db.setConfigString(QStringLiteral("BusinessPhone"), s.BusinessPhone, kNoPath);
-    db.setConfigString(efileNumRow(testingMode), s.BusinessEFileNum, kNoPath);
-    savePassword(db, efilePasswordRow(testingMode), s.BusinessEFilePassword);
-    db.setConfigString(QStringLiteral("DiscounterCode"), s.DiscounterCode, kNoPath);
-    db.setConfigInt(QStringLiteral("PreAssessment"), s.PreAssessment);
-    db.setConfigInt(QStringLiteral("PostAssessment"), s.PostAssessment);
-    db.setConfigInt(QStringLiteral("PrntClientLetter"), s.PrntClientLetter);
-    db.setConfigInt(QStringLiteral("SaveBackup"), s.SaveBackup);
-    db.setConfigString(QStringLiteral("ShowRelMsg"), s.ShowRelMsg, kNoPath);
-    db.setConfigBool(QStringLiteral("FilingReport"), s.FilingReport);
-    db.setConfigBool(QStringLiteral("CustomizedClientLetter"), s.CustomizedClientLetter);
-    db.setConfigString(QStringLiteral("InkvaultEmail"), s.InkvaultEmail, kNoPath);
-    savePassword(db, QStringLiteral("InkvaultPswd"), s.InkvaultPswd);
-    db.setConfigString(QStringLiteral("InkvaultFromEmail"), s.InkvaultFromEmail, kNoPath);
+    preferenceRows(s, testingMode, nullptr, nullptr,
+                   [&](const QString &name, const auto &member, RowKind kind) {
+                       using T = std::decay_t<decltype(member)>;
+                       if constexpr (std::is_same<T, int>::value)
+                           db.setConfigInt(name, member);
+                       else if constexpr (std::is_same<T, bool>::value)
+                           db.setConfigBool(name, member);
+                       else if (kind == Password)
+                           savePassword(db, name, member);
+                       else
+                           db.setConfigString(name, member, kind == Folder ? kPath : kNoPath);
+                   });
     return 0;
 }
 
@@ -157,4 +145,39 @@ int CSettingsStore::saveOnClose(const S &s, CSqliteDBManager &db, const QString 
     db.setConfigString(QStringLiteral("FontSize"), s.FontSize, kNoPath);
     db.close();
     return 0;
+}
+
+template <class S, class Visit>
+void CSettingsStore::preferenceRows(S &s, bool testingMode, CString *lastOpenPath,
+                                    CString *lastImportPath, Visit &&visit)
+{
+    const bool loading = lastOpenPath != nullptr;
+    visit(QStringLiteral("RetPath"), s.RetPath, Folder);
+    visit(QStringLiteral("RetPdfPath"), s.RetPdfPath, Folder);
+    visit(QStringLiteral("PdfPathSameAsRet"), s.PdfPathSameAsRet, Text);
+    if (loading) {
+        visit(QStringLiteral("LastOpenPath"), *lastOpenPath, Folder);
+        visit(QStringLiteral("LastImportPath"), *lastImportPath, Folder);
+    }
+    visit(QStringLiteral("BusinessName"), s.BusinessName, Text);
+    visit(QStringLiteral("BusinessAddr"), s.BusinessAddr, Text);
+    visit(QStringLiteral("BusinessCity"), s.BusinessCity, Text);
+    visit(QStringLiteral("BusinessProv"), s.BusinessProv, Text);
+    visit(QStringLiteral("BusinessPostcode"), s.BusinessPostcode, Text);
+    visit(QStringLiteral("BusinessPhone"), s.BusinessPhone, Text);
+    visit(efileNumRow(testingMode), s.BusinessEFileNum, Text);
+    visit(efilePasswordRow(testingMode), s.BusinessEFilePassword, Password);
+    visit(QStringLiteral("DiscounterCode"), s.DiscounterCode, Text);
+    visit(QStringLiteral("PreAssessment"), s.PreAssessment, Text);
+    visit(QStringLiteral("PostAssessment"), s.PostAssessment, Text);
+    visit(QStringLiteral("PrntClientLetter"), s.PrntClientLetter, Text);
+    visit(QStringLiteral("SaveBackup"), s.SaveBackup, Text);
+    visit(QStringLiteral("ShowRelMsg"), s.ShowRelMsg, Text);
+    visit(QStringLiteral("FilingReport"), s.FilingReport, Text);
+    visit(QStringLiteral("CustomizedClientLetter"), s.CustomizedClientLetter, Text);
+    if (loading)
+        visit(QStringLiteral("CustomizedClientLetter_Ver"), s.CustomizedClientLetter_Ver, Text);
+    visit(QStringLiteral("InkvaultEmail"), s.InkvaultEmail, Text);
+    visit(QStringLiteral("InkvaultPswd"), s.InkvaultPswd, Password);
+    visit(QStringLiteral("InkvaultFromEmail"), s.InkvaultFromEmail, Text);
 }

@@ -171,6 +171,16 @@ bool CSqliteDBManager::tableExists(const QString &table) const
     return q.exec(QStringLiteral("select count(*) from ") + table);
 }
 
+namespace {
+// How a stored text is read back, and how a new row is written: trimmed,
+// with native separators for a path.
+QString normalised(const QString &value, int pathFlag)
+{
+    const QString text = value.trimmed();
+    return pathFlag == 1 ? QDir::toNativeSeparators(text) : text;
+}
+} // namespace
+
 int CSqliteDBManager::getConfigString(const QString &name, QString &value, int pathFlag) const
 {
     try {
@@ -179,10 +189,7 @@ int CSqliteDBManager::getConfigString(const QString &name, QString &value, int p
         q.bindValue(QStringLiteral(":name"), name);
         if (!q.exec() || !q.next())
             return 0;
-        QString text = q.value(1).toString().trimmed();
-        if (pathFlag == 1)
-            text = QDir::toNativeSeparators(text);
-        value = text;
+        value = normalised(q.value(1).toString(), pathFlag);
         return q.value(0).toInt();
     } catch (...) {
         return UnexpectedFailure;
@@ -191,28 +198,19 @@ int CSqliteDBManager::getConfigString(const QString &name, QString &value, int p
 
 int CSqliteDBManager::setConfigString(const QString &name, const QString &value, int pathFlag)
 {
+    QString current;
+    const int id = getConfigString(name, current, 0);
+    if (id < 0)
+        return id;
     try {
-        QSqlDatabase db = defaultDb();
-        int id = 0;
-        {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
-            q.bindValue(QStringLiteral(":name"), name);
-            if (q.exec() && q.next())
-                id = q.value(0).toInt();
-        }
-        if (id <= 0) {
-            QString text = value.trimmed();
-            if (pathFlag == 1)
-                text = QDir::toNativeSeparators(text);
-            QSqlQuery q(db);
+        QSqlQuery q(defaultDb());
+        if (id == 0) {
             q.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
             q.bindValue(QStringLiteral(":name"), name);
-            q.bindValue(QStringLiteral(":value"), text);
+            q.bindValue(QStringLiteral(":value"), normalised(value, pathFlag));
             q.exec();
             return 0;
         }
-        QSqlQuery q(db);
         q.prepare(QStringLiteral("update tb_config set value=? where id=?"));
         q.addBindValue(value);
         q.addBindValue(id);
@@ -252,15 +250,23 @@ int CSqliteDBManager::setConfigBool(const QString &name, bool value)
 
 // ---- recent return files ------------------------------------------------
 
+namespace {
+// The row values an insert and an update of a recent file both bind.
+void bindRecentFile(QSqlQuery &q, const QString &name1, const QString &name2, const QString &path)
+{
+    q.bindValue(QStringLiteral(":name1"), name1);
+    q.bindValue(QStringLiteral(":name2"), name2);
+    q.bindValue(QStringLiteral(":path"), path);
+}
+} // namespace
+
 int CSqliteDBManager::insertRecentFile(const QString &name1, const QString &name2, const QString &path)
 {
     try {
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
                                  "values (:name1, :name2, :path, datetime('now','localtime'))"));
-        q.bindValue(QStringLiteral(":name1"), name1);
-        q.bindValue(QStringLiteral(":name2"), name2);
-        q.bindValue(QStringLiteral(":path"), path);
+        bindRecentFile(q, name1, name2, path);
         if (!q.exec())
             return 0;
         return q.lastInsertId().toInt();
@@ -394,9 +400,7 @@ int CSqliteDBManager::saveRecentFile(const QString &name1, const QString &name2,
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("update tb_retfile set name1=:name1, name2=:name2, filepath=:path, "
                                  "open_time=datetime('now','localtime') where id=:id"));
-        q.bindValue(QStringLiteral(":name1"), name1);
-        q.bindValue(QStringLiteral(":name2"), name2);
-        q.bindValue(QStringLiteral(":path"), path);
+        bindRecentFile(q, name1, name2, path);
         q.bindValue(QStringLiteral(":id"), id);
         return q.exec() ? id : 0;
     } catch (...) {

@@ -109,27 +109,33 @@ void CT1AppConfig::setServiceDefaults()
         setStringValIfNotSet(EfileSoftwareCode, QStringLiteral("095"));
     }
 
+    // The two endpoint sets differ only in these values.
+    struct EndpointSet {
+        const CString &host;
+        const char *serviceName;
+        const char *noaServiceName;
+        const CString &signInHost;
+        const char *signInStartPath;
+        const char *signInScriptPath;
+        const CString &password095;
+        const CString &passwordOther;
+    };
+    const EndpointSet production{AgencyServiceHost, "/TaxDataDeliveryService", "/NoticeOfAssessmentService",
+                                 AgencySignInHost, "/gol-ged/awsc/tdd/auth/start",
+                                 "/gol-ged/awsc/tdd/auth/pub/js/cra.js", TDDPasswordA, TDDPasswordB};
+    const EndpointSet testing{AgencyTestHost, "/CertTestDeliveryService", "/CertTestNOAService",
+                              AgencyTestHost, "/ebci/awsc/tdd/certtest/auth/start",
+                              "/ebci/awsc/tdd/certtest/pub/js/cra.js", TDDTestPasswordA, TDDTestPasswordB};
+    const EndpointSet &set = MODEDEBUG ? testing : production;
+
     tddBasePath = QStringLiteral("/ebci/awsc/tdd/ws/");
-    if (MODEDEBUG) {
-        tddHost = AgencyTestHost;
-        tddServiceName = QStringLiteral("/CertTestDeliveryService");
-        noaServiceName = QStringLiteral("/CertTestNOAService");
-        signInHost = AgencyTestHost;
-        signInStartPath = QStringLiteral("/ebci/awsc/tdd/certtest/auth/start");
-        signInScriptUrl = QStringLiteral("https://") + AgencyTestHost
-                          + QStringLiteral("/ebci/awsc/tdd/certtest/pub/js/cra.js");
-        tddPassword095 = noaPassword095 = TDDTestPasswordA;
-        tddPasswordOther = noaPasswordOther = TDDTestPasswordB;
-    } else {
-        tddHost = AgencyServiceHost;
-        tddServiceName = QStringLiteral("/TaxDataDeliveryService");
-        noaServiceName = QStringLiteral("/NoticeOfAssessmentService");
-        signInHost = AgencySignInHost;
-        signInStartPath = QStringLiteral("/gol-ged/awsc/tdd/auth/start");
-        signInScriptUrl = QStringLiteral("https://") + AgencySignInHost
-                          + QStringLiteral("/gol-ged/awsc/tdd/auth/pub/js/cra.js");
-        tddPassword095 = noaPassword095 = TDDPasswordA;
-        tddPasswordOther = noaPasswordOther = TDDPasswordB;
-    }
+    tddHost = set.host;
+    tddServiceName = set.serviceName;
+    noaServiceName = set.noaServiceName;
+    signInHost = set.signInHost;
+    signInStartPath = set.signInStartPath;
+    signInScriptUrl = QStringLiteral("https://") + set.signInHost + QString::fromLatin1(set.signInScriptPath);
+    tddPassword095 = noaPassword095 = set.password095;
+    tddPasswordOther = noaPasswordOther = set.passwordOther;
     wsNonce = TDDNonce;
 }

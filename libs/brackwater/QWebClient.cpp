@@ -272,9 +272,9 @@ bool QWebClient::finishAnswer(const Result &r, QString &answer)
     return false;
 }
 
-bool QWebClient::post(QString &answer)
+// The query items as a form, or the files and items as a multipart upload.
+bool QWebClient::postForm(QNetworkRequest req, QString &answer)
 {
-    QNetworkRequest req = makeRequest();
     if (m_upload) {
         QString error;
         QHttpMultiPart *multi = multipartBody(error);
@@ -288,22 +288,14 @@ bool QWebClient::post(QString &answer)
     return finishAnswer(run("POST", req, formBody(), nullptr), answer);
 }
 
+bool QWebClient::post(QString &answer) { return postForm(makeRequest(), answer); }
+
 bool QWebClient::post(QString &answer, const QString &credentials, const char *scheme)
 {
     QNetworkRequest req = makeRequest();
     const QByteArray authScheme = (scheme && *scheme) ? QByteArray(scheme) : QByteArray("Basic");
     req.setRawHeader("Authorization", authScheme + ' ' + credentials.toUtf8());
-    if (m_upload) {
-        QString error;
-        QHttpMultiPart *multi = multipartBody(error);
-        if (!multi) {
-            answer.clear();
-            return fail(error);
-        }
-        return finishAnswer(run("POST", req, {}, multi), answer);
-    }
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    return finishAnswer(run("POST", req, formBody(), nullptr), answer);
+    return postForm(req, answer);
 }
 
 bool QWebClient::post(QString &answer, const char *credentials, const char *scheme)

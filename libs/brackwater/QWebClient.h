@@ -108,6 +108,7 @@ private:
     Result run(const QByteArray &verb, QNetworkRequest request, const QByteArray &body,
                QHttpMultiPart *multipart);
     bool finishAnswer(const Result &r, QString &answer);
+    bool postForm(QNetworkRequest req, QString &answer);
     bool fail(const QString &message);
 
     QUrl m_url;

@@ -152,10 +152,16 @@ private slots:
         QTest::newRow("PdfPathSameAsRet") << "PdfPathSameAsRet" << "0";
         QTest::newRow("BKColor") << "BKColor" << "#d0f1ff";
         QTest::newRow("FontSize") << "FontSize" << "12";
-        QTest::newRow("LeftX") << "LeftX" << "0";
-        QTest::newRow("Height") << "Height" << "0";
+        for (const char *key : {"LeftX", "LeftY", "Width", "Height", "PrntClientLetter", "SaveBackup",
+                                "FilingReport", "CustomizedClientLetter", "CustomizedClientLetter_Ver"})
+            QTest::newRow(key) << key << "0";
         QTest::newRow("PreAssessment") << "PreAssessment" << "-1";
         QTest::newRow("PostAssessment") << "PostAssessment" << "-1";
+        for (const char *key : {"BusinessName", "BusinessAddr", "BusinessCity", "BusinessProv",
+                                "BusinessPostcode", "BusinessPhone", "BusinessEFileNum", "BusinessEFilePassword",
+                                "DiscounterCode", "ShowRelMsg", "InkvaultEmail", "InkvaultPswd",
+                                "InkvaultFromEmail"})
+            QTest::newRow(key) << key << "";
         QTest::newRow("tddBasePath") << "tddBasePath" << "/ebci/awsc/tdd/ws/";
         QTest::newRow("tddServiceName") << "tddServiceName" << "/TaxDataDeliveryService";
         QTest::newRow("noaServiceName") << "noaServiceName" << "/NoticeOfAssessmentService";
@@ -288,7 +294,17 @@ private:
             {"OverwriteStatus", QString::number(c.OverwriteStatus)},
             {"PdfPathSameAsRet", QString::number(c.PdfPathSameAsRet)}, {"LeftX", QString::number(c.LeftX)},
             {"Height", QString::number(c.Height)}, {"PreAssessment", QString::number(c.PreAssessment)},
-            {"PostAssessment", QString::number(c.PostAssessment)},
+            {"PostAssessment", QString::number(c.PostAssessment)}, {"LeftY", QString::number(c.LeftY)},
+            {"Width", QString::number(c.Width)}, {"PrntClientLetter", QString::number(c.PrntClientLetter)},
+            {"SaveBackup", QString::number(c.SaveBackup)}, {"FilingReport", QString::number(c.FilingReport)},
+            {"CustomizedClientLetter", QString::number(c.CustomizedClientLetter)},
+            {"CustomizedClientLetter_Ver", QString::number(c.CustomizedClientLetter_Ver)},
+            {"BusinessName", c.BusinessName}, {"BusinessAddr", c.BusinessAddr}, {"BusinessCity", c.BusinessCity},
+            {"BusinessProv", c.BusinessProv}, {"BusinessPostcode", c.BusinessPostcode},
+            {"BusinessPhone", c.BusinessPhone}, {"BusinessEFileNum", c.BusinessEFileNum},
+            {"BusinessEFilePassword", c.BusinessEFilePassword}, {"DiscounterCode", c.DiscounterCode},
+            {"ShowRelMsg", c.ShowRelMsg}, {"InkvaultEmail", c.InkvaultEmail}, {"InkvaultPswd", c.InkvaultPswd},
+            {"InkvaultFromEmail", c.InkvaultFromEmail},
         };
         if (!v.contains(key))
             qFatal("unknown key %s", qPrintable(key));

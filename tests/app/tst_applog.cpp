@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "MessageRecorder.h"
@@ -234,6 +237,38 @@ private slots:
                  QMessageBox::Cancel);
         QCOMPARE(rec.last().title, QString("Wrenfold 2024 for NetFile"));
         QCOMPARE(rec.last().text, QString("three?"));
+    }
+
+    // A worker thread reaches the same database file through a connection
+    // of its own, sees what the GUI thread stored and writes back.
+    void workerThreadConnection()
+    {
+        QCOMPARE(app->database().setConfigString("WorkerProbe", "from gui", 0), 0);
+        QString seen;
+        bool opened = false, wrote = false, closed = false;
+        QThread *worker = QThread::create([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "worker-probe");
+                opened = app->openDatabaseConnection(db);
+                QSqlQuery q(db);
+                if (q.exec("select value from tb_config where name='WorkerProbe'") && q.next())
+                    seen = q.value(0).toString();
+                wrote = q.exec("insert into tb_config (name, value) values ('WorkerWrote', 'yes')");
+                app->closeDatabaseConnection(db);
+                closed = !db.isOpen();
+            }
+            QSqlDatabase::removeDatabase("worker-probe");
+        });
+        worker->start();
+        QVERIFY(worker->wait(20000));
+        delete worker;
+        QVERIFY(opened);
+        QCOMPARE(seen, QString("from gui"));
+        QVERIFY(wrote);
+        QVERIFY(closed);
+        QString back;
+        QVERIFY(app->database().getConfigString("WorkerWrote", back, 0) > 0);
+        QCOMPARE(back, QString("yes"));
     }
 
     void waitCursor()

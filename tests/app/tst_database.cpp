@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -175,17 +176,27 @@ private slots:
         QVERIFY(!m_db.isOpen());
         QVERIFY(!QFileInfo::exists(missing));
 
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind root");
-        // A file that opens but cannot be written is refused as well.
+        // A file that opens but cannot be written is refused as well.  File
+        // permissions do not bind root; the immutable attribute does.
         QString path = m_dir.path();
         QCOMPARE(m_db.open(path), 0);
         m_db.close();
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const bool root = ::geteuid() == 0;
+        auto setImmutable = [&](bool on) {
+            return QProcess::execute("chattr", {on ? "+i" : "-i", path}) == 0;
+        };
+        if (root ? !setImmutable(true) : !QFile::setPermissions(path, QFile::ReadOwner))
+            QSKIP("cannot make the database file read-only here");
         QString again = m_dir.path();
-        QCOMPARE(m_db.open(again), 103);
-        QVERIFY(!m_db.isOpen());
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const int rc = m_db.open(again);
+        const bool open = m_db.isOpen();
+        m_db.close();
+        if (root)
+            setImmutable(false);
+        else
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(rc, 103);
+        QVERIFY(!open);
     }
 
     void tableExistsTakesOnlyPlainNames()

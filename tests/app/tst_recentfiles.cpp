@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "CSqliteDBManager.h"
+#include "FreshDatabase.h"
 #include "ReturnFileEntriesModel.h"
 
 namespace {
@@ -60,10 +61,7 @@ private slots:
     }
     void init()
     {
-        m_db.close();
-        QFile::remove(m_dir.filePath(CSqliteDBManager::databaseFileName()));
-        QString path = m_dir.path();
-        QCOMPARE(m_db.open(path), 0);
+        QCOMPARE(openFreshDatabase(m_db, m_dir.path()), 0);
         m_model.clear();
     }
     void cleanupTestCase() { m_db.close(); }

@@ -6,6 +6,7 @@
 
 #include "CSettingsStore.h"
 #include "CSqliteDBManager.h"
+#include "FreshDatabase.h"
 #include "CT1AppConfig.h"
 #include "ProtectedValue.h"
 
@@ -110,13 +111,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
     }
-    void init()
-    {
-        m_db.close();
-        QFile::remove(m_dir.filePath(CSqliteDBManager::databaseFileName()));
-        QString path = m_dir.path();
-        QCOMPARE(m_db.open(path), 0);
-    }
+    void init() { QCOMPARE(openFreshDatabase(m_db, m_dir.path()), 0); }
     void cleanupTestCase() { m_db.close(); }
 
     void loadRules_data()

@@ -1,9 +1,37 @@
 #pragma once
 // Contribution arithmetic that Schedule 8 and the RC381 share.  Both forms
-// name their inputs and line fields alike (months, pensionableEarnings,
-// selfEmp1, election1, L30800 ... L42100); only what counts as paid differs,
+// hold the same inputs (below) and name their earnings and line fields alike
+// (pensionableEarnings, L30800 ... L42100); only what counts as paid differs,
 // so each form passes that in.
+#include "CFieldList.h"
 #include "FormMath.h"
+
+// Months, self-employment and election inputs that both forms hold, in the
+// same place of both records.  A form declares it where these fields stood, so
+// they register in the record order they always had.
+class CppContributionInputs
+{
+    CFieldList *m_owner;   // first, so that it is set before the fields register
+
+public:
+    explicit CppContributionInputs(CFieldList *owner) : m_owner(owner) {}
+    CppContributionInputs(const CppContributionInputs &) = delete;
+    CppContributionInputs &operator=(const CppContributionInputs &) = delete;
+
+    CIntField months{m_owner, "months", nullptr, "Pensionable months", 0, FF_INPUT};
+    CFloatField selfEmp1{m_owner, "selfEmp1", nullptr, "Self-employment earnings 1", 0, FF_INPUT};
+    CIntField monthsFrom18{m_owner, "monthsFrom18", nullptr, "Months from 18", 0, FF_INPUT};
+    CFloatField selfEmp2{m_owner, "selfEmp2", nullptr, "Self-employment earnings 2", 0, FF_INPUT};
+    CFloatField election1{m_owner, "election1", nullptr, "Elected amount 1", 0, FF_INPUT};
+    CFloatField election2{m_owner, "election2", nullptr, "Elected amount 2", 0, FF_INPUT};
+    CIntField electionKind{m_owner, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
+    CFloatField electedAmount{m_owner, "electedAmount", nullptr, "Elected amount", 0, FF_INPUT};
+    CIntField age{m_owner, "age", nullptr, "Age", 0, FF_INPUT};
+    CIntField deceased{m_owner, "deceased", nullptr, "Deceased", 0, FF_INPUT};
+    CIntField cpt30{m_owner, "cpt30", nullptr, "CPT30 needed", 0, FF_INPUT};
+    CIntField field372{m_owner, "field372", nullptr, "Field 372 allowed", 0, FF_INPUT};
+    CIntField field374{m_owner, "field374", nullptr, "Field 374 allowed", 0, FF_INPUT};
+};
 
 namespace CppContributionLines {
 
@@ -13,12 +41,12 @@ template <class Form>
 void calculate(Form &f, double paid)
 {
     using namespace TaxRules2024;
-    const double frac = f.months > 0 ? FormMath::minOf(f.months, 12) / 12.0 : 1.0;
+    const double frac = f.inputs.months > 0 ? FormMath::minOf(f.inputs.months, 12) / 12.0 : 1.0;
     const double base = FormMath::minOf(pos(f.pensionableEarnings), kCppYmpe);
     const double required = pos(base - kCppBasicExemption * frac) * kCppRate;
     f.L30800 = FormMath::minOf(paid, required);
     f.L44800 = pos(paid - required);
-    const double selfBase = FormMath::minOf(pos(f.selfEmp1 + f.election1), pos(kCppYmpe - base));
+    const double selfBase = FormMath::minOf(pos(f.inputs.selfEmp1 + f.inputs.election1), pos(kCppYmpe - base));
     const double selfCpp =
         pos(selfBase - (base > 0.0 ? 0.0 : kCppBasicExemption * frac)) * kCppRate * kCppSelfEmployedFactor;
     f.L31000 = selfCpp / 2.0;
@@ -31,8 +59,8 @@ void calculate(Form &f, double paid)
 template <class Form>
 void mockMonthIfNeeded(Form &f)
 {
-    if (f.months <= 0 && (entered(f.pensionableEarnings) || entered(f.selfEmp1)))
-        f.months = 12;
+    if (f.inputs.months <= 0 && (entered(f.pensionableEarnings) || entered(f.inputs.selfEmp1)))
+        f.inputs.months = 12;
 }
 
 template <class Form>

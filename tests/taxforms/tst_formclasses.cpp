@@ -52,6 +52,19 @@ QString differingKeys(const CTaxData_Form &a, const CTaxData_Form &b)
     return keys.join(QLatin1String(", "));
 }
 
+void put(CTaxData_Form &o, const char *key, const QVariant &v)
+{
+    CField *f = o.findField(QLatin1String(key));
+    QVERIFY2(f, key);
+    f->setValue(v);
+}
+
+double amountOf(const CTaxData_Form &o, const char *key)
+{
+    const CField *f = o.findField(QLatin1String(key));
+    return f ? f->value().toDouble() : qQNaN();
+}
+
 QString titleOf(const CTaxData_Form &o)
 {
     const QMetaObject *mo = o.metaObject();
@@ -91,6 +104,12 @@ private slots:
     void instalments_data();
     void instalments();
     void climateActionIncentive();
+    void cppContributionLines_data();
+    void cppContributionLines();
+    void farmingTotals_data();
+    void farmingTotals();
+    void slipExchangeRate_data();
+    void slipExchangeRate();
 };
 
 // The factory tables of the return model list 92 form codes (84 classes, some
@@ -465,6 +484,101 @@ void TestFormClasses::climateActionIncentive()
     cai.province = 99;
     cai.Calculate01();
     QCOMPARE(double(cai.amount), 0.0);
+}
+
+
+// Schedule 8 and the RC381 share one contribution calculation; the RC381
+// counts QPP paid as well, Schedule 8 only CPP.
+void TestFormClasses::cppContributionLines_data()
+{
+    using namespace TaxRules2024;
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("earnings");
+    QTest::addColumn<double>("selfEmp");
+    QTest::addColumn<double>("l30800");
+    QTest::addColumn<double>("l44800");
+    QTest::addColumn<double>("l31000");
+    const double full = (50000.0 - kCppBasicExemption) * kCppRate;
+    const double half = (50000.0 - kCppBasicExemption * 0.5) * kCppRate;
+    const double selfCpp = (10000.0 - kCppBasicExemption) * kCppRate * kCppSelfEmployedFactor;
+    // 2000 CPP and 1500 QPP paid in every row.
+    QTest::newRow("Sch8 whole year") << 150 << 12 << 50000.0 << 0.0 << 2000.0 << 0.0 << 0.0;
+    QTest::newRow("RC381 counts QPP") << 148 << 12 << 50000.0 << 0.0 << qMin(3500.0, full) << 3500.0 - qMin(3500.0, full) << 0.0;
+    QTest::newRow("Sch8 no months is the year") << 150 << 0 << 50000.0 << 0.0 << 2000.0 << 0.0 << 0.0;
+    QTest::newRow("RC381 half year") << 148 << 6 << 50000.0 << 0.0 << qMin(3500.0, half) << 3500.0 - qMin(3500.0, half) << 0.0;
+    QTest::newRow("Sch8 under the exemption") << 150 << 12 << 1000.0 << 0.0 << 0.0 << 2000.0 << 0.0;
+    QTest::newRow("Sch8 self-employed only") << 150 << 12 << 0.0 << 10000.0 << 0.0 << 2000.0 << selfCpp / 2.0;
+}
+
+void TestFormClasses::cppContributionLines()
+{
+    QFETCH(int, code);
+    QFETCH(int, months);
+    QFETCH(double, earnings);
+    QFETCH(double, selfEmp);
+    QFETCH(double, l30800);
+    QFETCH(double, l44800);
+    QFETCH(double, l31000);
+    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+    QVERIFY(f);
+    put(*f, "months", months);
+    put(*f, "pensionableEarnings", earnings);
+    put(*f, "selfEmp1", selfEmp);
+    put(*f, "cppAmount", 2000.0);
+    if (code == 148)
+        put(*f, "qppAmount", 1500.0);
+    f->calculateForm();
+    QVERIFY(qAbs(amountOf(*f, "L30800") - l30800) < 0.005);
+    QVERIFY(qAbs(amountOf(*f, "L44800") - l44800) < 0.005);
+    QVERIFY(qAbs(amountOf(*f, "L31000") - l31000) < 0.005);
+    QVERIFY(qAbs(amountOf(*f, "L42100") - 2.0 * l31000) < 0.005);
+    QVERIFY(qAbs(amountOf(*f, "L22200") - l31000) < 0.005);
+}
+
+void TestFormClasses::farmingTotals_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("T1163") << 15;
+    QTest::newRow("T2042") << 21;
+}
+
+void TestFormClasses::farmingTotals()
+{
+    QFETCH(int, code);
+    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+    put(*f, "grossIncome", 12000.0);
+    put(*f, "expenses", 15000.5);
+    f->calculateForm();
+    QCOMPARE(amountOf(*f, "grossTotal"), 12000.0);
+    QCOMPARE(amountOf(*f, "netIncome"), -3000.5);
+}
+
+void TestFormClasses::slipExchangeRate_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("converted");
+    QTest::newRow("T5 no rate") << 8 << "B13" << 0.0 << 100.0;
+    QTest::newRow("T5 rate") << 8 << "B13" << 1.35 << 135.0;
+    QTest::newRow("T3 rate below the threshold") << 9 << "B21" << 0.005 << 100.0;
+    QTest::newRow("T3 rate") << 9 << "B21" << 0.75 << 75.0;
+}
+
+void TestFormClasses::slipExchangeRate()
+{
+    QFETCH(int, code);
+    QFETCH(QString, box);
+    QFETCH(double, rate);
+    QFETCH(double, converted);
+    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeSlip(code));
+    QVERIFY(f);
+    put(*f, qPrintable(box), 100.0);
+    put(*f, "exchangeRate", rate);
+    f->calculate();
+    const QByteArray key = "b" + box.mid(1).toLatin1() + "Converted";
+    QVERIFY(qAbs(amountOf(*f, key.constData()) - converted) < 0.005);
 }
 
 QTEST_GUILESS_MAIN(TestFormClasses)

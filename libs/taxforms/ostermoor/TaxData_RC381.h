@@ -1,6 +1,7 @@
 #pragma once
 // Form: RC381 - Inter-provincial calculation for CPP and QPP contributions and overpayments.
 #include "CTaxData_Form.h"
+#include "CppContributionLines.h"
 
 class TaxData_RC381 : public CTaxData_Form
 {
@@ -20,19 +21,7 @@ public:
     CFloatField qppAmount{this, "qppAmount", nullptr, "QPP contributions", 0, FF_INPUT};
     CIntField qppSlipCount{this, "qppSlipCount", nullptr, "QPP slips", 0, FF_INPUT};
     CFloatField qpp2Amount{this, "qpp2Amount", nullptr, "QPP2 contributions", 0, FF_INPUT};
-    CIntField months{this, "months", nullptr, "Pensionable months", 0, FF_INPUT};
-    CFloatField selfEmp1{this, "selfEmp1", nullptr, "Self-employment earnings 1", 0, FF_INPUT};
-    CIntField monthsFrom18{this, "monthsFrom18", nullptr, "Months from 18", 0, FF_INPUT};
-    CFloatField selfEmp2{this, "selfEmp2", nullptr, "Self-employment earnings 2", 0, FF_INPUT};
-    CFloatField election1{this, "election1", nullptr, "Elected amount 1", 0, FF_INPUT};
-    CFloatField election2{this, "election2", nullptr, "Elected amount 2", 0, FF_INPUT};
-    CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
-    CFloatField electedAmount{this, "electedAmount", nullptr, "Elected amount", 0, FF_INPUT};
-    CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
-    CIntField deceased{this, "deceased", nullptr, "Deceased", 0, FF_INPUT};
-    CIntField cpt30{this, "cpt30", nullptr, "CPT30 needed", 0, FF_INPUT};
-    CIntField field372{this, "field372", nullptr, "Field 372 allowed", 0, FF_INPUT};
-    CIntField field374{this, "field374", nullptr, "Field 374 allowed", 0, FF_INPUT};
+    CppContributionInputs inputs{this};
     CFloatField slipLimit{this, "slipLimit", nullptr, "Per-slip limit", 0, FF_INPUT};
     CFloatField quebecEarnings{this, "quebecEarnings", nullptr, "Quebec slip earnings", 0, FF_INPUT};
     CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};

@@ -1,6 +1,7 @@
 #pragma once
 // Form: Schedule 8 - Canada Pension Plan contributions and overpayment.
 #include "CTaxData_Form.h"
+#include "CppContributionLines.h"
 
 class TaxData_Sch8_14 : public CTaxData_Form
 {
@@ -17,19 +18,7 @@ public:
     CFloatField cpp2Amount{this, "cpp2Amount", nullptr, "CPP2 contributions", 0, FF_INPUT};
     CIntField otherSlipCount{this, "otherSlipCount", nullptr, "Other slips", 0, FF_INPUT};
     CIntField employerIndicator{this, "employerIndicator", nullptr, "Employer indicator", 0, FF_INPUT};
-    CIntField months{this, "months", nullptr, "Pensionable months", 0, FF_INPUT};
-    CFloatField selfEmp1{this, "selfEmp1", nullptr, "Self-employment earnings 1", 0, FF_INPUT};
-    CIntField monthsFrom18{this, "monthsFrom18", nullptr, "Months from 18", 0, FF_INPUT};
-    CFloatField selfEmp2{this, "selfEmp2", nullptr, "Self-employment earnings 2", 0, FF_INPUT};
-    CFloatField election1{this, "election1", nullptr, "Elected amount 1", 0, FF_INPUT};
-    CFloatField election2{this, "election2", nullptr, "Elected amount 2", 0, FF_INPUT};
-    CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
-    CFloatField electedAmount{this, "electedAmount", nullptr, "Elected amount", 0, FF_INPUT};
-    CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
-    CIntField deceased{this, "deceased", nullptr, "Deceased", 0, FF_INPUT};
-    CIntField cpt30{this, "cpt30", nullptr, "CPT30 needed", 0, FF_INPUT};
-    CIntField field372{this, "field372", nullptr, "Field 372 allowed", 0, FF_INPUT};
-    CIntField field374{this, "field374", nullptr, "Field 374 allowed", 0, FF_INPUT};
+    CppContributionInputs inputs{this};
     CIntField t4apIndicator{this, "t4apIndicator", nullptr, "T4A(P) indicator", 0, FF_INPUT};
     CIntField remainingMonths{this, "remainingMonths", nullptr, "Remaining months", 0, FF_INPUT};
     CFloatField t4Earnings{this, "t4Earnings", nullptr, "T4 earnings", 0, FF_INPUT};

@@ -9,7 +9,7 @@ TaxData_Slip_T3::TaxData_Slip_T3(QObject *parent)
 // Amounts in Canadian dollars at the slip's exchange rate (1 when none is given).
 int TaxData_Slip_T3::calculate()
 {
-    const double rate = entered(exchangeRate) ? exchangeRate.get() : 1.0;
+    const double rate = FormMath::rateOrOne(exchangeRate);
     b21Converted = B21 * rate;
     b23Converted = B23 * rate;
     b25Converted = B25 * rate;

@@ -9,7 +9,7 @@ TaxData_Slip_T5::TaxData_Slip_T5(QObject *parent)
 // Amounts in Canadian dollars at the slip's exchange rate (1 when none is given).
 int TaxData_Slip_T5::calculate()
 {
-    const double rate = entered(exchangeRate) ? exchangeRate.get() : 1.0;
+    const double rate = FormMath::rateOrOne(exchangeRate);
     b10Converted = B10 * rate;
     b11Converted = B11 * rate;
     b12Converted = B12 * rate;

@@ -1,5 +1,4 @@
 #include "TaxData_T1163New.h"
-#include "FormMath.h"
 
 TaxData_T1163New::TaxData_T1163New(QObject *parent)
     : CTaxData_Form(KIND_FORM, kFormCode, parent)
@@ -8,8 +7,7 @@ TaxData_T1163New::TaxData_T1163New(QObject *parent)
 
 void TaxData_T1163New::Calculate01()
 {
-    grossTotal = grossIncome.get();
-    netIncome = grossIncome - expenses;
+    farm.calculate();
 }
 
 int TaxData_T1163New::calculateForm()

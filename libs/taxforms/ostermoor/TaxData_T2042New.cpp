@@ -1,5 +1,4 @@
 #include "TaxData_T2042New.h"
-#include "FormMath.h"
 
 TaxData_T2042New::TaxData_T2042New(QObject *parent)
     : CTaxData_Form(KIND_FORM, kFormCode, parent)
@@ -8,8 +7,7 @@ TaxData_T2042New::TaxData_T2042New(QObject *parent)
 
 void TaxData_T2042New::Calculate01()
 {
-    grossTotal = grossIncome.get();
-    netIncome = grossIncome - expenses;
+    farm.calculate();
 }
 
 int TaxData_T2042New::calculateForm()

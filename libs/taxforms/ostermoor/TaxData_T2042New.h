@@ -2,6 +2,7 @@
 // Form: T2042 - Statement of farming activities.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FarmIncomeLines.h"
 
 class TaxData_T2042New : public CTaxData_Form
 {
@@ -15,15 +16,7 @@ public:
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
     CStringField item15{this, "item15", nullptr, "Item 15", 0, FF_INPUT};
-    CFloatField grossIncome{this, "grossIncome", nullptr, "Gross farming income", 0, FF_INPUT};
-    CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
-    CFloatField supportA{this, "supportA", nullptr, "Supporting total A", 0, FF_INPUT};
-    CFloatField support68080{this, "support68080", nullptr, "Supporting field 68080", 0, FF_INPUT};
-    CFloatField support68100{this, "support68100", nullptr, "Supporting field 68100", 0, FF_INPUT};
-    CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};
-    CFloatField support67650{this, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT};
-    CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
-    CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
+    FarmIncomeLines farm{this};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,9 +1,9 @@
 #pragma once
 // Form: T183 - Information return for electronic filing of an individual's return.
 // Keeps the amounts as entered; its calculation only totals them.
-#include "CTaxData_Form.h"
+#include "TaxData_EFileAgreement.h"
 
-class TaxData_T183New : public CTaxData_Form
+class TaxData_T183New : public TaxData_EFileAgreement
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T183 - Information return for electronic filing of an individual's return (amounts entered, not computed)")
@@ -11,18 +11,6 @@ public:
     static constexpr int kFormCode = 96;
     explicit TaxData_T183New(QObject *parent = nullptr);
 
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
-    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
-    CStringField address2{this, "address2", nullptr, "Address line 2", 0, FF_KEEP_CF};
-    CStringField address3{this, "address3", nullptr, "Address line 3", 0, FF_KEEP_CF};
-    CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};
-    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};
-    CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_KEEP_CF};
-    CStringField efileNumber{this, "efileNumber", nullptr, "EFILE number", 0, FF_INPUT};
-    CStringField efilePassword{this, "efilePassword", nullptr, "EFILE password", 0, FF_TRANSIENT | FF_PASSWORD};
-    CStringField softwareCode{this, "softwareCode", nullptr, "Software code", 0, FF_INPUT};
     CStringField email{this, "email", nullptr, "E-mail address", 0, FF_KEEP_CF};
     CStringField F10002{this, "F10002", "10002", "Text field 10002", 0, FF_INPUT};
     CIntField refile{this, "refile", nullptr, "Re-file", 0, FF_INPUT};

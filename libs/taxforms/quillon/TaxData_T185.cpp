@@ -2,7 +2,7 @@
 #include "FormMath.h"
 
 TaxData_T185::TaxData_T185(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+    : TaxData_EFileAgreement(kFormCode, parent)
 {
 }
 

@@ -1,0 +1,816 @@
+#include "CField.h"
+#include "CFieldList.h"
+
+#include <QDataStream>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+CString fromC(const char *s) { return s ? CString(s) : CString(); }
+
+// A QVariant that says "no value" converts to a value of the kind only when
+// it can; these keep the conversions in one place.
+bool toDouble(const QVariant &v, double &out)
+{
+    bool ok = false;
+    double d = v.toDouble(&ok);
+    if (ok)
+        out = d;
+    return ok;
+}
+bool toInt(const QVariant &v, int &out)
+{
+    bool ok = false;
+    int i = v.toInt(&ok);
+    if (ok)
+        out = i;
+    return ok;
+}
+} // namespace
+
+// ---------------------------------------------------------------- CField
+
+CField::CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+               quint32 flags)
+    : m_key(fromC(key)), m_line(fromC(line)), m_label(fromC(label)), m_page(page), m_flags(flags)
+{
+    if (owner)
+        owner->addField(this);
+}
+
+CField::~CField()
+{
+    if (m_owner)
+        m_owner->removeField(this);
+}
+
+// ---------------------------------------------------------------- CStringField
+
+int CStringField::s_largeVersion = 0;
+int CStringField::s_largeSize = 0;
+
+CStringField::CStringField(CFieldList *owner, const char *key, const char *line, const char *label,
+                           int page, quint32 flags, const QString &def)
+    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+{
+}
+
+CStringField::CStringField(int, const char *def, int width, quint32 flags)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, flags & ~quint32(FF_OWN_MASK)), m_value(fromC(def)),
+      m_default(fromC(def)), m_width(width)
+{
+}
+
+CString CStringField::RemoveBlanks() const
+{
+    QString s = m_value;
+    s.remove(QLatin1Char(' '));
+    return CString(s);
+}
+
+void CStringField::setLargeSizeSerializeOption(int version, int size)
+{
+    s_largeVersion = version;
+    s_largeSize = size;
+}
+
+bool CStringField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CStringField &>(other).m_value;
+    return true;
+}
+
+bool CStringField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && m_value == static_cast<const CStringField &>(other).m_value;
+}
+
+void CStringField::writeValue(QDataStream &out) const { out << QString(m_value); }
+
+bool CStringField::readValue(QDataStream &in)
+{
+    QString s;
+    in >> s;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    m_value = s;
+    return true;
+}
+
+// ---------------------------------------------------------------- CFloatField
+
+int CFloatField::p_for_harrowmere = 0;
+
+CFloatField::CFloatField(CFieldList *owner, const char *key, const char *line, const char *label,
+                         int page, quint32 flags, double def)
+    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+{
+}
+
+CFloatField::CFloatField(double init, int attr)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
+      m_value(init), m_default(init)
+{
+}
+
+CFloatField::CFloatField(bool, double init, int, bool, int attr, int, quint32 flags)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, (quint32(attr) | flags) & ~quint32(FF_OWN_MASK)),
+      m_value(init), m_default(init)
+{
+}
+
+static bool sameDouble(double a, double b)
+{
+    // Two NaNs hold the same (missing) value; otherwise exact, since records
+    // keep every bit of a double.
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool CFloatField::isDefault() const { return sameDouble(m_value, m_default); }
+
+bool CFloatField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CFloatField &>(other).m_value;
+    return true;
+}
+
+bool CFloatField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && sameDouble(m_value, static_cast<const CFloatField &>(other).m_value);
+}
+
+bool CFloatField::setValue(const QVariant &v) { return toDouble(v, m_value); }
+
+CString CFloatField::text() const { return CString(QString::number(m_value, 'f', 2)); }
+
+bool CFloatField::setText(const QString &t)
+{
+    QString s = t.trimmed();
+    s.remove(QLatin1Char(','));
+    s.remove(QLatin1Char('$'));
+    if (s.isEmpty()) {
+        m_value = 0.0;
+        return true;
+    }
+    bool ok = false;
+    double d = s.toDouble(&ok);
+    if (ok)
+        m_value = d;
+    return ok;
+}
+
+void CFloatField::writeValue(QDataStream &out) const
+{
+    // Written as raw bits so that the record does not depend on the stream's
+    // floating-point precision setting.
+    quint64 bits;
+    static_assert(sizeof(bits) == sizeof(m_value), "double is 64-bit");
+    memcpy(&bits, &m_value, sizeof bits);
+    out << bits;
+}
+
+bool CFloatField::readValue(QDataStream &in)
+{
+    quint64 bits = 0;
+    in >> bits;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    memcpy(&m_value, &bits, sizeof bits);
+    return true;
+}
+
+// ---------------------------------------------------------------- CIntField
+
+CIntField::CIntField(CFieldList *owner, const char *key, const char *line, const char *label,
+                     int page, quint32 flags, int def)
+    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+{
+}
+
+CIntField::CIntField(int init, int attr)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
+      m_value(init), m_default(init)
+{
+}
+
+CIntField::CIntField(int init, int, int attr)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
+      m_value(init), m_default(init)
+{
+}
+
+bool CIntField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CIntField &>(other).m_value;
+    return true;
+}
+
+bool CIntField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && m_value == static_cast<const CIntField &>(other).m_value;
+}
+
+bool CIntField::setValue(const QVariant &v)
+{
+    int i = 0;
+    if (!toInt(v, i))
+        return false;
+    m_value = i;
+    return true;
+}
+
+bool CIntField::setText(const QString &t)
+{
+    QString s = t.trimmed();
+    if (s.isEmpty()) {
+        m_value = 0;
+        return true;
+    }
+    bool ok = false;
+    int i = s.toInt(&ok);
+    if (ok)
+        m_value = i;
+    return ok;
+}
+
+void CIntField::writeValue(QDataStream &out) const { out << m_value; }
+
+bool CIntField::readValue(QDataStream &in)
+{
+    qint32 v = 0;
+    in >> v;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    m_value = v;
+    return true;
+}
+
+// ---------------------------------------------------------------- CBoolField
+
+CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label,
+                       int page, quint32 flags, bool def)
+    : CField(owner, key, line, label, page, flags), m_value(def ? 1 : 0), m_default(def ? 1 : 0)
+{
+}
+
+CBoolField::CBoolField(int init, int attr)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
+      m_value(init), m_default(init)
+{
+}
+
+bool CBoolField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CBoolField &>(other).m_value;
+    return true;
+}
+
+bool CBoolField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && m_value == static_cast<const CBoolField &>(other).m_value;
+}
+
+bool CBoolField::setValue(const QVariant &v)
+{
+    if (!v.isValid())
+        return false;
+    m_value = v.toBool() ? 1 : 0;
+    return true;
+}
+
+bool CBoolField::setText(const QString &t)
+{
+    const QString s = t.trimmed().toLower();
+    if (s == QLatin1String("1") || s == QLatin1String("true") || s == QLatin1String("yes")) {
+        m_value = 1;
+        return true;
+    }
+    if (s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false") || s == QLatin1String("no")) {
+        m_value = 0;
+        return true;
+    }
+    return false;
+}
+
+void CBoolField::writeValue(QDataStream &out) const { out << m_value; }
+
+bool CBoolField::readValue(QDataStream &in)
+{
+    qint32 v = 0;
+    in >> v;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    m_value = v;
+    return true;
+}
+
+// ---------------------------------------------------------------- CDateField
+
+CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label,
+                       int page, quint32 flags, const QDate &def)
+    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+{
+}
+
+CDateField::CDateField(int, int attr)
+    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK))
+{
+}
+
+bool CDateField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CDateField &>(other).m_value;
+    return true;
+}
+
+bool CDateField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && m_value == static_cast<const CDateField &>(other).m_value;
+}
+
+bool CDateField::setValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        m_value = QDate();
+        return true;
+    }
+    QDate d = v.toDate();
+    if (!d.isValid())
+        return false;
+    m_value = d;
+    return true;
+}
+
+CString CDateField::text() const
+{
+    return m_value.isValid() ? CString(m_value.toString(Qt::ISODate)) : CString();
+}
+
+bool CDateField::setText(const QString &t)
+{
+    if (t.trimmed().isEmpty()) {
+        m_value = QDate();
+        return true;
+    }
+    QDate d = QDate::fromString(t.trimmed(), Qt::ISODate);
+    if (!d.isValid())
+        return false;
+    m_value = d;
+    return true;
+}
+
+void CDateField::writeValue(QDataStream &out) const
+{
+    // Julian day, or the minimum for "no date".
+    out << (m_value.isValid() ? qint64(m_value.toJulianDay()) : std::numeric_limits<qint64>::min());
+}
+
+bool CDateField::readValue(QDataStream &in)
+{
+    qint64 jd = 0;
+    in >> jd;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    m_value = jd == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(jd);
+    return true;
+}
+
+// ---------------------------------------------------------------- CDateTimeField
+
+CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line,
+                               const char *label, int page, quint32 flags, const QDateTime &def)
+    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+{
+}
+
+bool CDateTimeField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    m_value = static_cast<const CDateTimeField &>(other).m_value;
+    return true;
+}
+
+bool CDateTimeField::sameValue(const CField &other) const
+{
+    return other.kind() == kind() && m_value == static_cast<const CDateTimeField &>(other).m_value;
+}
+
+bool CDateTimeField::setValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        m_value = QDateTime();
+        return true;
+    }
+    QDateTime d = v.toDateTime();
+    if (!d.isValid())
+        return false;
+    m_value = d;
+    return true;
+}
+
+CString CDateTimeField::text() const
+{
+    return m_value.isValid() ? CString(m_value.toString(Qt::ISODate)) : CString();
+}
+
+bool CDateTimeField::setText(const QString &t)
+{
+    if (t.trimmed().isEmpty()) {
+        m_value = QDateTime();
+        return true;
+    }
+    QDateTime d = QDateTime::fromString(t.trimmed(), Qt::ISODate);
+    if (!d.isValid())
+        return false;
+    m_value = d;
+    return true;
+}
+
+void CDateTimeField::writeValue(QDataStream &out) const
+{
+    // Local date and time as written by the user: day, milliseconds of the
+    // day; a null value as the minimum day.
+    if (!m_value.isValid()) {
+        out << std::numeric_limits<qint64>::min() << qint32(0);
+        return;
+    }
+    out << qint64(m_value.date().toJulianDay()) << qint32(m_value.time().msecsSinceStartOfDay());
+}
+
+bool CDateTimeField::readValue(QDataStream &in)
+{
+    qint64 jd = 0;
+    qint32 ms = 0;
+    in >> jd >> ms;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (jd == std::numeric_limits<qint64>::min()) {
+        m_value = QDateTime();
+        return true;
+    }
+    if (ms < 0 || ms >= 86400000)
+        return false;
+    m_value = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+    return true;
+}
+
+// ---------------------------------------------------------------- CTableField
+
+CTableField::CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns,
+                         const char *label, int page, quint32 flags)
+    : CField(owner, key, nullptr, label, page, flags)
+{
+    for (const Column &c : columns)
+        m_columns.append(Col{fromC(c.key), c.kind});
+}
+
+CTableField &CTableField::operator=(const CTableField &o)
+{
+    copyValueFrom(o);
+    return *this;
+}
+
+int CTableField::columnIndex(const QString &key) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].key == key)
+            return i;
+    return -1;
+}
+
+QVariant CTableField::defaultOf(CField::Kind k)
+{
+    switch (k) {
+    case KindString: return QVariant(QString());
+    case KindFloat: return QVariant(0.0);
+    case KindInt: return QVariant(0);
+    case KindBool: return QVariant(false);
+    case KindDate: return QVariant(QDate());
+    case KindDateTime: return QVariant(QDateTime());
+    default: return QVariant();
+    }
+}
+
+QVariant CTableField::convertTo(CField::Kind k, const QVariant &v)
+{
+    switch (k) {
+    case KindString: return QVariant(v.toString());
+    case KindFloat: return QVariant(v.toDouble());
+    case KindInt: return QVariant(v.toInt());
+    case KindBool: return QVariant(v.toBool());
+    case KindDate: return QVariant(v.toDate());
+    case KindDateTime: return QVariant(v.toDateTime());
+    default: return QVariant();
+    }
+}
+
+void CTableField::setRowCount(int n)
+{
+    n = qMax(0, n);
+    const int old = m_rows.size();
+    m_rows.resize(n);
+    for (int r = old; r < n; ++r) {
+        m_rows[r].resize(m_columns.size());
+        for (int c = 0; c < m_columns.size(); ++c)
+            m_rows[r][c] = defaultOf(m_columns[c].kind);
+    }
+}
+
+int CTableField::appendRow()
+{
+    setRowCount(m_rows.size() + 1);
+    return m_rows.size() - 1;
+}
+
+void CTableField::removeRow(int row)
+{
+    if (row >= 0 && row < m_rows.size())
+        m_rows.remove(row);
+}
+
+QVariant CTableField::cell(int row, int col) const
+{
+    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns.size())
+        return col >= 0 && col < m_columns.size() ? defaultOf(m_columns[col].kind) : QVariant();
+    return m_rows[row][col];
+}
+
+bool CTableField::setCell(int row, int col, const QVariant &v)
+{
+    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns.size())
+        return false;
+    m_rows[row][col] = convertTo(m_columns[col].kind, v);
+    return true;
+}
+
+double CTableField::columnSum(int col) const
+{
+    double sum = 0.0;
+    for (int r = 0; r < m_rows.size(); ++r)
+        sum += num(r, col);
+    return sum;
+}
+
+bool CTableField::copyValueFrom(const CField &other)
+{
+    if (other.kind() != kind())
+        return false;
+    const auto &o = static_cast<const CTableField &>(other);
+    if (&o == this)
+        return true;
+    // Matched by column key so that copies between versions stay sound.
+    m_rows.clear();
+    setRowCount(o.rowCount());
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const int oc = o.columnIndex(m_columns[c].key);
+        if (oc < 0 || o.m_columns[oc].kind != m_columns[c].kind)
+            continue;
+        for (int r = 0; r < m_rows.size(); ++r)
+            m_rows[r][c] = o.m_rows[r][oc];
+    }
+    return true;
+}
+
+static bool sameCell(CField::Kind k, const QVariant &a, const QVariant &b)
+{
+    switch (k) {
+    case CField::KindFloat: return sameDouble(a.toDouble(), b.toDouble());
+    case CField::KindDate: return a.toDate() == b.toDate();
+    case CField::KindDateTime: return a.toDateTime() == b.toDateTime();
+    default: return a == b;
+    }
+}
+
+bool CTableField::sameValue(const CField &other) const
+{
+    if (other.kind() != kind())
+        return false;
+    const auto &o = static_cast<const CTableField &>(other);
+    if (o.m_rows.size() != m_rows.size() || o.m_columns.size() != m_columns.size())
+        return false;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (o.m_columns[c].key != m_columns[c].key || o.m_columns[c].kind != m_columns[c].kind)
+            return false;
+        for (int r = 0; r < m_rows.size(); ++r)
+            if (!sameCell(m_columns[c].kind, m_rows[r][c], o.m_rows[r][c]))
+                return false;
+    }
+    return true;
+}
+
+QVariant CTableField::value() const
+{
+    QVariantList rows;
+    for (const auto &r : m_rows)
+        rows.append(QVariant(QVariantList(r.begin(), r.end())));
+    return rows;
+}
+
+bool CTableField::setValue(const QVariant &v)
+{
+    if (v.type() != QVariant::List)
+        return false;
+    const QVariantList rows = v.toList();
+    m_rows.clear();
+    setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariantList cells = rows[r].toList();
+        for (int c = 0; c < m_columns.size() && c < cells.size(); ++c)
+            setCell(r, c, cells[c]);
+    }
+    return true;
+}
+
+CString CTableField::text() const
+{
+    QStringList lines;
+    for (const auto &r : m_rows) {
+        QStringList cells;
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const QVariant &v = r[c];
+            switch (m_columns[c].kind) {
+            case KindFloat: cells << QString::number(v.toDouble(), 'f', 2); break;
+            case KindBool: cells << (v.toBool() ? QStringLiteral("1") : QStringLiteral("0")); break;
+            case KindDate: cells << v.toDate().toString(Qt::ISODate); break;
+            case KindDateTime: cells << v.toDateTime().toString(Qt::ISODate); break;
+            default: cells << v.toString(); break;
+            }
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return CString(lines.join(QLatin1Char('\n')));
+}
+
+bool CTableField::setText(const QString &t)
+{
+    m_rows.clear();
+    if (t.isEmpty())
+        return true;
+    const QStringList lines = t.split(QLatin1Char('\n'));
+    setRowCount(lines.size());
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(QLatin1Char('\t'));
+        for (int c = 0; c < m_columns.size() && c < cells.size(); ++c) {
+            const Kind k = m_columns[c].kind;
+            if (k == KindDate)
+                setCell(r, c, QDate::fromString(cells[c], Qt::ISODate));
+            else if (k == KindDateTime)
+                setCell(r, c, QDateTime::fromString(cells[c], Qt::ISODate));
+            else if (k == KindBool)
+                setCell(r, c, cells[c] == QLatin1String("1"));
+            else
+                setCell(r, c, cells[c]);
+        }
+    }
+    return true;
+}
+
+// Cell encoding per kind; the same bytes the single-value fields write.
+static void writeCell(QDataStream &out, CField::Kind k, const QVariant &v)
+{
+    switch (k) {
+    case CField::KindString: out << v.toString(); break;
+    case CField::KindFloat: {
+        double d = v.toDouble();
+        quint64 bits;
+        memcpy(&bits, &d, sizeof bits);
+        out << bits;
+        break;
+    }
+    case CField::KindInt: out << qint32(v.toInt()); break;
+    case CField::KindBool: out << qint32(v.toBool() ? 1 : 0); break;
+    case CField::KindDate: {
+        QDate d = v.toDate();
+        out << (d.isValid() ? qint64(d.toJulianDay()) : std::numeric_limits<qint64>::min());
+        break;
+    }
+    case CField::KindDateTime: {
+        QDateTime d = v.toDateTime();
+        if (d.isValid())
+            out << qint64(d.date().toJulianDay()) << qint32(d.time().msecsSinceStartOfDay());
+        else
+            out << std::numeric_limits<qint64>::min() << qint32(0);
+        break;
+    }
+    default: break;
+    }
+}
+
+static bool readCell(QDataStream &in, CField::Kind k, QVariant &v)
+{
+    switch (k) {
+    case CField::KindString: {
+        QString s;
+        in >> s;
+        v = s;
+        break;
+    }
+    case CField::KindFloat: {
+        quint64 bits = 0;
+        in >> bits;
+        double d;
+        memcpy(&d, &bits, sizeof d);
+        v = d;
+        break;
+    }
+    case CField::KindInt: {
+        qint32 i = 0;
+        in >> i;
+        v = int(i);
+        break;
+    }
+    case CField::KindBool: {
+        qint32 i = 0;
+        in >> i;
+        v = i != 0;
+        break;
+    }
+    case CField::KindDate: {
+        qint64 jd = 0;
+        in >> jd;
+        v = jd == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(jd);
+        break;
+    }
+    case CField::KindDateTime: {
+        qint64 jd = 0;
+        qint32 ms = 0;
+        in >> jd >> ms;
+        if (jd == std::numeric_limits<qint64>::min() || ms < 0 || ms >= 86400000)
+            v = QDateTime();
+        else
+            v = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+        break;
+    }
+    default: return false;
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+static bool isCellKind(int k) { return k >= CField::KindString && k <= CField::KindDateTime; }
+
+void CTableField::writeValue(QDataStream &out) const
+{
+    out << quint32(m_columns.size());
+    for (const Col &c : m_columns)
+        out << QString(c.key) << quint8(c.kind);
+    out << quint32(m_rows.size());
+    for (const auto &r : m_rows)
+        for (int c = 0; c < m_columns.size(); ++c)
+            writeCell(out, m_columns[c].kind, r[c]);
+}
+
+bool CTableField::readValue(QDataStream &in)
+{
+    m_rows.clear();
+    quint32 ncol = 0;
+    in >> ncol;
+    // A column needs at least five bytes; more columns than bytes left is damage.
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    if (in.status() != QDataStream::Ok || qint64(ncol) * 5 > left)
+        return false;
+    struct InCol { int own; CField::Kind kind; };
+    QVector<InCol> cols;
+    for (quint32 i = 0; i < ncol; ++i) {
+        QString key;
+        quint8 k = 0;
+        in >> key >> k;
+        if (in.status() != QDataStream::Ok || !isCellKind(k))
+            return false;
+        int own = columnIndex(key);
+        if (own >= 0 && m_columns[own].kind != CField::Kind(k))
+            own = -1;   // same key, other kind: read and drop
+        cols.append(InCol{own, CField::Kind(k)});
+    }
+    quint32 nrows = 0;
+    in >> nrows;
+    const qint64 rest = in.device() ? in.device()->bytesAvailable() : 0;
+    // Every row takes at least one byte per column (four in practice).
+    if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest)
+        || (ncol == 0 && nrows > 100000))
+        return false;
+    setRowCount(int(nrows));
+    for (quint32 r = 0; r < nrows; ++r) {
+        for (const InCol &c : cols) {
+            QVariant v;
+            if (!readCell(in, c.kind, v)) {
+                m_rows.clear();
+                return false;
+            }
+            if (c.own >= 0)
+                m_rows[int(r)][c.own] = v;
+        }
+    }
+    return true;
+}

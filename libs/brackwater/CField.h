@@ -1,0 +1,372 @@
+#pragma once
+// Data-bound fields.  A field holds one value (or, for a table, typed rows)
+// and registers itself with the field list of its owner on construction, so
+// that storing, copying, comparing, resetting and carrying forward are written
+// once over the owner's list instead of once per form.
+//
+//   CFloatField L15000 {this, "L15000", "15000", "Total income", page, flags};
+//   L15000 = a + b;  double x = L15000;
+//
+// A field is not copyable; copy assignment between two fields of one kind
+// copies the value only (owner, key and flags stay), so a form class's
+// default copy assignment copies its data field by field.
+#include "CString.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariant>
+#include <QVector>
+
+class QDataStream;
+class CFieldList;
+
+// Field flags.  Bits above FF_OWN_MASK are kept and handed back unchanged
+// (field sets pass their own attribute words there).
+enum FieldFlag : quint32 {
+    FF_INPUT = 0x0000,          // entered by the user (default)
+    FF_CALC = 0x0001,           // computed by the form's calculation
+    FF_HIDDEN = 0x0002,         // not shown on generic pages
+    FF_TRANSIENT = 0x0004,      // never written to a file, never compared
+    FF_KEEP_CF = 0x0008,        // keeps its value on carry-forward even without kept data
+    FF_CLEAR_CF = 0x0010,       // cleared on carry-forward even with kept data
+    FF_PER_PERSON = 0x0020,     // not taken over by the shared partner's copy
+    FF_NETFILE = 0x0040,        // written as a NETFILE line (line code = the field's line)
+    FF_PASSWORD = 0x0080,       // shown masked
+    FF_OWN_MASK = 0x00ff
+};
+
+class CField
+{
+public:
+    enum Kind { KindString = 1, KindFloat = 2, KindInt = 3, KindBool = 4, KindDate = 5,
+                KindDateTime = 6, KindTable = 7 };
+
+    // Registers with owner (when not null) at the end of its list.
+    CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+           quint32 flags);
+    virtual ~CField();
+    CField(const CField &) = delete;
+    CField &operator=(const CField &) = delete;
+
+    virtual Kind kind() const = 0;
+
+    // The key is the field's name in files and the object name of its widget.
+    const CString &key() const { return m_key; }
+    const CString &name() const { return m_key; }
+    void setName(const QString &name) { m_key = name; }
+    const CString &line() const { return m_line; }
+    const CString &label() const { return m_label; }
+    void setLabel(const QString &label) { m_label = label; }
+    int page() const { return m_page; }
+    quint32 flags() const { return m_flags; }
+    void setFlags(quint32 flags) { m_flags = flags; }
+    bool hasFlag(quint32 f) const { return (m_flags & f) != 0; }
+    bool isTransient() const { return hasFlag(FF_TRANSIENT); }
+    bool isCalculated() const { return hasFlag(FF_CALC); }
+    // NETFILE line code: the line text as a number, 0 when it is not one.
+    int netfileLine() const { return m_line.toInt(); }
+    CFieldList *owner() const { return m_owner; }
+
+    // Back to the value given at construction.
+    virtual void reset() = 0;
+    virtual bool isDefault() const = 0;
+    // Same kind only; false (and nothing copied) otherwise.
+    virtual bool copyValueFrom(const CField &other) = 0;
+    virtual bool sameValue(const CField &other) const = 0;
+
+    // Value as a variant (table: list of rows, each a QVariantList).
+    virtual QVariant value() const = 0;
+    virtual bool setValue(const QVariant &v) = 0;
+    // Display / exchange text.
+    virtual CString text() const = 0;
+    virtual bool setText(const QString &t) = 0;
+
+    // Value encoding inside a record (the caller frames it with a length).
+    virtual void writeValue(QDataStream &out) const = 0;
+    // False when the bytes do not hold a value of this kind; the field is then
+    // left at its default.
+    virtual bool readValue(QDataStream &in) = 0;
+
+protected:
+    friend class CFieldList;
+    CFieldList *m_owner = nullptr;
+    CString m_key;
+    CString m_line;
+    CString m_label;
+    int m_page = 0;
+    quint32 m_flags = 0;
+};
+
+class CStringField : public CField
+{
+public:
+    CStringField(CFieldList *owner, const char *key, const char *line = nullptr,
+                 const char *label = nullptr, int page = 0, quint32 flags = 0,
+                 const QString &def = QString());
+    // Field-set form: (0, default text, width, attribute word); not registered.
+    CStringField(int unused, const char *def, int width, quint32 flags);
+    CStringField &operator=(const CStringField &o) { m_value = o.m_value; return *this; }
+    CStringField &operator=(const QString &v) { m_value = v; return *this; }
+    CStringField &operator=(const char *v) { m_value = CString(v); return *this; }
+    operator const CString &() const { return m_value; }
+    const CString &get() const { return m_value; }
+    void set(const QString &v) { m_value = v; }
+    int width() const { return m_width; }
+
+    bool IsEmpty() const { return m_value.isEmpty(); }
+    // True when the text holds nothing but blanks.
+    bool IsEmptyIfRemoveBlank() const { return m_value.trimmed().isEmpty(); }
+    // The text without any blank.
+    CString RemoveBlanks() const;
+
+    // Program-wide option set once at start (version from which, and size
+    // above which, long texts use the large form).  Every text is written in
+    // one self-describing form here, so the values are only kept.
+    static void setLargeSizeSerializeOption(int version, int size);
+    static int largeSizeVersion() { return s_largeVersion; }
+    static int largeSizeLimit() { return s_largeSize; }
+
+    Kind kind() const override { return KindString; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return m_value == m_default; }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(QString(m_value)); }
+    bool setValue(const QVariant &v) override { m_value = v.toString(); return true; }
+    CString text() const override { return m_value; }
+    bool setText(const QString &t) override { m_value = t; return true; }
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    CString m_value;
+    CString m_default;
+    int m_width = 0;
+    static int s_largeVersion;
+    static int s_largeSize;
+};
+
+class CFloatField : public CField
+{
+public:
+    CFloatField(CFieldList *owner, const char *key, const char *line = nullptr,
+                const char *label = nullptr, int page = 0, quint32 flags = 0, double def = 0.0);
+    // Field-set short form: (initial value, attribute); not registered.
+    CFloatField(double init, int attr);
+    // Field-set attribute form: (shown, initial value, decimals, signed, attribute, spare, flags).
+    CFloatField(bool shown, double init, int decimals, bool allowNegative, int attr, int spare,
+                quint32 flags);
+    CFloatField &operator=(const CFloatField &o) { m_value = o.m_value; return *this; }
+    CFloatField &operator=(double v) { m_value = v; return *this; }
+    CFloatField &operator+=(double v) { m_value += v; return *this; }
+    CFloatField &operator-=(double v) { m_value -= v; return *this; }
+    operator double() const { return m_value; }
+    double get() const { return m_value; }
+    void set(double v) { m_value = v; }
+    // Present when at least 0.009 away from zero, the rule every amount test uses.
+    bool isEntered() const { return m_value >= 0.009 || m_value <= -0.009; }
+
+    // Program-wide switch set once at start; kept for the callers that set it.
+    static int p_for_harrowmere;
+
+    Kind kind() const override { return KindFloat; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override;
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(m_value); }
+    bool setValue(const QVariant &v) override;
+    CString text() const override;
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    double m_value = 0.0;
+    double m_default = 0.0;
+};
+
+class CIntField : public CField
+{
+public:
+    CIntField(CFieldList *owner, const char *key, const char *line = nullptr,
+              const char *label = nullptr, int page = 0, quint32 flags = 0, int def = 0);
+    // Field-set forms: (initial value, attribute) and (initial value, spare, attribute).
+    CIntField(int init, int attr);
+    CIntField(int init, int spare, int attr);
+    CIntField &operator=(const CIntField &o) { m_value = o.m_value; return *this; }
+    CIntField &operator=(int v) { m_value = v; return *this; }
+    CIntField &operator+=(int v) { m_value += v; return *this; }
+    operator int() const { return m_value; }
+    int get() const { return m_value; }
+    void set(int v) { m_value = v; }
+
+    Kind kind() const override { return KindInt; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return m_value == m_default; }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(m_value); }
+    bool setValue(const QVariant &v) override;
+    CString text() const override { return CString(QString::number(m_value)); }
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    qint32 m_value = 0;
+    qint32 m_default = 0;
+};
+
+// A check box: a 32-bit word, 0 unchecked, anything else checked.
+class CBoolField : public CField
+{
+public:
+    CBoolField(CFieldList *owner, const char *key, const char *line = nullptr,
+               const char *label = nullptr, int page = 0, quint32 flags = 0, bool def = false);
+    // Field-set form: (initial value, attribute); not registered.
+    CBoolField(int init, int attr);
+    CBoolField &operator=(const CBoolField &o) { m_value = o.m_value; return *this; }
+    CBoolField &operator=(int v) { m_value = v; return *this; }
+    operator int() const { return m_value; }
+    bool isChecked() const { return m_value != 0; }
+    int get() const { return m_value; }
+    void set(int v) { m_value = v; }
+
+    Kind kind() const override { return KindBool; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return m_value == m_default; }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(m_value != 0); }
+    bool setValue(const QVariant &v) override;
+    CString text() const override { return CString(m_value ? "1" : "0"); }
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    qint32 m_value = 0;
+    qint32 m_default = 0;
+};
+
+// A date; a null date means "not given".
+class CDateField : public CField
+{
+public:
+    CDateField(CFieldList *owner, const char *key, const char *line = nullptr,
+               const char *label = nullptr, int page = 0, quint32 flags = 0,
+               const QDate &def = QDate());
+    // Field-set form: (spare, attribute); starts as a null date, not registered.
+    CDateField(int spare, int attr);
+    CDateField &operator=(const CDateField &o) { m_value = o.m_value; return *this; }
+    CDateField &operator=(const QDate &v) { m_value = v; return *this; }
+    operator QDate() const { return m_value; }
+    const QDate &get() const { return m_value; }
+    void set(const QDate &v) { m_value = v; }
+    bool isNull() const { return m_value.isNull(); }
+
+    Kind kind() const override { return KindDate; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return m_value == m_default; }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(m_value); }
+    bool setValue(const QVariant &v) override;
+    CString text() const override;     // yyyy-MM-dd, empty for a null date
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    QDate m_value;
+    QDate m_default;
+};
+
+class CDateTimeField : public CField
+{
+public:
+    CDateTimeField(CFieldList *owner, const char *key, const char *line = nullptr,
+                   const char *label = nullptr, int page = 0, quint32 flags = 0,
+                   const QDateTime &def = QDateTime());
+    CDateTimeField &operator=(const CDateTimeField &o) { m_value = o.m_value; return *this; }
+    CDateTimeField &operator=(const QDateTime &v) { m_value = v; return *this; }
+    operator QDateTime() const { return m_value; }
+    const QDateTime &get() const { return m_value; }
+    void set(const QDateTime &v) { m_value = v; }
+    bool isNull() const { return m_value.isNull(); }
+
+    Kind kind() const override { return KindDateTime; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return m_value == m_default; }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override { return QVariant(m_value); }
+    bool setValue(const QVariant &v) override;
+    CString text() const override;     // ISO 8601, empty when null
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+private:
+    QDateTime m_value;
+    QDateTime m_default;
+};
+
+// Repeating rows with typed columns (string, float, int, bool, date,
+// date-time).  Starts with no rows.  Columns are stored by key, so a column
+// added later reads as its default from an older record and an unknown
+// column is skipped.
+class CTableField : public CField
+{
+public:
+    struct Column {
+        const char *key;
+        CField::Kind kind;
+    };
+    CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns,
+                const char *label = nullptr, int page = 0, quint32 flags = 0);
+    CTableField &operator=(const CTableField &o);
+
+    int columnCount() const { return m_columns.size(); }
+    int columnIndex(const QString &key) const;
+    const CString &columnKey(int col) const { return m_columns[col].key; }
+    CField::Kind columnKind(int col) const { return m_columns[col].kind; }
+
+    int rowCount() const { return m_rows.size(); }
+    void setRowCount(int n);            // new rows hold each column's default
+    int appendRow();                    // index of the new row
+    void removeRow(int row);
+    void clearRows() { m_rows.clear(); }
+
+    QVariant cell(int row, int col) const;
+    bool setCell(int row, int col, const QVariant &v);   // converted to the column kind
+    double num(int row, int col) const { return cell(row, col).toDouble(); }
+    int integer(int row, int col) const { return cell(row, col).toInt(); }
+    CString str(int row, int col) const { return CString(cell(row, col).toString()); }
+    QDate date(int row, int col) const { return cell(row, col).toDate(); }
+    double columnSum(int col) const;
+
+    Kind kind() const override { return KindTable; }
+    void reset() override { m_rows.clear(); }
+    bool isDefault() const override { return m_rows.isEmpty(); }
+    bool copyValueFrom(const CField &other) override;
+    bool sameValue(const CField &other) const override;
+    QVariant value() const override;        // QVariantList of QVariantList rows
+    bool setValue(const QVariant &v) override;
+    CString text() const override;          // rows on lines, cells separated by tabs
+    bool setText(const QString &t) override;
+    void writeValue(QDataStream &out) const override;
+    bool readValue(QDataStream &in) override;
+
+    static QVariant defaultOf(CField::Kind k);
+    static QVariant convertTo(CField::Kind k, const QVariant &v);
+
+private:
+    struct Col {
+        CString key;
+        CField::Kind kind;
+    };
+    QVector<Col> m_columns;
+    QVector<QVector<QVariant>> m_rows;
+};

@@ -1,0 +1,220 @@
+#include "CTaxData_Form.h"
+#include "MyDataStream.h"
+
+#include <QBuffer>
+#include <climits>
+
+CTaxData_Form::CTaxData_Form(int kind, int typeCode, QObject *parent)
+    : QObject(parent), m_nKind(kind), m_nType(quint16(typeCode))
+{
+}
+
+CTaxData_Form::~CTaxData_Form() = default;
+
+CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &other)
+{
+    if (&other != this) {
+        m_nFlag = other.m_nFlag;
+        m_bNotRemovable = other.m_bNotRemovable;
+        m_nMainTaxProv = other.m_nMainTaxProv;
+    }
+    return *this;
+}
+
+int CTaxData_Form::createPages(QList<BaseTaxPage *> &, QWidget *) { return 0; }
+
+void CTaxData_Form::copyFrom(const CTaxData_Form &other)
+{
+    if (&other == this)
+        return;
+    CTaxData_Form::operator=(other);
+    copyFieldsFrom(other);
+}
+
+bool CTaxData_Form::differsFrom(const CTaxData_Form &other) const
+{
+    if (&other == this)
+        return false;
+    if (other.m_nFlag != m_nFlag)
+        return true;
+    return !sameFields(other, FF_TRANSIENT);
+}
+
+bool CTaxData_Form::canCarryForward(unsigned char, int) const { return true; }
+
+void CTaxData_Form::carryForward(int keepData)
+{
+    for (CField *f : fields()) {
+        if (f->hasFlag(FF_CLEAR_CF | FF_TRANSIENT))
+            f->reset();
+        else if (f->hasFlag(FF_KEEP_CF))
+            continue;
+        else if (!keepData)
+            f->reset();
+    }
+}
+
+void CTaxData_Form::takeSharedData(const CTaxData_Form &partner)
+{
+    copyFieldsFrom(partner, FF_PER_PERSON | FF_TRANSIENT);
+}
+
+bool CTaxData_Form::isSlipShared() const { return false; }
+
+int CTaxData_Form::serialize(int, const CString &, MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        writeRecord(ar);
+        return ar.status() == QDataStream::Ok ? SER_OK : SER_DAMAGED;
+    }
+    return readRecord(ar);
+}
+
+void CTaxData_Form::getInstanceText(CString &out) const { out.Empty(); }
+
+int CTaxData_Form::calculateForm() { return 0; }
+
+int CTaxData_Form::calculate() { return 0; }
+
+int CTaxData_Form::validate(int, QList<CString> &) { return 0; }
+
+void CTaxData_Form::preCalculate() {}
+
+int CTaxData_Form::WriteFreeData(unsigned char, NetfileGenObjParamStru &) { return 0; }
+
+void CTaxData_Form::setDependantInfo(DependantInfoStruct *info) { m_pDepInfo = info; }
+
+void CTaxData_Form::collectReviewWarnings(QList<CString> &) const {}
+
+void CTaxData_Form::resetData()
+{
+    m_nFlag = 0;
+    resetFields();
+}
+
+QList<CField *> CTaxData_Form::netfileFields() const
+{
+    QList<CField *> out;
+    for (CField *f : fields())
+        if (f->hasFlag(FF_NETFILE) && f->netfileLine() > 0)
+            out.append(f);
+    return out;
+}
+
+// ---------------------------------------------------------------- records
+
+namespace {
+void pinLike(QDataStream &s, const QDataStream &like)
+{
+    s.setVersion(like.version());
+    s.setByteOrder(like.byteOrder());
+    s.setFloatingPointPrecision(like.floatingPointPrecision());
+}
+
+// Reads up to len bytes in bounded steps, so a damaged length never makes
+// us allocate more than the stream really holds.
+QByteArray readBounded(QDataStream &in, quint32 len)
+{
+    QByteArray buf;
+    QIODevice *dev = in.device();
+    if (dev && !dev->isSequential())
+        buf.reserve(int(qMin<qint64>(len, dev->bytesAvailable())));
+    const quint32 step = 1 << 20;
+    quint32 done = 0;
+    while (done < len) {
+        const int want = int(qMin(step, len - done));
+        const int at = buf.size();
+        buf.resize(at + want);
+        const int got = in.readRawData(buf.data() + at, want);
+        if (got < want) {
+            buf.resize(at + qMax(got, 0));
+            break;
+        }
+        done += quint32(want);
+    }
+    return buf;
+}
+} // namespace
+
+void CTaxData_Form::writeRecord(QDataStream &out) const
+{
+    QByteArray payload;
+    {
+        QDataStream ps(&payload, QIODevice::WriteOnly);
+        pinLike(ps, out);
+        ps << kRecordMagic << kRecordFormat << m_nType << m_nFlag;
+        writeKeyedValues(ps, FF_TRANSIENT);
+    }
+    out << quint32(payload.size());
+    out.writeRawData(payload.constData(), payload.size());
+}
+
+int CTaxData_Form::readRecord(QDataStream &in)
+{
+    resetData();
+    quint32 len = 0;
+    in >> len;
+    if (in.status() != QDataStream::Ok)
+        return SER_TRUNCATED;
+    const QByteArray payload = readBounded(in, len);
+    if (quint32(payload.size()) < len) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return SER_TRUNCATED;
+    }
+    QDataStream ps(payload);
+    pinLike(ps, in);
+    quint32 magic = 0;
+    quint16 format = 0, type = 0;
+    quint32 flag = 0;
+    ps >> magic >> format >> type >> flag;
+    if (ps.status() != QDataStream::Ok || magic != kRecordMagic || format == 0)
+        return SER_DAMAGED;
+    // The type code in the record is informational: the object keeps the
+    // code it was created with (several codes share one class).
+    m_nFlag = flag;
+    if (!readKeyedValues(ps, FF_TRANSIENT))
+        return SER_DAMAGED;
+    return SER_OK;
+}
+
+bool CTaxData_Form::skipRecord(QDataStream &in)
+{
+    quint32 len = 0;
+    in >> len;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    QIODevice *dev = in.device();
+    if (dev && !dev->isSequential() && qint64(len) > dev->bytesAvailable()) {
+        in.skipRawData(int(qMin<qint64>(dev->bytesAvailable(), INT_MAX)));
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    qint64 left = len;
+    while (left > 0) {
+        const int want = int(qMin<qint64>(left, 1 << 20));
+        const int got = in.skipRawData(want);
+        if (got < want) {
+            in.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        left -= want;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- sharable slip
+
+CTaxData_SharableSlip::CTaxData_SharableSlip(int typeCode, QObject *parent)
+    : CTaxData_Form(KIND_SLIP, typeCode, parent)
+{
+}
+
+bool CTaxData_SharableSlip::isSlipShared() const
+{
+    return ownPercent.get() < 100.0 - 0.009;
+}
+
+double CTaxData_SharableSlip::ownShare(double amount) const
+{
+    return amount * ownPercent.get() / 100.0;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Base of every form, slip, note and wizard-data object.  Concrete classes
+// declare their fields as members (they register with this object, see
+// CField.h) and override only their calculation steps and checks; storing,
+// copying, comparing, carry-forward and the shared-copy synchronisation work
+// over the field list here.
+//
+// Record of one object in a stream:
+//   quint32 len, then len bytes:
+//     quint32 magic 'WFOB', quint16 record format, quint16 type code,
+//     quint32 flag word, keyed values (CFieldList)
+// A reader resets the object first, consumes exactly len bytes whatever they
+// hold, skips unknown keys and keeps defaults for missing ones.
+#include "CFieldList.h"
+#include "CString.h"
+
+#include <QList>
+#include <QObject>
+
+class BaseTaxPage;
+class DependantInfoStruct;
+class MyDataStream;
+struct NetfileGenObjParamStru;
+class QWidget;
+
+class CTaxData_Form : public QObject, public CFieldList
+{
+    Q_OBJECT
+public:
+    enum Kind { KIND_FORM = 0, KIND_SLIP = 1, KIND_WIZARD = 2, KIND_NOTE = 3 };
+    // Bit 0 of the flag word: made by Auto-Fill.
+    enum { FLAG_AUTOFILLED = 0x0001 };
+    static constexpr quint32 kRecordMagic = 0x57464F42;   // "WFOB"
+    static constexpr quint16 kRecordFormat = 1;
+    // Results of serialize.
+    enum { SER_OK = 0, SER_DAMAGED = -1, SER_TRUNCATED = -2 };
+
+    CTaxData_Form(int kind, int typeCode, QObject *parent = nullptr);
+    ~CTaxData_Form() override;
+
+    // Copies the data part (flag word, not-removable flag, main tax province
+    // and, in a derived class's assignment, every field); kind, type code and
+    // coupled flag stay the target's own.
+    CTaxData_Form &operator=(const CTaxData_Form &other);
+
+    // Members the program reads directly.
+    qint32 m_nKind;            // KIND_…
+    quint16 m_nType;           // form, slip, note or wizard code
+    quint32 m_nFlag = 0;       // bit 0: made by Auto-Fill
+    bool m_bNotRemovable = false;
+    bool m_bCoupled = false;
+    qint32 m_nMainTaxProv = 0;
+
+    int getKind() const { return m_nKind; }
+    int getType() const { return m_nType; }
+    void setTypeCode(int code) { m_nType = quint16(code); }
+    bool isAutoFilled() const { return (m_nFlag & FLAG_AUTOFILLED) != 0; }
+    void setAutoFilled(bool on) { if (on) m_nFlag |= FLAG_AUTOFILLED; else m_nFlag &= ~quint32(FLAG_AUTOFILLED); }
+
+    void setCoupledReturn(bool coupled) { m_bCoupled = coupled; }
+    bool isCoupledReturn() const { return m_bCoupled; }
+    void setMainTaxProvince(int prov) { m_nMainTaxProv = prov; }
+    int getMainTaxProvince() const { return m_nMainTaxProv; }
+    DependantInfoStruct *dependantInfo() const { return m_pDepInfo; }
+
+    // Own virtual operations, in this order.
+    // Appends this object's pages to the list (tab order); gives the number appended.
+    virtual int createPages(QList<BaseTaxPage *> &pages, QWidget *parent);
+    // Copies the data of another object of the same class (see operator=).
+    virtual void copyFrom(const CTaxData_Form &other);
+    // True when the other object's data differ: every non-transient field and the flag word.
+    virtual bool differsFrom(const CTaxData_Form &other) const;
+    // True when the form goes on into the new year.
+    virtual bool canCarryForward(unsigned char editionCode, int province) const;
+    // Converts the object to this year: keep-flagged fields keep their value,
+    // clear-flagged and transient ones are cleared, the others keep it only with keepData.
+    virtual void carryForward(int keepData);
+    // Takes the data of the shared partner copy, except per-person and transient fields.
+    virtual void takeSharedData(const CTaxData_Form &partner);
+    // A slip held jointly with the spouse.
+    virtual bool isSlipShared() const;
+    // Writes or reads the object's record; SER_OK or a negative code on reading damaged data.
+    virtual int serialize(int version, const CString &tag, MyDataStream &ar);
+    // Text that tells this instance apart from others of its code (empty by default).
+    virtual void getInstanceText(CString &out) const;
+    // Calculation of a form.
+    virtual int calculateForm();
+    // Calculation of a slip, note or wizard-data object.
+    virtual int calculate();
+    // Own check: appends messages, gives a value above 0 when it found errors.
+    virtual int validate(int editionCode, QList<CString> &messages);
+    // Refresh before the person's calculation.
+    virtual void preCalculate();
+    // NETFILE line records of this object.
+    virtual int WriteFreeData(unsigned char mode, NetfileGenObjParamStru &param);
+    // Receives the family's shared dependant information (not owned).
+    virtual void setDependantInfo(DependantInfoStruct *info);
+    // Review warnings of this object.
+    virtual void collectReviewWarnings(QList<CString> &warnings) const;
+
+    // Every field back to its default, flag word 0.
+    void resetData();
+    // The fields with the NETFILE flag and a line code, in list order.
+    QList<CField *> netfileFields() const;
+
+    // Record framing on its own, for callers that hold raw streams.
+    void writeRecord(QDataStream &out) const;
+    int readRecord(QDataStream &in);
+    // Consumes one record without reading it (a code no class reads); false
+    // when the stream ended first.
+    static bool skipRecord(QDataStream &in);
+
+private:
+    DependantInfoStruct *m_pDepInfo = nullptr;
+};
+
+// Base of the slips that can be held jointly with the spouse (T3, T5): the
+// own share of the slip in per cent; below 100 the slip counts as shared.
+class CTaxData_SharableSlip : public CTaxData_Form
+{
+    Q_OBJECT
+public:
+    explicit CTaxData_SharableSlip(int typeCode, QObject *parent = nullptr);
+    CTaxData_SharableSlip &operator=(const CTaxData_SharableSlip &o) = default;
+
+    CFloatField ownPercent{this, "ownPercent", nullptr, "Your share of this slip (%)", 0,
+                           FF_INPUT | FF_PER_PERSON, 100.0};
+
+    bool isSlipShared() const override;
+    // An amount of the slip times the own share.
+    double ownShare(double amount) const;
+};

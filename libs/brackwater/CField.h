@@ -32,7 +32,8 @@ enum FieldFlag : quint32 {
     FF_PER_PERSON = 0x0020,     // not taken over by the shared partner's copy
     FF_NETFILE = 0x0040,        // written as a NETFILE line (line code = the field's line)
     FF_PASSWORD = 0x0080,       // shown masked
-    FF_OWN_MASK = 0x00ff
+    FF_INSTANCE = 0x0100,       // its text tells instances of one form code apart
+    FF_OWN_MASK = 0xffff
 };
 
 class CField

@@ -126,7 +126,10 @@ bool CFieldList::readKeyedValues(QDataStream &in, quint32 skipFlags)
         in >> key >> kind >> value;
         if (in.status() != QDataStream::Ok)
             return false;
-        CField *f = findField(key);
+        // Records are written in list order: try the same position first.
+        CField *f = m_fields.value(int(i));
+        if (!f || f->key() != key)
+            f = findField(key);
         if (!f || int(f->kind()) != int(kind) || (f->flags() & skipFlags))
             continue;   // unknown here, or another kind under the same key
         QDataStream vs(value);

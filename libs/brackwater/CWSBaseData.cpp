@@ -88,7 +88,8 @@ void CWSBaseData::WriteJavaFileContruction(CString &out) const
         case CField::KindBool: v = f->value().toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
         default: {
             QString t = f->text();
-            t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+            t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""))
+             .replace(QLatin1Char('\n'), QLatin1String("\\n"));
             v = QLatin1Char('"') + t + QLatin1Char('"');
         }
         }

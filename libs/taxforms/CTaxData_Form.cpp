@@ -70,7 +70,18 @@ int CTaxData_Form::serialize(int, const CString &, MyDataStream &ar)
     return readRecord(ar);
 }
 
-void CTaxData_Form::getInstanceText(CString &out) const { out.Empty(); }
+void CTaxData_Form::getInstanceText(CString &out) const
+{
+    QStringList parts;
+    for (const CField *f : fields()) {
+        if (!f->hasFlag(FF_INSTANCE))
+            continue;
+        const QString t = f->text().trimmed();
+        if (!t.isEmpty())
+            parts << t;
+    }
+    out = parts.join(QLatin1Char(' '));
+}
 
 int CTaxData_Form::calculateForm() { return 0; }
 

@@ -81,7 +81,8 @@ public:
     virtual bool isSlipShared() const;
     // Writes or reads the object's record; SER_OK or a negative code on reading damaged data.
     virtual int serialize(int version, const CString &tag, MyDataStream &ar);
-    // Text that tells this instance apart from others of its code (empty by default).
+    // Text that tells this instance apart from others of its code: the texts of
+    // the FF_INSTANCE fields joined by a blank (empty when there are none).
     virtual void getInstanceText(CString &out) const;
     // Calculation of a form.
     virtual int calculateForm();

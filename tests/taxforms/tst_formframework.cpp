@@ -60,6 +60,7 @@ private slots:
     void damagedInput();
     void missingUnknownAndRetypedKeys();
     void nonRecordBytesAreDamage();
+    void randomPayloadsStayInTheirRecord();
     void skipRecordBetweenRecords();
     void carryForward_data();
     void carryForward();
@@ -205,6 +206,41 @@ void tst_FormFramework::nonRecordBytesAreDamage()
     QCOMPARE(readFrom(f, bytes, &used), int(CTaxData_Form::SER_DAMAGED));
     QCOMPARE(used, qint64(16));
     QVERIFY(f.name.IsEmpty());
+}
+
+void tst_FormFramework::randomPayloadsStayInTheirRecord()
+{
+    // A valid frame around random keyed values: whatever they hold, the
+    // reader stops at the frame's end.
+    QRandomGenerator rng(20240430);
+    FrameworkTestForm good;
+    fillNonDefault(good, 1);
+    const QByteArray real = recordBytes(good).mid(4 + 12);   // keyed values of a real record
+    for (int i = 0; i < 400; ++i) {
+        QByteArray values = real.left(int(rng.bounded(real.size() + 1)));
+        const int noise = int(rng.bounded(64));
+        for (int n = 0; n < noise; ++n)
+            values.append(char(rng.bounded(256)));
+        if (i % 3 == 0 && values.size() > 8)
+            values[int(rng.bounded(values.size()))] = char(0xff);
+        QByteArray payload;
+        {
+            MyDataStream out(&payload, QIODevice::WriteOnly);
+            out << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat
+                << quint16(FrameworkTestForm::TypeCode) << quint32(0);
+        }
+        payload += values;
+        QByteArray rec;
+        {
+            MyDataStream out(&rec, QIODevice::WriteOnly);
+            out << quint32(payload.size());
+        }
+        rec += payload;
+        FrameworkTestForm f;
+        qint64 used = 0;
+        readFrom(f, rec + QByteArray("next"), &used);
+        QCOMPARE(used, qint64(rec.size()));
+    }
 }
 
 void tst_FormFramework::skipRecordBetweenRecords()

@@ -1,0 +1,107 @@
+#pragma once
+// Every 2024 rate and threshold the form classes compute with, in one place,
+// so that next year's edition changes this file and nothing else.
+#include <array>
+
+namespace TaxRules2024 {
+
+constexpr int kTaxYear = 2024;
+
+// Federal brackets: upper bound of each band and its rate; the last band is open.
+struct Bracket { double upTo; double rate; };
+constexpr std::array<Bracket, 5> kFederalBrackets{{
+    {55867.0, 0.15},
+    {111733.0, 0.205},
+    {173205.0, 0.26},
+    {246752.0, 0.29},
+    {1.0e300, 0.33},
+}};
+constexpr double kLowestRate = 0.15;
+
+// Basic personal amount, reduced between the fourth and fifth bracket bounds.
+constexpr double kBasicPersonalMax = 15705.0;
+constexpr double kBasicPersonalMin = 14156.0;
+constexpr double kBpaReductionStart = 173205.0;
+constexpr double kBpaReductionEnd = 246752.0;
+
+// Age amount for a person aged 65 or older.
+constexpr double kAgeAmountMax = 8790.0;
+constexpr double kAgeAmountThreshold = 44325.0;
+constexpr double kAgeAmountReductionRate = 0.15;
+
+constexpr double kCanadaEmploymentAmount = 1433.0;
+constexpr double kPensionAmountMax = 2000.0;
+
+// Spouse or common-law partner amount follows the basic personal amount.
+constexpr double kSpouseAmountMax = kBasicPersonalMax;
+
+// Canada Pension Plan.
+constexpr double kCppYmpe = 68500.0;
+constexpr double kCppBasicExemption = 3500.0;
+constexpr double kCppRate = 0.0595;
+constexpr double kCpp2Yampe = 73200.0;
+constexpr double kCpp2Rate = 0.04;
+constexpr double kCppSelfEmployedFactor = 2.0;  // both shares on self-employment
+
+// Employment insurance and the Quebec parental insurance plan.
+constexpr double kEiRate = 0.0166;
+constexpr double kEiMaxInsurable = 63200.0;
+constexpr double kQpipRate = 0.00494;
+constexpr double kQpipMaxPremium = 464.36;
+
+// Donations and gifts.
+constexpr double kDonationFirstTier = 200.0;
+constexpr double kDonationLowRate = 0.15;
+constexpr double kDonationHighRate = 0.29;
+constexpr double kDonationTopRate = 0.33;
+constexpr double kDonationTopIncome = 246752.0;
+
+constexpr double kCapitalGainsInclusion = 0.5;
+
+// Dividends: gross-up and credit as a share of the grossed-up amount.
+constexpr double kEligibleGrossUp = 0.38;
+constexpr double kEligibleCreditRate = 0.150198;
+constexpr double kOtherGrossUp = 0.15;
+constexpr double kOtherCreditRate = 0.090301;
+
+// RRSP deduction limit for 2024.
+constexpr double kRrspRate = 0.18;
+constexpr double kRrspLimit = 31560.0;
+
+// Non-resident surtax on basic federal tax (income not taxed by a province).
+constexpr double kNonResidentSurtaxRate = 0.48;
+
+// Quebec abatement.
+constexpr double kQuebecAbatementRate = 0.165;
+
+// Quarterly instalments are asked for when net tax owing exceeds this.
+constexpr double kInstalmentThreshold = 3000.0;
+constexpr int kInstalmentsPerYear = 4;
+
+// Climate action incentive stand-in: yearly base amount of a single adult by
+// province code (0 where the federal fuel charge does not apply), plus shares
+// for a spouse and each child and a rural supplement.
+constexpr std::array<double, 14> kCaiBaseByProvince{{
+    0.0,    // 0 none
+    900.0,  // 1 Alberta
+    0.0,    // 2 British Columbia
+    600.0,  // 3 Manitoba
+    380.0,  // 4 New Brunswick
+    596.0,  // 5 Newfoundland and Labrador
+    0.0,    // 6 Northwest Territories
+    412.0,  // 7 Nova Scotia
+    0.0,    // 8 Nunavut
+    560.0,  // 9 Ontario
+    440.0,  // 10 Prince Edward Island
+    0.0,    // 11 Quebec
+    752.0,  // 12 Saskatchewan
+    0.0,    // 13 Yukon
+}};
+constexpr double kCaiSpouseShare = 0.5;
+constexpr double kCaiChildShare = 0.25;
+constexpr double kCaiRuralSupplement = 0.2;
+
+// Amounts below this are treated as zero throughout the return.
+constexpr double kZero = 0.009;
+
+} // namespace TaxRules2024

@@ -1,0 +1,22 @@
+#pragma once
+// Slip: T4A(OAS) - Statement of old age security.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CSlipData_T4AOAS : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T4A(OAS) - Statement of old age security (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 6;
+    explicit CSlipData_T4AOAS(QObject *parent = nullptr);
+
+    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
+    CFloatField B19{this, "B19", "19", "Box 19", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Slip: T5003 - Statement of tax shelter information.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CSlipData_T5003 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T5003 - Statement of tax shelter information (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 10;
+    explicit CSlipData_T5003(QObject *parent = nullptr);
+
+    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Slip: T5007 - Statement of benefits.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CSlipData_T5007 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T5007 - Statement of benefits (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 11;
+    explicit CSlipData_T5007(QObject *parent = nullptr);
+
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CIntField indicator{this, "indicator", nullptr, "Exempt", 0, FF_INPUT};
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CFloatField ratio{this, "ratio", nullptr, "Ratio", 0, FF_INPUT};
+    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
+    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+
+    int calculate() override;
+};

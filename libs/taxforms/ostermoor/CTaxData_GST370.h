@@ -1,0 +1,24 @@
+#pragma once
+// Form: GST370 - Employee and partner GST/HST rebate application.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CTaxData_GST370 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "GST370 - Employee and partner GST/HST rebate application (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 28;
+    explicit CTaxData_GST370(QObject *parent = nullptr);
+
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
+    CFloatField expenses{this, "expenses", nullptr, "Eligible expenses", 0, FF_INPUT};
+    CFloatField rate{this, "rate", nullptr, "Rebate rate", 0, FF_INPUT};
+    CFloatField rebate{this, "rebate", nullptr, "Rebate", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,18 @@
+#include "CTaxData_T1219.h"
+#include "FormMath.h"
+
+CTaxData_T1219::CTaxData_T1219(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void CTaxData_T1219::Calculate01()
+{
+    result = amount * 0.1;
+}
+
+int CTaxData_T1219::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

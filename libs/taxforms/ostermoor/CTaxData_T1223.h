@@ -1,0 +1,25 @@
+#pragma once
+// Form: T1223 - Clergy residence deduction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CTaxData_T1223 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1223 - Clergy residence deduction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 103;
+    explicit CTaxData_T1223(QObject *parent = nullptr);
+
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CFloatField housing{this, "housing", nullptr, "Housing amount", 0, FF_INPUT};
+    CFloatField rent{this, "rent", nullptr, "Rent paid", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Clergy residence deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

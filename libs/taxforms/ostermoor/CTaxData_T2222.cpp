@@ -1,0 +1,18 @@
+#include "CTaxData_T2222.h"
+#include "FormMath.h"
+
+CTaxData_T2222::CTaxData_T2222(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void CTaxData_T2222::Calculate01()
+{
+    deduction = FormMath::minOf(zoneATravel + zoneBTravel + (zoneADays + zoneBDays) * 11.0, pos(netIncomeInput) * 0.2);
+}
+
+int CTaxData_T2222::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

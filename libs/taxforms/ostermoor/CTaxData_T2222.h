@@ -1,0 +1,23 @@
+#pragma once
+// Form: T2222 - Northern residents deductions.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CTaxData_T2222 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2222 - Northern residents deductions (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 49;
+    explicit CTaxData_T2222(QObject *parent = nullptr);
+
+    CFloatField zoneATravel{this, "zoneATravel", nullptr, "Travel benefits zone A", 0, FF_INPUT};
+    CFloatField zoneBTravel{this, "zoneBTravel", nullptr, "Travel benefits zone B", 0, FF_INPUT};
+    CFloatField zoneADays{this, "zoneADays", nullptr, "Days in zone A", 0, FF_INPUT};
+    CFloatField zoneBDays{this, "zoneBDays", nullptr, "Days in zone B", 0, FF_INPUT};
+    CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Northern residents deductions", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,143 @@
+#include "CTaxData_T5013.h"
+#include "FormMath.h"
+
+CTaxData_T5013::CTaxData_T5013(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+// Sections are summed by kind (0 rental, 1 business, 2 professional, 3 farming, 4 commission, 5 fishing).
+void CTaxData_T5013::Calculate01()
+{
+    rentalGross = rentalNet = businessGross = businessNet = professionalGross = professionalNet = 0.0;
+    commissionGross = commissionNet = farmingGross = farmingNet = fishingGross = fishingNet = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double g = sectionGross(i), n = sectionNet(i);
+        switch (sectionKind(i)) {
+        case 0: rentalGross += g; rentalNet += n; break;
+        case 1: businessGross += g; businessNet += n; break;
+        case 2: professionalGross += g; professionalNet += n; break;
+        case 3: farmingGross += g; farmingNet += n; break;
+        case 4: commissionGross += g; commissionNet += n; break;
+        case 5: fishingGross += g; fishingNet += n; break;
+        default: break;
+        }
+    }
+}
+
+int CTaxData_T5013::HaveRentalIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 0)
+            return 1;
+    return 0;
+}
+
+int CTaxData_T5013::HaveBusinessIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 1)
+            return 1;
+    return 0;
+}
+
+int CTaxData_T5013::HaveProfessionalIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 2)
+            return 1;
+    return 0;
+}
+
+int CTaxData_T5013::HaveFarmIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 3)
+            return 1;
+    return 0;
+}
+
+int CTaxData_T5013::HaveCommissionIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 4)
+            return 1;
+    return 0;
+}
+
+int CTaxData_T5013::HaveFishIncome() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) == 5)
+            return 1;
+    return 0;
+}
+
+double CTaxData_T5013::GetTotalNonLossNetIncome() const
+{
+    double total = 0.0;
+    for (int i = 0; i < 4; ++i)
+        if (sectionKind(i) != -1 && sectionNet(i) >= TaxRules2024::kZero)
+            total += sectionNet(i);
+    return total;
+}
+
+int CTaxData_T5013::sectionKind(int index) const
+{
+    switch (index) {
+    case 0: return kind1;
+    case 1: return kind2;
+    case 2: return kind3;
+    case 3: return kind4;
+    default: return -1;
+    }
+}
+
+double CTaxData_T5013::sectionGross(int index) const
+{
+    switch (index) {
+    case 0: return gross1;
+    case 1: return gross2;
+    case 2: return gross3;
+    case 3: return gross4;
+    default: return 0.0;
+    }
+}
+
+double CTaxData_T5013::sectionNet(int index) const
+{
+    switch (index) {
+    case 0: return net1;
+    case 1: return net2;
+    case 2: return net3;
+    case 3: return net4;
+    default: return 0.0;
+    }
+}
+
+// Business, professional, commission, farming and fishing sections carry financial data.
+bool CTaxData_T5013::IsThisSFD(int index) const
+{
+    const int k = sectionKind(index);
+    return k >= 1 && k <= 5;
+}
+
+int CTaxData_T5013::GetCountOfSFDForms(bool) const
+{
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (IsThisSFD(i))
+            ++n;
+    return n;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
+{
+    return GetCountOfSFDForms(true);
+}
+
+int CTaxData_T5013::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Form: CPT20 - Election to pay Canada Pension Plan contributions.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_CPT20_New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "CPT20 - Election to pay Canada Pension Plan contributions (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 57;
+    explicit TaxData_CPT20_New(QObject *parent = nullptr);
+
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
+    CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
+    CFloatField electionAmount{this, "electionAmount", nullptr, "Elected amount", 0, FF_INPUT};
+    CFloatField elected1{this, "elected1", nullptr, "Elected income 1", 0, FF_INPUT};
+    CFloatField elected2{this, "elected2", nullptr, "Elected income 2", 0, FF_INPUT};
+    CIntField F399{this, "F399", "399", "Field 399 election", 0, FF_INPUT};
+    CFloatField earn1{this, "earn1", nullptr, "Earnings slip 1", 0, FF_INPUT};
+    CFloatField cpp1{this, "cpp1", nullptr, "CPP slip 1", 0, FF_INPUT};
+    CFloatField cpp2a{this, "cpp2a", nullptr, "CPP2 slip 1", 0, FF_INPUT};
+    CFloatField qpp1{this, "qpp1", nullptr, "QPP slip 1", 0, FF_INPUT};
+    CFloatField earn2{this, "earn2", nullptr, "Earnings slip 2", 0, FF_INPUT};
+    CFloatField cpp2{this, "cpp2", nullptr, "CPP slip 2", 0, FF_INPUT};
+    CFloatField cpp2b{this, "cpp2b", nullptr, "CPP2 slip 2", 0, FF_INPUT};
+    CFloatField qpp2{this, "qpp2", nullptr, "QPP slip 2", 0, FF_INPUT};
+    CFloatField earn3{this, "earn3", nullptr, "Earnings slip 3", 0, FF_INPUT};
+    CFloatField cpp3{this, "cpp3", nullptr, "CPP slip 3", 0, FF_INPUT};
+    CFloatField cpp2c{this, "cpp2c", nullptr, "CPP2 slip 3", 0, FF_INPUT};
+    CFloatField qpp3{this, "qpp3", nullptr, "QPP slip 3", 0, FF_INPUT};
+    CFloatField earn4{this, "earn4", nullptr, "Earnings slip 4", 0, FF_INPUT};
+    CFloatField cpp4{this, "cpp4", nullptr, "CPP slip 4", 0, FF_INPUT};
+    CFloatField cpp2d{this, "cpp2d", nullptr, "CPP2 slip 4", 0, FF_INPUT};
+    CFloatField qpp4{this, "qpp4", nullptr, "QPP slip 4", 0, FF_INPUT};
+    CFloatField earn5{this, "earn5", nullptr, "Earnings slip 5", 0, FF_INPUT};
+    CFloatField cpp5{this, "cpp5", nullptr, "CPP slip 5", 0, FF_INPUT};
+    CFloatField cpp2e{this, "cpp2e", nullptr, "CPP2 slip 5", 0, FF_INPUT};
+    CFloatField qpp5{this, "qpp5", nullptr, "QPP slip 5", 0, FF_INPUT};
+    CFloatField earn6{this, "earn6", nullptr, "Earnings slip 6", 0, FF_INPUT};
+    CFloatField cpp6{this, "cpp6", nullptr, "CPP slip 6", 0, FF_INPUT};
+    CFloatField cpp2f{this, "cpp2f", nullptr, "CPP2 slip 6", 0, FF_INPUT};
+    CFloatField qpp6{this, "qpp6", nullptr, "QPP slip 6", 0, FF_INPUT};
+
+    void Calculate01();
+    void clearEntry();
+    // n from 1 to 6; other values are ignored.
+    void setEntryN(int n, double earnings, double cppAmount, double cpp2Amount, double qppAmount);
+    bool hadElectedF399IncomeToPayCPP() const;
+    bool hadElectedIncomeToPayCPP() const;
+    int calculateForm() override;
+};

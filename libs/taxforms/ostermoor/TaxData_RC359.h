@@ -1,0 +1,21 @@
+#pragma once
+// Form: RC359 - Tax on excess employee profit sharing plan amounts.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_RC359 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC359 - Tax on excess employee profit sharing plan amounts (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 145;
+    explicit TaxData_RC359(QObject *parent = nullptr);
+
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CFloatField excess{this, "excess", nullptr, "Excess amounts", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Deduction", 0, FF_CALC};
+    CFloatField tax{this, "tax", nullptr, "Tax", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

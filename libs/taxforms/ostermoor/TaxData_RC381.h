@@ -1,0 +1,51 @@
+#pragma once
+// Form: RC381 - Inter-provincial calculation for CPP and QPP contributions and overpayments.
+#include "CTaxData_Form.h"
+
+class TaxData_RC381 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC381 - Inter-provincial calculation for CPP and QPP contributions and overpayments")
+public:
+    static constexpr int kFormCode = 148;
+    explicit TaxData_RC381(QObject *parent = nullptr);
+
+    CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT};
+    CIntField slipIndicator1{this, "slipIndicator1", nullptr, "Slip indicator 1", 0, FF_INPUT};
+    CIntField slipIndicator2{this, "slipIndicator2", nullptr, "Slip indicator 2", 0, FF_INPUT};
+    CIntField employerIndicator{this, "employerIndicator", nullptr, "Employer indicator", 0, FF_INPUT};
+    CFloatField cppAmount{this, "cppAmount", nullptr, "CPP contributions", 0, FF_INPUT};
+    CIntField cppSlipCount{this, "cppSlipCount", nullptr, "CPP slips", 0, FF_INPUT};
+    CFloatField cpp2Amount{this, "cpp2Amount", nullptr, "CPP2 contributions", 0, FF_INPUT};
+    CFloatField qppAmount{this, "qppAmount", nullptr, "QPP contributions", 0, FF_INPUT};
+    CIntField qppSlipCount{this, "qppSlipCount", nullptr, "QPP slips", 0, FF_INPUT};
+    CFloatField qpp2Amount{this, "qpp2Amount", nullptr, "QPP2 contributions", 0, FF_INPUT};
+    CIntField months{this, "months", nullptr, "Pensionable months", 0, FF_INPUT};
+    CFloatField selfEmp1{this, "selfEmp1", nullptr, "Self-employment earnings 1", 0, FF_INPUT};
+    CIntField monthsFrom18{this, "monthsFrom18", nullptr, "Months from 18", 0, FF_INPUT};
+    CFloatField selfEmp2{this, "selfEmp2", nullptr, "Self-employment earnings 2", 0, FF_INPUT};
+    CFloatField election1{this, "election1", nullptr, "Elected amount 1", 0, FF_INPUT};
+    CFloatField election2{this, "election2", nullptr, "Elected amount 2", 0, FF_INPUT};
+    CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
+    CFloatField electedAmount{this, "electedAmount", nullptr, "Elected amount", 0, FF_INPUT};
+    CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
+    CIntField deceased{this, "deceased", nullptr, "Deceased", 0, FF_INPUT};
+    CIntField cpt30{this, "cpt30", nullptr, "CPT30 needed", 0, FF_INPUT};
+    CIntField field372{this, "field372", nullptr, "Field 372 allowed", 0, FF_INPUT};
+    CIntField field374{this, "field374", nullptr, "Field 374 allowed", 0, FF_INPUT};
+    CFloatField slipLimit{this, "slipLimit", nullptr, "Per-slip limit", 0, FF_INPUT};
+    CFloatField quebecEarnings{this, "quebecEarnings", nullptr, "Quebec slip earnings", 0, FF_INPUT};
+    CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};
+    CFloatField L30800{this, "L30800", "30800", "CPP/QPP on employment income", 0, FF_CALC | FF_NETFILE};
+    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC | FF_NETFILE};
+    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
+    CFloatField L31000{this, "L31000", "31000", "CPP/QPP on self-employment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+
+    void Calculate01();
+    void mockCPPQPPMonthIfNeeded();
+    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
+    double &l31000, double &l42100) const;
+    int calculateForm() override;
+};

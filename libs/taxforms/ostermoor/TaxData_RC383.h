@@ -1,0 +1,21 @@
+#pragma once
+// Form: RC383 - Tax-free savings account return.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_RC383 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC383 - Tax-free savings account return (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 149;
+    explicit TaxData_RC383(QObject *parent = nullptr);
+
+    CFloatField exemptIncome{this, "exemptIncome", nullptr, "Exempt income", 0, FF_INPUT};
+    CFloatField prppExempt1{this, "prppExempt1", nullptr, "PRPP exempt 1", 0, FF_INPUT};
+    CFloatField prppExempt2{this, "prppExempt2", nullptr, "PRPP exempt 2", 0, FF_INPUT};
+    CFloatField result{this, "result", nullptr, "Result", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Form: Schedule 10 - Employment insurance premiums.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch10 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 10 - Employment insurance premiums (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 10;
+    explicit TaxData_Sch10(QObject *parent = nullptr);
+
+    CFloatField amount1{this, "amount1", nullptr, "Amount 1", 0, FF_INPUT};
+    CFloatField amount2{this, "amount2", nullptr, "Amount 2", 0, FF_INPUT};
+    CFloatField total{this, "total", nullptr, "Total", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Form: Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch11 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 11;
+    explicit TaxData_Sch11(QObject *parent = nullptr);
+
+    CFloatField F32000{this, "F32000", "32000", "Eligible tuition fees", 0, FF_INPUT};
+    CFloatField tuitionAmount{this, "tuitionAmount", nullptr, "Tuition amount from slips", 0, FF_INPUT};
+    CIntField manualSwitch1{this, "manualSwitch1", nullptr, "Tuition entered", 0, FF_INPUT};
+    CFloatField monthsAmount{this, "monthsAmount", nullptr, "Months from slips", 0, FF_INPUT};
+    CIntField manualSwitch2{this, "manualSwitch2", nullptr, "Months entered", 0, FF_INPUT};
+    CFloatField otherAmount{this, "otherAmount", nullptr, "Further T2202 amounts", 0, FF_INPUT};
+    CFloatField unusedLastYear{this, "unusedLastYear", nullptr, "Unused amount from last year", 0, FF_INPUT};
+    CFloatField federalTaxInput{this, "federalTaxInput", nullptr, "Federal tax on taxable income", 0, FF_INPUT};
+    CFloatField incomeFigure{this, "incomeFigure", nullptr, "Income for the transfer", 0, FF_INPUT};
+    CIntField trainingCreditAllowed{this, "trainingCreditAllowed", nullptr, "Canada training credit allowed", 0, FF_INPUT};
+    CFloatField creditsInput{this, "creditsInput", nullptr, "Credits preceding the tuition amount", 0, FF_INPUT};
+    CFloatField trainingCreditLimit{this, "trainingCreditLimit", nullptr, "Canada training credit limit", 0, FF_INPUT};
+    CFloatField count{this, "count", nullptr, "Count", 0, FF_INPUT};
+    CFloatField tuitionClaimed{this, "tuitionClaimed", nullptr, "Tuition amount claimed", 0, FF_CALC};
+    CFloatField trainingCredit{this, "trainingCredit", nullptr, "Canada training credit", 0, FF_CALC};
+    CFloatField transferable{this, "transferable", nullptr, "Transferable amount", 0, FF_CALC};
+    CFloatField F59140{this, "F59140", "59140", "Unused amount carried forward", 0, FF_CALC};
+
+    void Calculate01();
+    double getF59140() const;
+    int calculateForm() override;
+};

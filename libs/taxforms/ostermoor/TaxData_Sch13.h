@@ -1,0 +1,24 @@
+#pragma once
+// Form: Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch13 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 139;
+    explicit TaxData_Sch13(QObject *parent = nullptr);
+
+    CIntField entrySwitch{this, "entrySwitch", nullptr, "Insurable earnings entered", 0, FF_INPUT};
+    CFloatField insurable{this, "insurable", nullptr, "Insurable earnings", 0, FF_INPUT};
+    CFloatField selfEmploymentNet{this, "selfEmploymentNet", nullptr, "Self-employment net income", 0, FF_INPUT};
+    CFloatField eiEarnings{this, "eiEarnings", nullptr, "EI earnings", 0, FF_INPUT};
+    CFloatField premium{this, "premium", nullptr, "Premium", 0, FF_CALC};
+    CFloatField result{this, "result", nullptr, "Premium payable", 0, FF_CALC};
+
+    void Calculate01();
+    double getResult() const;
+    int calculateForm() override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Form: Schedule 2 - Federal amounts transferred from your spouse or common-law partner.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch2 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 3;
+    explicit TaxData_Sch2(QObject *parent = nullptr);
+
+    CFloatField spouseTaxFigure{this, "spouseTaxFigure", nullptr, "Federal tax on the spouse's taxable income", 0, FF_CALC};
+    CFloatField bracketLower{this, "bracketLower", nullptr, "Spouse bracket lower bound", 0, FF_CALC};
+    CFloatField bracketRate{this, "bracketRate", nullptr, "Spouse bracket rate", 0, FF_CALC};
+    CFloatField bracketTaxBelow{this, "bracketTaxBelow", nullptr, "Spouse tax below the bracket", 0, FF_CALC};
+    CIntField spouseAge65{this, "spouseAge65", nullptr, "Spouse is 65 or older", 0, FF_INPUT};
+    CIntField spouseAge18{this, "spouseAge18", nullptr, "Spouse is 18 or older", 0, FF_INPUT};
+    CIntField canClaim{this, "canClaim", nullptr, "Transfer can be claimed", 0, FF_INPUT};
+    CIntField ageFlag{this, "ageFlag", nullptr, "Spouse age amount applies", 0, FF_INPUT};
+    CIntField daysInYear{this, "daysInYear", nullptr, "Days in the tax year", 0, FF_INPUT};
+    CIntField daysInCanada{this, "daysInCanada", nullptr, "Days in Canada", 0, FF_INPUT};
+    CFloatField spouseAgeAmount{this, "spouseAgeAmount", nullptr, "Spouse age amount", 0, FF_INPUT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Spouse age amount entered", 0, FF_INPUT};
+    CFloatField F35200{this, "F35200", "35200", "Canada caregiver amount for infirm children (spouse)", 0, FF_INPUT};
+    CFloatField F35300{this, "F35300", "35300", "Pension income amount (spouse)", 0, FF_INPUT};
+    CFloatField F35500{this, "F35500", "35500", "Disability amount (spouse)", 0, FF_INPUT};
+    CFloatField F36000{this, "F36000", "36000", "Tuition amount transferred (spouse)", 0, FF_INPUT};
+    CFloatField F35600{this, "F35600", "35600", "Other transferable amounts (spouse)", 0, FF_INPUT};
+    CFloatField F35700{this, "F35700", "35700", "Age amount entered (spouse)", 0, FF_INPUT};
+    CFloatField F35800{this, "F35800", "35800", "Spouse's net income credits used", 0, FF_INPUT};
+    CFloatField transferResult{this, "transferResult", nullptr, "Amounts transferred from spouse", 0, FF_CALC};
+
+    // Sum of the spouse's transferable amounts less what the spouse needs to
+    // reduce their own tax to zero; never negative.
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,44 @@
+#include "TaxData_Sch3.h"
+#include "FormMath.h"
+
+TaxData_Sch3::TaxData_Sch3(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+// Total of the gains entered and received from slips and statements.
+void TaxData_Sch3::CalculateBeforeLine193()
+{
+    F19700 = F13199 + F13499 + F13800 + F15300 + F15500 + F15800 + F16100 + F16200 + F17400 + F17600
+             + t3CapGain1 + t3CapGain2 + t5CapGain1 + t5CapGain2 + partnershipCapGain1
+             + partnershipCapGain2 + t5013CapGain + principalRes1 + principalRes2 + t2017Reserve
+             + t2017Adjustment;
+}
+
+// Half of the total is taxable; a loss stays as it is for the loss carry-forward.
+void TaxData_Sch3::CalculateTaxableCapGain()
+{
+    F19900 = F19700 > 0.0 ? F19700 * TaxRules2024::kCapitalGainsInclusion : F19700.get();
+    mortgageForeclosure = F13600 + F15800;
+}
+
+double TaxData_Sch3::getMortgageForClosureAndConditionSale() const
+{
+    return mortgageForeclosure;
+}
+
+void TaxData_Sch3::getF17906LifeEvents(CString &text) const
+{
+    text = lifeEvents.get();
+}
+
+void TaxData_Sch3::AllocateMoreEquityEntries(int)
+{
+}
+
+int TaxData_Sch3::calculateForm()
+{
+    CalculateBeforeLine193();
+    CalculateTaxableCapGain();
+    return 0;
+}

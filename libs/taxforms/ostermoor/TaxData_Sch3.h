@@ -1,0 +1,66 @@
+#pragma once
+// Form: Schedule 3 - Capital gains (or losses).
+#include "CTaxData_Form.h"
+
+class TaxData_Sch3 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 3 - Capital gains (or losses)")
+public:
+    static constexpr int kFormCode = 4;
+    explicit TaxData_Sch3(QObject *parent = nullptr);
+
+    CFloatField F13199{this, "F13199", "13199", "Qualified small business corporation shares gain", 0, FF_INPUT};
+    CFloatField F13499{this, "F13499", "13499", "Qualified farm or fishing property gain", 0, FF_INPUT};
+    CFloatField F13600{this, "F13600", "13600", "Mortgage foreclosures and conditional sales", 0, FF_INPUT};
+    CFloatField F13800{this, "F13800", "13800", "Publicly traded shares, mutual fund units, deferral of eligible small business corporation shares", 0, FF_INPUT};
+    CFloatField F15300{this, "F15300", "15300", "Real estate, depreciable property and other properties", 0, FF_INPUT};
+    CFloatField F15500{this, "F15500", "15500", "Bonds, debentures, promissory notes", 0, FF_INPUT};
+    CFloatField F15800{this, "F15800", "15800", "Other mortgage foreclosures", 0, FF_INPUT};
+    CFloatField F16100{this, "F16100", "16100", "Personal-use property", 0, FF_INPUT};
+    CFloatField F16200{this, "F16200", "16200", "Listed personal property", 0, FF_INPUT};
+    CFloatField F17400{this, "F17400", "17400", "T3 and T5013 capital gains", 0, FF_INPUT};
+    CFloatField F17600{this, "F17600", "17600", "Capital gains from T5013 partnerships", 0, FF_INPUT};
+    CFloatField t3CapGain1{this, "t3CapGain1", nullptr, "T3 capital gains (boxes 52 to 58)", 0, FF_INPUT};
+    CIntField t3CapGain1Flag{this, "t3CapGain1Flag", nullptr, "T3 capital gains from box 52", 0, FF_INPUT};
+    CFloatField t3CapGain2{this, "t3CapGain2", nullptr, "T3 capital gains (boxes 53 to 57)", 0, FF_INPUT};
+    CIntField t3CapGain2Flag{this, "t3CapGain2Flag", nullptr, "T3 capital gains from box 53", 0, FF_INPUT};
+    CFloatField t5CapGain1{this, "t5CapGain1", nullptr, "T5 capital gains", 0, FF_INPUT};
+    CFloatField t5CapGain2{this, "t5CapGain2", nullptr, "T5 capital gains (box 18)", 0, FF_INPUT};
+    CFloatField partnershipCapGain1{this, "partnershipCapGain1", nullptr, "Partnership capital gains (first)", 0, FF_INPUT};
+    CFloatField partnershipCapGain2{this, "partnershipCapGain2", nullptr, "Partnership capital gains (second)", 0, FF_INPUT};
+    CFloatField t5013CapGain{this, "t5013CapGain", nullptr, "T5013 capital gains", 0, FF_INPUT};
+    CFloatField principalRes1{this, "principalRes1", nullptr, "Principal residence gains (first period)", 0, FF_INPUT};
+    CFloatField principalRes2{this, "principalRes2", nullptr, "Principal residence gains (second period)", 0, FF_INPUT};
+    CIntField deceased{this, "deceased", nullptr, "Taxpayer deceased", 0, FF_INPUT};
+    CFloatField t1170Amt1{this, "t1170Amt1", nullptr, "T1170 amount 1", 0, FF_INPUT};
+    CFloatField t1170Amt2{this, "t1170Amt2", nullptr, "T1170 amount 2", 0, FF_INPUT};
+    CFloatField t1170Amt3{this, "t1170Amt3", nullptr, "T1170 amount 3", 0, FF_INPUT};
+    CFloatField t1170Amt4{this, "t1170Amt4", nullptr, "T1170 amount 4", 0, FF_INPUT};
+    CFloatField t1170Amt5{this, "t1170Amt5", nullptr, "T1170 amount 5", 0, FF_INPUT};
+    CFloatField t1170Amt6{this, "t1170Amt6", nullptr, "T1170 amount 6", 0, FF_INPUT};
+    CFloatField t1170Other1{this, "t1170Other1", nullptr, "T1170 further amount 1", 0, FF_INPUT};
+    CFloatField t1170Other2{this, "t1170Other2", nullptr, "T1170 further amount 2", 0, FF_INPUT};
+    CFloatField t1170Other3{this, "t1170Other3", nullptr, "T1170 further amount 3", 0, FF_INPUT};
+    CFloatField t1170Other4{this, "t1170Other4", nullptr, "T1170 further amount 4", 0, FF_INPUT};
+    CFloatField t1170Other5{this, "t1170Other5", nullptr, "T1170 further amount 5", 0, FF_INPUT};
+    CFloatField t1170Other6{this, "t1170Other6", nullptr, "T1170 further amount 6", 0, FF_INPUT};
+    CFloatField t1170Other7{this, "t1170Other7", nullptr, "T1170 further amount 7", 0, FF_INPUT};
+    CFloatField t1170Other8{this, "t1170Other8", nullptr, "T1170 further amount 8", 0, FF_INPUT};
+    CFloatField t1170Other9{this, "t1170Other9", nullptr, "T1170 further amount 9", 0, FF_INPUT};
+    CFloatField t2017Reserve{this, "t2017Reserve", nullptr, "Reserve from T2017", 0, FF_INPUT};
+    CFloatField t2017Adjustment{this, "t2017Adjustment", nullptr, "Adjustment from T2017", 0, FF_INPUT};
+    CStringField lifeEvents{this, "lifeEvents", nullptr, "Life events", 0, FF_INPUT};
+    CFloatField F19700{this, "F19700", "19700", "Total capital gains (or losses)", 0, FF_CALC};
+    CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};
+    CFloatField mortgageForeclosure{this, "mortgageForeclosure", nullptr, "Mortgage foreclosures and conditional sales result", 0, FF_CALC};
+
+    void CalculateBeforeLine193();
+    void CalculateTaxableCapGain();
+    double getMortgageForClosureAndConditionSale() const;
+    // Text of the life events answer used by the review and the filing.
+    void getF17906LifeEvents(CString &text) const;
+    // Room for more disposition rows; the rows are kept as entered amounts.
+    void AllocateMoreEquityEntries(int count);
+    int calculateForm() override;
+};

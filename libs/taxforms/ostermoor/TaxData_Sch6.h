@@ -1,0 +1,46 @@
+#pragma once
+// Form: Schedule 6 - Canada workers benefit.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch6 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 6 - Canada workers benefit (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 119;
+    explicit TaxData_Sch6(QObject *parent = nullptr);
+
+    CIntField flag{this, "flag", nullptr, "Spouse amount cannot be claimed", 0, FF_INPUT};
+    CFloatField acwb1{this, "acwb1", nullptr, "Advance CWB payments (box 10)", 0, FF_INPUT};
+    CFloatField acwb2{this, "acwb2", nullptr, "Advance CWB payments (box 11)", 0, FF_INPUT};
+    CIntField indicator1{this, "indicator1", nullptr, "Indicator 1", 0, FF_INPUT};
+    CIntField indicator2{this, "indicator2", nullptr, "Indicator 2", 0, FF_INPUT};
+    CIntField t1Value{this, "t1Value", nullptr, "T1 value", 0, FF_INPUT};
+    CFloatField workingIncome{this, "workingIncome", nullptr, "Working income", 0, FF_INPUT};
+    CFloatField businessIncome{this, "businessIncome", nullptr, "Business income", 0, FF_INPUT};
+    CFloatField selfEmployment{this, "selfEmployment", nullptr, "Self-employment income", 0, FF_INPUT};
+    CFloatField netIncome{this, "netIncome", nullptr, "Adjusted net income", 0, FF_INPUT};
+    CFloatField spouseNetIncome{this, "spouseNetIncome", nullptr, "Spouse adjusted net income", 0, FF_INPUT};
+    CFloatField input1{this, "input1", nullptr, "Input 1", 0, FF_INPUT};
+    CFloatField input2{this, "input2", nullptr, "Input 2", 0, FF_INPUT};
+    CFloatField input3{this, "input3", nullptr, "Input 3", 0, FF_INPUT};
+    CFloatField input4{this, "input4", nullptr, "Input 4", 0, FF_INPUT};
+    CFloatField exempt1{this, "exempt1", nullptr, "Exempt income 1", 0, FF_INPUT};
+    CFloatField exempt2{this, "exempt2", nullptr, "Exempt income 2", 0, FF_INPUT};
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CIntField switch1{this, "switch1", nullptr, "First switch", 0, FF_INPUT};
+    CIntField switch2{this, "switch2", nullptr, "Second switch", 0, FF_INPUT};
+    CIntField spouseClaimChoice{this, "spouseClaimChoice", nullptr, "Spouse claim choice", 0, FF_INPUT};
+    CFloatField spouseWorkingIncome{this, "spouseWorkingIncome", nullptr, "Spouse working income", 0, FF_INPUT};
+    CFloatField spouseFurtherIncome{this, "spouseFurtherIncome", nullptr, "Spouse further working income", 0, FF_INPUT};
+    CFloatField spouseSelfEmployment{this, "spouseSelfEmployment", nullptr, "Spouse self-employment income", 0, FF_INPUT};
+    CIntField partInNetfile{this, "partInNetfile", nullptr, "First part reported", 0, FF_INPUT};
+    CFloatField result2{this, "result2", nullptr, "Second result", 0, FF_CALC};
+    CFloatField benefit{this, "benefit", nullptr, "Canada workers benefit", 0, FF_CALC};
+
+    void Calculate01();
+    void setACWBAmounts(double box10, double box11);
+    bool isFirstPartInNetfile() const;
+    int calculateForm() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Form: Schedule 7 - RRSP, PRPP and SPP unused contributions, transfers, and HBP or LLP activities.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch7 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 7 - RRSP, PRPP and SPP unused contributions, transfers, and HBP or LLP activities")
+public:
+    static constexpr int kFormCode = 7;
+    explicit TaxData_Sch7(QObject *parent = nullptr);
+
+    CFloatField F24600{this, "F24600", "24600", "Unused contributions from previous years", 0, FF_INPUT};
+    CFloatField F24500{this, "F24500", "24500", "Contributions first 60 days of 2024", 0, FF_INPUT};
+    CFloatField F24640{this, "F24640", "24640", "Contributions March 2024 to December 2024", 0, FF_INPUT};
+    CFloatField F24650{this, "F24650", "24650", "Contributions January 1 to March 3 2025", 0, FF_INPUT};
+    CFloatField F24700{this, "F24700", "24700", "Transfers", 0, FF_INPUT};
+    CFloatField F24800{this, "F24800", "24800", "Deduction limit for 2024", 0, FF_INPUT};
+    CFloatField prprEmployerContrib{this, "prprEmployerContrib", nullptr, "PRPP employer contributions", 0, FF_INPUT};
+    CFloatField prpp1{this, "prpp1", nullptr, "PRPP contributions (slips) 1", 0, FF_INPUT};
+    CFloatField prpp2{this, "prpp2", nullptr, "PRPP contributions (slips) 2", 0, FF_INPUT};
+    CFloatField t4rspBox27{this, "t4rspBox27", nullptr, "T4RSP box 27", 0, FF_INPUT};
+    CFloatField t4rspBox25{this, "t4rspBox25", nullptr, "T4RSP box 25", 0, FF_INPUT};
+    CFloatField wizPriorYear{this, "wizPriorYear", nullptr, "Prior-year amount from the wizard", 0, FF_INPUT};
+    CFloatField wizCurrentYear{this, "wizCurrentYear", nullptr, "Current-year amount from the wizard", 0, FF_INPUT};
+    CFloatField lastYear1{this, "lastYear1", nullptr, "Last year's unused contributions", 0, FF_INPUT};
+    CFloatField lastYear2{this, "lastYear2", nullptr, "Last year's deduction limit", 0, FF_INPUT};
+    CFloatField rrspDeduction{this, "rrspDeduction", nullptr, "RRSP deduction claimed", 0, FF_CALC};
+    CFloatField unusedContributions{this, "unusedContributions", nullptr, "Unused contributions carried forward", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Form: Schedule 8 - Canada Pension Plan contributions and overpayment.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch8_14 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 8 - Canada Pension Plan contributions and overpayment")
+public:
+    static constexpr int kFormCode = 150;
+    explicit TaxData_Sch8_14(QObject *parent = nullptr);
+
+    CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT};
+    CIntField cppSlipCount{this, "cppSlipCount", nullptr, "CPP slips", 0, FF_INPUT};
+    CFloatField cppAmount{this, "cppAmount", nullptr, "CPP contributions", 0, FF_INPUT};
+    CIntField slipIndicator{this, "slipIndicator", nullptr, "Slip indicator", 0, FF_INPUT};
+    CFloatField cpp2Amount{this, "cpp2Amount", nullptr, "CPP2 contributions", 0, FF_INPUT};
+    CIntField otherSlipCount{this, "otherSlipCount", nullptr, "Other slips", 0, FF_INPUT};
+    CIntField employerIndicator{this, "employerIndicator", nullptr, "Employer indicator", 0, FF_INPUT};
+    CIntField months{this, "months", nullptr, "Pensionable months", 0, FF_INPUT};
+    CFloatField selfEmp1{this, "selfEmp1", nullptr, "Self-employment earnings 1", 0, FF_INPUT};
+    CIntField monthsFrom18{this, "monthsFrom18", nullptr, "Months from 18", 0, FF_INPUT};
+    CFloatField selfEmp2{this, "selfEmp2", nullptr, "Self-employment earnings 2", 0, FF_INPUT};
+    CFloatField election1{this, "election1", nullptr, "Elected amount 1", 0, FF_INPUT};
+    CFloatField election2{this, "election2", nullptr, "Elected amount 2", 0, FF_INPUT};
+    CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
+    CFloatField electedAmount{this, "electedAmount", nullptr, "Elected amount", 0, FF_INPUT};
+    CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
+    CIntField deceased{this, "deceased", nullptr, "Deceased", 0, FF_INPUT};
+    CIntField cpt30{this, "cpt30", nullptr, "CPT30 needed", 0, FF_INPUT};
+    CIntField field372{this, "field372", nullptr, "Field 372 allowed", 0, FF_INPUT};
+    CIntField field374{this, "field374", nullptr, "Field 374 allowed", 0, FF_INPUT};
+    CIntField t4apIndicator{this, "t4apIndicator", nullptr, "T4A(P) indicator", 0, FF_INPUT};
+    CIntField remainingMonths{this, "remainingMonths", nullptr, "Remaining months", 0, FF_INPUT};
+    CFloatField t4Earnings{this, "t4Earnings", nullptr, "T4 earnings", 0, FF_INPUT};
+    CIntField excludedMonths{this, "excludedMonths", nullptr, "Excluded months", 0, FF_INPUT};
+    CFloatField bill51Amount{this, "bill51Amount", nullptr, "Bill 51 amount", 0, FF_INPUT};
+    CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};
+    CFloatField L30800{this, "L30800", "30800", "CPP on employment income", 0, FF_CALC | FF_NETFILE};
+    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC | FF_NETFILE};
+    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
+    CFloatField L31000{this, "L31000", "31000", "CPP on self-employment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+
+    void Calculate01();
+    void mockCPPQPPMonthIfNeeded();
+    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
+    double &l31000, double &l42100) const;
+    int calculateForm() override;
+};

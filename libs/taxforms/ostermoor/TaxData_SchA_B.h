@@ -1,0 +1,34 @@
+#pragma once
+// Form: Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits.
+#include "CTaxData_Form.h"
+
+class TaxData_SchA_B : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits")
+public:
+    static constexpr int kFormCode = 167;
+    explicit TaxData_SchA_B(QObject *parent = nullptr);
+
+    CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
+    CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Base entered", 0, FF_INPUT};
+    CFloatField baseField{this, "baseField", nullptr, "Base amount", 0, FF_INPUT};
+    CFloatField credits{this, "credits", nullptr, "Credits", 0, FF_INPUT};
+    CFloatField donations{this, "donations", nullptr, "Donations credit", 0, FF_INPUT};
+    CFloatField line35000{this, "line35000", nullptr, "Line 35000", 0, FF_INPUT};
+    CFloatField otherCredits{this, "otherCredits", nullptr, "Other credits", 0, FF_INPUT};
+    CFloatField schCInput{this, "schCInput", nullptr, "Schedule C amount", 0, FF_INPUT};
+    CFloatField worldIncome{this, "worldIncome", nullptr, "Net world income", 0, FF_INPUT};
+    CFloatField canadianIncome{this, "canadianIncome", nullptr, "Canadian-source income", 0, FF_INPUT};
+    CFloatField schAAmount{this, "schAAmount", nullptr, "Schedule A amount", 0, FF_CALC};
+    CFloatField schBAmount{this, "schBAmount", nullptr, "Schedule B amount", 0, FF_CALC};
+    CFloatField ratio{this, "ratio", nullptr, "Canadian-source ratio", 0, FF_CALC};
+
+    void CalculateSchA();
+    void CalculateSchB();
+    // True when at least 90 percent of world income is Canadian-source.
+    bool isF350MaybeRate90() const;
+    double GetF350CaculatedUnderRate90() const;
+    int calculateForm() override;
+};

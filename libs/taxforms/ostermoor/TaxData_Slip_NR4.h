@@ -1,0 +1,25 @@
+#pragma once
+// Slip: NR4 - Statement of amounts paid or credited to non-residents of Canada.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_NR4 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "NR4 - Statement of amounts paid or credited to non-residents of Canada (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 24;
+    explicit TaxData_Slip_NR4(QObject *parent = nullptr);
+
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField currency{this, "currency", nullptr, "Currency", 0, FF_INPUT};
+    CFloatField rate{this, "rate", nullptr, "Exchange rate", 0, FF_INPUT};
+    CStringField incomeCode1{this, "incomeCode1", nullptr, "Income code 1", 0, FF_INPUT};
+    CStringField incomeCode2{this, "incomeCode2", nullptr, "Income code 2", 0, FF_INPUT};
+    CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
+    CFloatField B26{this, "B26", "26", "Box 26", 0, FF_INPUT};
+    CFloatField B27{this, "B27", "27", "Box 27", 0, FF_INPUT};
+
+    int calculate() override;
+};

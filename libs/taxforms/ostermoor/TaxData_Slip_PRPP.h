@@ -1,0 +1,24 @@
+#pragma once
+// Slip: PRPP - Pooled registered pension plan contributions.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_PRPP : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "PRPP - Pooled registered pension plan contributions (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 22;
+    explicit TaxData_Slip_PRPP(QObject *parent = nullptr);
+
+    CStringField contractNumber{this, "contractNumber", nullptr, "Contract number", 0, FF_INPUT};
+    CStringField versionDescription{this, "versionDescription", nullptr, "Slip version", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Administrator name", 0, FF_INPUT};
+    CFloatField employeeCurrentYear{this, "employeeCurrentYear", nullptr, "Employee contributions for the current year", 0, FF_INPUT};
+    CFloatField employeePriorYear{this, "employeePriorYear", nullptr, "Employee contributions for the prior year", 0, FF_INPUT};
+    CFloatField employerContributions{this, "employerContributions", nullptr, "Employer contributions", 0, FF_INPUT};
+    CFloatField employeeExemptCurrentYear{this, "employeeExemptCurrentYear", nullptr, "Employee contributions from exempt income, current year", 0, FF_INPUT};
+    CFloatField employeeExemptPriorYear{this, "employeeExemptPriorYear", nullptr, "Employee contributions from exempt income, prior year", 0, FF_INPUT};
+
+    int calculate() override;
+};

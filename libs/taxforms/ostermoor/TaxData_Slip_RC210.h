@@ -1,0 +1,18 @@
+#pragma once
+// Slip: RC210 - Working income tax benefit advance payments statement.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_RC210 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC210 - Working income tax benefit advance payments statement (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 18;
+    explicit TaxData_Slip_RC210(QObject *parent = nullptr);
+
+    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
+    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Slip: RC62 - Universal child care benefit statement.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_RC62 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC62 - Universal child care benefit statement (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 17;
+    explicit TaxData_Slip_RC62(QObject *parent = nullptr);
+
+    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
+    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+    CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
+
+    int calculate() override;
+};

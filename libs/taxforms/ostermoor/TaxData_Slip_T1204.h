@@ -1,0 +1,19 @@
+#pragma once
+// Slip: T1204 - Government service contract payments.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_T1204 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1204 - Government service contract payments (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 23;
+    explicit TaxData_Slip_T1204(QObject *parent = nullptr);
+
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CFloatField B82{this, "B82", "82", "Box 82", 0, FF_INPUT};
+    CFloatField B84{this, "B84", "84", "Box 84", 0, FF_INPUT};
+
+    int calculate() override;
+};

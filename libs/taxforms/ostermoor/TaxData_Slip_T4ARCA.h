@@ -1,0 +1,26 @@
+#pragma once
+// Slip: T4A-RCA - Statement of distributions from a retirement compensation arrangement.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_T4ARCA : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T4A-RCA - Statement of distributions from a retirement compensation arrangement (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 15;
+    explicit TaxData_Slip_T4ARCA(QObject *parent = nullptr);
+
+    CStringField payerName{this, "payerName", nullptr, "Custodian name", 0, FF_INPUT};
+    CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
+    CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
+    CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
+    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Slip: T4E - Statement of employment insurance and other benefits.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_T4E : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T4E - Statement of employment insurance and other benefits (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 5;
+    explicit TaxData_Slip_T4E(QObject *parent = nullptr);
+
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CFloatField nrTax{this, "nrTax", nullptr, "Non-resident tax", 0, FF_INPUT};
+    CFloatField exempt{this, "exempt", nullptr, "Exempt benefits", 0, FF_INPUT};
+    CFloatField repaymentOther{this, "repaymentOther", nullptr, "Further repayment", 0, FF_INPUT};
+    CFloatField B7{this, "B7", "7", "Box 7", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
+    CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
+    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
+    CFloatField B26{this, "B26", "26", "Box 26", 0, FF_INPUT};
+    CFloatField B30{this, "B30", "30", "Box 30", 0, FF_INPUT};
+    CFloatField B33{this, "B33", "33", "Box 33", 0, FF_INPUT};
+    CFloatField B37{this, "B37", "37", "Box 37", 0, FF_INPUT};
+
+    int calculate() override;
+};

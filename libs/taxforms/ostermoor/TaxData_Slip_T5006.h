@@ -1,0 +1,23 @@
+#pragma once
+// Slip: T5006 - Statement of registered labour-sponsored venture capital corporation class A shares.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Slip_T5006 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T5006 - Statement of registered labour-sponsored venture capital corporation class A shares (amounts entered, not computed)")
+public:
+    static constexpr int kSlipCode = 16;
+    explicit TaxData_Slip_T5006(QObject *parent = nullptr);
+
+    CStringField payerName{this, "payerName", nullptr, "Corporation name", 0, FF_INPUT};
+    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
+    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+    CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
+    CFloatField B13{this, "B13", "13", "Box 13", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
+    CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,45 @@
+#include "TaxData_T1032_New.h"
+#include "FormMath.h"
+
+TaxData_T1032_New::TaxData_T1032_New(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+// Up to half of the eligible pension can be split.
+void TaxData_T1032_New::CalculateMaxSplitInc()
+{
+    maxSplit = (pensioner == 0 ? eligiblePension.get() : receiverEligible.get()) * 0.5;
+    splitAmount = FormMath::minOf(electedAmount, maxSplit);
+}
+
+void TaxData_T1032_New::CalculatePensionInc()
+{
+    pensionAmount = pos(eligiblePension - splitAmount);
+    pensionAmount2 = splitAmount.get();
+    F5344 = splitAmount.get();
+}
+
+void TaxData_T1032_New::CalculateIncomeTax()
+{
+    splitTaxDeducted = taxShare * FormMath::div(splitAmount, eligiblePension, 0.0);
+}
+
+void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment()
+{
+    taxAfterAdjustment = (pensioner == 0 ? taxDeducted1.get() : taxDeducted2.get()) - splitTaxDeducted;
+}
+
+double TaxData_T1032_New::getF5344() const
+{
+    return F5344;
+}
+
+int TaxData_T1032_New::calculateForm()
+{
+    CalculateMaxSplitInc();
+    CalculatePensionInc();
+    CalculateIncomeTax();
+    CalculateIncomeTaxAfterAdjustment();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Form: T1032 - Joint election to split pension income.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1032_New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1032 - Joint election to split pension income (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 118;
+    explicit TaxData_T1032_New(QObject *parent = nullptr);
+
+    CIntField pensioner{this, "pensioner", nullptr, "Pensioner (0) or pension transferee (1)", 0, FF_INPUT};
+    CStringField spouseFirstName{this, "spouseFirstName", nullptr, "Spouse first name", 0, FF_INPUT};
+    CStringField spouseLastName{this, "spouseLastName", nullptr, "Spouse last name", 0, FF_INPUT};
+    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_INPUT};
+    CStringField spouseOther{this, "spouseOther", nullptr, "Spouse further identification", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
+    CIntField spouseAge{this, "spouseAge", nullptr, "Spouse age", 0, FF_INPUT};
+    CFloatField eligiblePension{this, "eligiblePension", nullptr, "Eligible pension income", 0, FF_INPUT};
+    CFloatField taxShare{this, "taxShare", nullptr, "Tax share", 0, FF_INPUT};
+    CFloatField receiverEligible{this, "receiverEligible", nullptr, "Receiver eligible pension", 0, FF_INPUT};
+    CFloatField electedAmount{this, "electedAmount", nullptr, "Elected split amount", 0, FF_INPUT};
+    CIntField electionFlag{this, "electionFlag", nullptr, "Election", 0, FF_INPUT};
+    CFloatField spouseIncome0{this, "spouseIncome0", nullptr, "Spouse income (pensioner)", 0, FF_INPUT};
+    CFloatField spouseIncome1{this, "spouseIncome1", nullptr, "Spouse income (transferee)", 0, FF_INPUT};
+    CFloatField taxDeducted1{this, "taxDeducted1", nullptr, "Income tax deducted (pensioner)", 0, FF_INPUT};
+    CFloatField taxDeducted2{this, "taxDeducted2", nullptr, "Income tax deducted (transferee)", 0, FF_INPUT};
+    CFloatField veteransPension{this, "veteransPension", nullptr, "Veterans pension amount", 0, FF_INPUT};
+    CFloatField secondPension{this, "secondPension", nullptr, "Second pension amount", 0, FF_INPUT};
+    CFloatField maxSplit{this, "maxSplit", nullptr, "Maximum split amount", 0, FF_CALC};
+    CFloatField splitAmount{this, "splitAmount", nullptr, "Split pension amount", 0, FF_CALC};
+    CFloatField pensionAmount{this, "pensionAmount", nullptr, "Pension amount", 0, FF_CALC};
+    CFloatField pensionAmount2{this, "pensionAmount2", nullptr, "Pension amount (transferee)", 0, FF_CALC};
+    CFloatField splitTaxDeducted{this, "splitTaxDeducted", nullptr, "Split tax deducted", 0, FF_CALC};
+    CFloatField F5344{this, "F5344", "5344", "Field 5344", 0, FF_CALC};
+    CFloatField taxAfterAdjustment{this, "taxAfterAdjustment", nullptr, "Income tax after adjustment", 0, FF_CALC};
+
+    void CalculateMaxSplitInc();
+    void CalculatePensionInc();
+    void CalculateIncomeTax();
+    void CalculateIncomeTaxAfterAdjustment();
+    double getF5344() const;
+    int calculateForm() override;
+};

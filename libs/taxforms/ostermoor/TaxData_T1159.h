@@ -1,0 +1,34 @@
+#pragma once
+// Form: T1159 - Income tax return for electing under section 216.
+#include "CTaxData_Form.h"
+
+class TaxData_T1159 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1159 - Income tax return for electing under section 216")
+public:
+    static constexpr int kFormCode = 161;
+    explicit TaxData_T1159(QObject *parent = nullptr);
+
+    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_INPUT};
+    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField identText{this, "identText", nullptr, "Non-resident account number", 0, FF_INPUT};
+    CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_INPUT};
+    CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INPUT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Rental totals entered", 0, FF_INPUT};
+    CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
+    CFloatField netRentalIncome{this, "netRentalIncome", nullptr, "Net rental income", 0, FF_INPUT};
+    CFloatField taxWithheld{this, "taxWithheld", nullptr, "Non-resident tax withheld", 0, FF_INPUT};
+    CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_CALC};
+    CFloatField basicFedTax{this, "basicFedTax", nullptr, "Basic federal tax", 0, FF_CALC};
+    CFloatField surtax{this, "surtax", nullptr, "Non-resident surtax", 0, FF_CALC};
+    CFloatField totalTax{this, "totalTax", nullptr, "Total payable", 0, FF_CALC};
+    CFloatField balance{this, "balance", nullptr, "Refund (-) or balance owing", 0, FF_CALC};
+
+    void Calculate01(bool full = true);
+    bool getFedStringClaimed(int id, CString &text) const;
+    bool getFedAmountClaimed(int id, double &amount) const;
+    int calculateForm() override;
+};

@@ -1,0 +1,19 @@
+#include "TaxData_T1163New.h"
+#include "FormMath.h"
+
+TaxData_T1163New::TaxData_T1163New(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void TaxData_T1163New::Calculate01()
+{
+    grossTotal = grossIncome.get();
+    netIncome = grossIncome - expenses;
+}
+
+int TaxData_T1163New::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

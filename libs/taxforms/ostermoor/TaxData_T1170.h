@@ -1,0 +1,41 @@
+#pragma once
+// Form: T1170 - Capital gains on gifts of certain capital property.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1170 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1170 - Capital gains on gifts of certain capital property (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 113;
+    explicit TaxData_T1170(QObject *parent = nullptr);
+
+    CFloatField ind1{this, "ind1", nullptr, "Indicator amount 1", 0, FF_INPUT};
+    CFloatField ind2{this, "ind2", nullptr, "Indicator amount 2", 0, FF_INPUT};
+    CFloatField ind3{this, "ind3", nullptr, "Indicator amount 3", 0, FF_INPUT};
+    CFloatField ind4{this, "ind4", nullptr, "Indicator amount 4", 0, FF_INPUT};
+    CFloatField ind5{this, "ind5", nullptr, "Indicator amount 5", 0, FF_INPUT};
+    CFloatField ind6{this, "ind6", nullptr, "Indicator amount 6", 0, FF_INPUT};
+    CFloatField amt1{this, "amt1", nullptr, "Amount 1", 0, FF_INPUT};
+    CFloatField amt2{this, "amt2", nullptr, "Amount 2", 0, FF_INPUT};
+    CFloatField amt3{this, "amt3", nullptr, "Amount 3", 0, FF_INPUT};
+    CFloatField amt4{this, "amt4", nullptr, "Amount 4", 0, FF_INPUT};
+    CFloatField amt5{this, "amt5", nullptr, "Amount 5", 0, FF_INPUT};
+    CFloatField amt6{this, "amt6", nullptr, "Amount 6", 0, FF_INPUT};
+    CFloatField other1{this, "other1", nullptr, "Further amount 1", 0, FF_INPUT};
+    CFloatField other2{this, "other2", nullptr, "Further amount 2", 0, FF_INPUT};
+    CFloatField other3{this, "other3", nullptr, "Further amount 3", 0, FF_INPUT};
+    CFloatField other4{this, "other4", nullptr, "Further amount 4", 0, FF_INPUT};
+    CFloatField other5{this, "other5", nullptr, "Further amount 5", 0, FF_INPUT};
+    CFloatField other6{this, "other6", nullptr, "Further amount 6", 0, FF_INPUT};
+    CFloatField other7{this, "other7", nullptr, "Further amount 7", 0, FF_INPUT};
+    CFloatField other8{this, "other8", nullptr, "Further amount 8", 0, FF_INPUT};
+    CFloatField other9{this, "other9", nullptr, "Further amount 9", 0, FF_INPUT};
+    CFloatField F67890{this, "F67890", "67890", "Field 67890", 0, FF_CALC};
+
+    void Calculate01();
+    double getF67890() const;
+    double feedT691Line24() const;
+    int calculateForm() override;
+};

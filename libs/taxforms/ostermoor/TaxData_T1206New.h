@@ -1,0 +1,32 @@
+#pragma once
+// Form: T1206 - Tax on split income.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1206New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1206 - Tax on split income (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 29;
+    explicit TaxData_T1206New(QObject *parent = nullptr);
+
+    CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
+    CFloatField input2{this, "input2", nullptr, "Further T1 amount 1", 0, FF_INPUT};
+    CFloatField input3{this, "input3", nullptr, "Further T1 amount 2", 0, FF_INPUT};
+    CFloatField splitIncome{this, "splitIncome", nullptr, "Split income", 0, FF_INPUT};
+    CFloatField foreignCredit{this, "foreignCredit", nullptr, "Federal foreign tax credit", 0, FF_INPUT};
+    CFloatField taxInput1{this, "taxInput1", nullptr, "T1 tax amount 1", 0, FF_INPUT};
+    CFloatField taxInput2{this, "taxInput2", nullptr, "T1 tax amount 2", 0, FF_INPUT};
+    CFloatField sch6Input{this, "sch6Input", nullptr, "Schedule 6 amount", 0, FF_INPUT};
+    CFloatField tosi1{this, "tosi1", nullptr, "Adjusted net income", 0, FF_CALC};
+    CFloatField tosi2{this, "tosi2", nullptr, "Second result", 0, FF_CALC};
+    CFloatField splitIncomeTax{this, "splitIncomeTax", nullptr, "Tax on split income", 0, FF_CALC};
+    CFloatField federalResult{this, "federalResult", nullptr, "Federal tax on split income", 0, FF_CALC};
+    CFloatField minTaxAmount{this, "minTaxAmount", nullptr, "Amount for the minimum tax", 0, FF_CALC};
+    CFloatField T2203Amount{this, "T2203Amount", nullptr, "Amount for the T2203", 0, FF_CALC};
+
+    void CalculateTOSI();
+    void CalculateFederal();
+    int calculateForm() override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Form: T1A - Request for loss carryback.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1ANew : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1A - Request for loss carryback (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 39;
+    explicit TaxData_T1ANew(QObject *parent = nullptr);
+
+    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField city{this, "city", nullptr, "City", 0, FF_INPUT};
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CFloatField employmentPos{this, "employmentPos", nullptr, "Employment income", 0, FF_INPUT};
+    CFloatField employmentNeg{this, "employmentNeg", nullptr, "Employment loss", 0, FF_INPUT};
+    CFloatField investmentPos{this, "investmentPos", nullptr, "Investment income", 0, FF_INPUT};
+    CFloatField investmentNeg{this, "investmentNeg", nullptr, "Investment loss", 0, FF_INPUT};
+    CFloatField partnershipPos{this, "partnershipPos", nullptr, "Partnership income", 0, FF_INPUT};
+    CFloatField partnershipNeg{this, "partnershipNeg", nullptr, "Partnership loss", 0, FF_INPUT};
+    CFloatField rentalPos{this, "rentalPos", nullptr, "Rental income", 0, FF_INPUT};
+    CFloatField rentalNeg{this, "rentalNeg", nullptr, "Rental loss", 0, FF_INPUT};
+    CFloatField businessPos{this, "businessPos", nullptr, "Business income", 0, FF_INPUT};
+    CFloatField businessNeg{this, "businessNeg", nullptr, "Business loss", 0, FF_INPUT};
+    CFloatField professionalPos{this, "professionalPos", nullptr, "Professional income", 0, FF_INPUT};
+    CFloatField professionalNeg{this, "professionalNeg", nullptr, "Professional loss", 0, FF_INPUT};
+    CFloatField commissionPos{this, "commissionPos", nullptr, "Commission income", 0, FF_INPUT};
+    CFloatField commissionNeg{this, "commissionNeg", nullptr, "Commission loss", 0, FF_INPUT};
+    CFloatField farmingPos{this, "farmingPos", nullptr, "Farming income", 0, FF_INPUT};
+    CFloatField farmingNeg{this, "farmingNeg", nullptr, "Farming loss", 0, FF_INPUT};
+    CFloatField fishingPos{this, "fishingPos", nullptr, "Fishing income", 0, FF_INPUT};
+    CFloatField fishingNeg{this, "fishingNeg", nullptr, "Fishing loss", 0, FF_INPUT};
+    CFloatField pair10Pos{this, "pair10Pos", nullptr, "Further income", 0, FF_INPUT};
+    CFloatField pair10Neg{this, "pair10Neg", nullptr, "Further loss", 0, FF_INPUT};
+    CFloatField pair11Pos{this, "pair11Pos", nullptr, "Further income 2", 0, FF_INPUT};
+    CFloatField pair11Neg{this, "pair11Neg", nullptr, "Further loss 2", 0, FF_INPUT};
+    CFloatField L12700{this, "L12700", "12700", "Taxable capital gains", 0, FF_NETFILE};
+    CFloatField otherT1Amount{this, "otherT1Amount", nullptr, "Further T1 amount", 0, FF_INPUT};
+    CFloatField otherIncomeSum{this, "otherIncomeSum", nullptr, "Other income", 0, FF_INPUT};
+    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_NETFILE};
+    CFloatField t2048Deduction{this, "t2048Deduction", nullptr, "T2048 deduction", 0, FF_INPUT};
+    CFloatField L25400{this, "L25400", "25400", "Capital gains deduction", 0, FF_NETFILE};
+    CFloatField t1Deduction1{this, "t1Deduction1", nullptr, "T1 deduction", 0, FF_INPUT};
+    CFloatField L24400{this, "L24400", "24400", "Canadian Forces and police deduction", 0, FF_NETFILE};
+    CFloatField t1Deduction2{this, "t1Deduction2", nullptr, "Further T1 deduction 1", 0, FF_INPUT};
+    CFloatField t1Deduction3{this, "t1Deduction3", nullptr, "Further T1 deduction 2", 0, FF_INPUT};
+    CFloatField t1Deduction4{this, "t1Deduction4", nullptr, "Further T1 deduction 3", 0, FF_INPUT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Deductions entered", 0, FF_INPUT};
+    CFloatField deductionsTotal{this, "deductionsTotal", nullptr, "Deductions", 0, FF_INPUT};
+    CFloatField capitalLoss{this, "capitalLoss", nullptr, "Capital loss", 0, FF_INPUT};
+    CFloatField nonCapitalLoss{this, "nonCapitalLoss", nullptr, "Non-capital loss", 0, FF_CALC};
+    CFloatField amount{this, "amount", nullptr, "Loss to carry back", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,34 @@
+#include "TaxData_T1KSNew.h"
+#include "FormMath.h"
+
+TaxData_T1KSNew::TaxData_T1KSNew(QObject *parent)
+    : CTaxData_Form(KIND_FORM, 93, parent)
+{
+}
+
+void TaxData_T1KSNew::Calculate01()
+{
+    netTaxOwing = L43500 - L43700;
+}
+
+void TaxData_T1KSNew::resetT1Part()
+{
+    const CString keep = password.get();
+    resetFields();
+    password = keep;
+}
+
+TaxData_T1KSNew &TaxData_T1KSNew::operator=(const TaxData_T1KSNew &other)
+{
+    if (&other != this) {
+        CTaxData_Form::operator=(other);
+        copyFieldsFrom(other);
+    }
+    return *this;
+}
+
+int TaxData_T1KSNew::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Form: T1 summary.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1KSNew : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1 summary (amounts entered, not computed)")
+public:
+    explicit TaxData_T1KSNew(QObject *parent = nullptr);
+
+    CStringField password{this, "password", nullptr, "File password", 0, FF_HIDDEN};
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_INPUT};
+    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField provinceName{this, "provinceName", nullptr, "Province name", 0, FF_INPUT};
+    CStringField otherIdentText{this, "otherIdentText", nullptr, "Further identification", 0, FF_INPUT};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CStringField email{this, "email", nullptr, "E-mail address", 0, FF_INPUT};
+    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_INPUT};
+    CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_INPUT};
+    CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
+    CFloatField L10100{this, "L10100", "10100", "Employment income", 0, FF_NETFILE};
+    CFloatField L15000{this, "L15000", "15000", "Total income", 0, FF_NETFILE};
+    CFloatField L23600{this, "L23600", "23600", "Net income", 0, FF_NETFILE};
+    CFloatField L26000{this, "L26000", "26000", "Taxable income", 0, FF_NETFILE};
+    CFloatField L35000{this, "L35000", "35000", "Total federal non-refundable tax credits", 0, FF_NETFILE};
+    CFloatField L42000{this, "L42000", "42000", "Net federal tax", 0, FF_NETFILE};
+    CFloatField L42800{this, "L42800", "42800", "Provincial or territorial tax", 0, FF_NETFILE};
+    CFloatField L43500{this, "L43500", "43500", "Total payable", 0, FF_NETFILE};
+    CFloatField L43700{this, "L43700", "43700", "Total income tax deducted", 0, FF_NETFILE};
+    CFloatField L48200{this, "L48200", "48200", "Total credits", 0, FF_NETFILE};
+    CFloatField L48400{this, "L48400", "48400", "Refund", 0, FF_NETFILE};
+    CFloatField L48500{this, "L48500", "48500", "Balance owing", 0, FF_NETFILE};
+    CIntField balanceFlag{this, "balanceFlag", nullptr, "Refund or nil balance", 0, FF_INPUT};
+    CFloatField rate{this, "rate", nullptr, "Tax rate (%)", 0, FF_INPUT};
+    CFloatField rrspLimit{this, "rrspLimit", nullptr, "RRSP deduction limit for next year", 0, FF_INPUT};
+    CFloatField capitalLossCF{this, "capitalLossCF", nullptr, "Capital loss carried forward", 0, FF_INPUT};
+    CIntField ccbSwitch{this, "ccbSwitch", nullptr, "Child benefit estimate entered", 0, FF_INPUT};
+    CFloatField ccbEstimate{this, "ccbEstimate", nullptr, "Canada child benefit estimate", 0, FF_INPUT};
+    CIntField caiRequest{this, "caiRequest", nullptr, "Estimate the climate action incentive", 0, FF_INPUT};
+    CFloatField caiAmount{this, "caiAmount", nullptr, "Climate action incentive", 0, FF_INPUT};
+    CFloatField t1mTotal{this, "t1mTotal", nullptr, "Moving expenses carried forward", 0, FF_INPUT};
+    CFloatField sch2Amount{this, "sch2Amount", nullptr, "Schedule 2 amount", 0, FF_INPUT};
+    CFloatField sch3Amount{this, "sch3Amount", nullptr, "Schedule 3 amount", 0, FF_INPUT};
+    CFloatField sch7Unused{this, "sch7Unused", nullptr, "Unused RRSP contributions", 0, FF_INPUT};
+    CFloatField sch9Carry{this, "sch9Carry", nullptr, "Donations carried forward", 0, FF_INPUT};
+    CFloatField sch11Carry{this, "sch11Carry", nullptr, "Tuition carried forward", 0, FF_INPUT};
+    CFloatField t1aAmount{this, "t1aAmount", nullptr, "Loss carried back", 0, FF_INPUT};
+    CDateField t1aDate{this, "t1aDate", nullptr, "Loss carryback date", 0, FF_INPUT};
+    CStringField ddBranch{this, "ddBranch", nullptr, "Direct deposit branch", 0, FF_INPUT};
+    CStringField ddInstitution{this, "ddInstitution", nullptr, "Direct deposit institution", 0, FF_INPUT};
+    CStringField ddAccount{this, "ddAccount", nullptr, "Direct deposit account", 0, FF_INPUT};
+    CFloatField instalment1{this, "instalment1", nullptr, "Instalment due March 15", 0, FF_INPUT};
+    CFloatField instalment2{this, "instalment2", nullptr, "Instalment due June 15", 0, FF_INPUT};
+    CFloatField instalment3{this, "instalment3", nullptr, "Instalment due September 15", 0, FF_INPUT};
+    CFloatField instalment4{this, "instalment4", nullptr, "Instalment due December 15", 0, FF_INPUT};
+    CFloatField provPart1{this, "provPart1", nullptr, "Provincial part 1", 0, FF_INPUT};
+    CFloatField provPart2{this, "provPart2", nullptr, "Provincial part 2", 0, FF_INPUT};
+    CFloatField provPart3{this, "provPart3", nullptr, "Provincial part 3", 0, FF_INPUT};
+    CFloatField provPart4{this, "provPart4", nullptr, "Provincial part 4", 0, FF_INPUT};
+    CFloatField netTaxOwing{this, "netTaxOwing", nullptr, "Net tax owing", 0, FF_CALC};
+
+    void Calculate01();
+    // Clears everything taken from the T1, keeping the password and the type.
+    void resetT1Part();
+    // Whole-object copy: base part (kind and type code stay), then every field.
+    TaxData_T1KSNew &operator=(const TaxData_T1KSNew &other);
+    int calculateForm() override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Form: T1-M - Moving expenses deduction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1MNew : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1-M - Moving expenses deduction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 102;
+    explicit TaxData_T1MNew(QObject *parent = nullptr);
+
+    CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CFloatField expenses{this, "expenses", nullptr, "Moving expenses", 0, FF_INPUT};
+    CFloatField incomeAtNewLocation{this, "incomeAtNewLocation", nullptr, "Income at the new location", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
+    CFloatField amount2{this, "amount2", nullptr, "Second amount", 0, FF_INPUT};
+    CFloatField claimed{this, "claimed", nullptr, "Moving expenses claimed", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

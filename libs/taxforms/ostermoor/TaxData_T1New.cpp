@@ -1,0 +1,484 @@
+#include "TaxData_T1New.h"
+#include "FormMath.h"
+#include "QStringList"
+
+TaxData_T1New::TaxData_T1New(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+// Total income from the lines and the amounts the stage calculation left.
+void TaxData_T1New::CalculateTotalIncome(bool)
+{
+    L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
+             + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
+             + L13500 + L13700 + L13900 + L14100 + L14300 + L14700;
+}
+
+void TaxData_T1New::CalculateLine213ByWorkSheet()
+{
+}
+
+void TaxData_T1New::CalculateNetIncomeBeforeF21700()
+{
+    L14700 = L14400 + L14500 + L14600;
+}
+
+void TaxData_T1New::CalculateNetIncomeBeforeCCT()
+{
+}
+
+void TaxData_T1New::CalculateNetIncomeBeforeF23500()
+{
+    L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700
+             + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200;
+    L23400 = L15000 - L23300;
+}
+
+void TaxData_T1New::CalculateNetIncomeAfterCCT(bool)
+{
+    L23600 = pos(L23400 - L23500);
+}
+
+void TaxData_T1New::CalculateTaxableIncome(bool)
+{
+    L26000 = pos(L23600 - L24400 - L24901 - L25000 - L25100 - L25200 - L25300 - L25400 - L25500 - L25600);
+}
+
+// Age amount: the maximum less the rate on net income above the threshold,
+// prorated by days.
+double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, double days, double daysInYear,
+                                         double maxAmount, double threshold, double rate) const
+{
+    if (!claim)
+        return 0.0;
+    return pos(maxAmount - pos(netIncome - threshold) * rate) * FormMath::div(days, daysInYear, 1.0);
+}
+
+void TaxData_T1New::CalculateLine314ByWorkSheet()
+{
+    L31400 = FormMath::minOf(pensionBase + pensionBase2 + pensionBase3, TaxRules2024::kPensionAmountMax);
+}
+
+// Basic personal amount (reduced between the fourth and fifth bracket
+// bounds), age amount, Canada employment amount and the credit total.
+void TaxData_T1New::CalculateField338AndField410_414()
+{
+    using namespace TaxRules2024;
+    const double net = L23600;
+    double bpa = kBasicPersonalMax;
+    if (net >= kBpaReductionEnd)
+        bpa = kBasicPersonalMin;
+    else if (net > kBpaReductionStart)
+        bpa = kBasicPersonalMax - (kBasicPersonalMax - kBasicPersonalMin) * (net - kBpaReductionStart)
+                                      / (kBpaReductionEnd - kBpaReductionStart);
+    L30000 = bpa;
+    L30100 = CalculateAgeAmount(IsAgeNotUnder65(), net, 1, 1, kAgeAmountMax, kAgeAmountThreshold,
+                                kAgeAmountReductionRate);
+    L31260 = FormMath::minOf(kCanadaEmploymentAmount, pos(L10100 + L10400));
+    L31285 = homeAccessibility.get();
+    L32300 = tuitionClaimed.get();
+    L32600 = spouseTransfer.get();
+    L33500 = L30000 + L30100 + L30300 + L30400 + L30425 + L30450 + L30500 + L30800 + L31000 + L31200
+             + L31205 + L31210 + L31215 + L31217 + L31240 + L31260 + L31270 + L31285 + L31300 + L31400
+             + L31600 + L31800 + L31900 + L32300 + L32400 + L32600 + L33200 + rc269Contribution;
+    L33800 = L33500 * kLowestRate;
+}
+
+// A non-resident without the basic credits keeps the contribution,
+// disability, student-loan and tuition amounts only.
+void TaxData_T1New::CalculateField338ForNonResident()
+{
+    L30000 = 0.0;
+    L30100 = 0.0;
+    L31260 = 0.0;
+    L32300 = tuitionClaimed.get();
+    L33500 = L30800 + L31000 + L31200 + L31217 + L31600 + L31900 + L32300;
+    L33800 = L33500 * TaxRules2024::kLowestRate;
+}
+
+void TaxData_T1New::CalculateField350()
+{
+    L34900 = donationsCredit.get();
+    L35000 = L33800 + L34900;
+}
+
+double TaxData_T1New::CalculateDefaultForSchAAmtB4F16900() const
+{
+    return L15000;
+}
+
+void TaxData_T1New::CalculateFedTax1stStep()
+{
+    L40400 = m_taxStairs.taxOn(L26000);
+    taxOnIncome = L40400.get();
+}
+
+// Dividend tax credit on the grossed-up dividends.
+void TaxData_T1New::CalculateField404()
+{
+    using namespace TaxRules2024;
+    const double other = L12010;
+    const double eligible = pos(L12000 - L12010);
+    L40425 = eligible * kEligibleCreditRate + other * kOtherCreditRate;
+}
+
+void TaxData_T1New::CalculateField406()
+{
+    L40600 = pos(L40400 + t1206Amount - L35000 - L40425 - L40427);
+}
+
+void TaxData_T1New::CalculateField417(bool minimumTax)
+{
+    double tax = pos(L40600 - L40500 - L41000 - L41200 - L41400);
+    if (minimumTax && minTaxAmount > tax)
+        tax = minTaxAmount;
+    L41700 = tax;
+}
+
+// Non-residents pay the surtax on basic federal tax instead of provincial tax.
+void TaxData_T1New::CalculateField429AndNonResiSurTax()
+{
+    basicFedTax = L41700.get();
+    surtax = getMainTaxProvince() > 13 ? L41700 * TaxRules2024::kNonResidentSurtaxRate : 0.0;
+    if (getMainTaxProvince() > 13)
+        L42800 = surtax.get();
+}
+
+void TaxData_T1New::CalculateFedTax()
+{
+    L41800 = specialTaxes.get();
+    L42000 = L41700 + L41800;
+}
+
+void TaxData_T1New::CalculateBeforeLine437(bool)
+{
+    L42200 = L23500.get();
+    L43500 = L42000 + L42100 + L42120 + L42200 + L42800;
+}
+
+// Refund or balance owing: total payable less total credits.
+void TaxData_T1New::CalculateBalance(bool)
+{
+    L43700 = taxDeducted.get();
+    L48200 = L43700 + L44000 + L44800 + L45000 + L45200 + L45300 + L45350 + L45355 + L45400 + L45600
+             + L45700 + L46900 + L47555 + L47556 + L47600 + L47900;
+    const double balance = L43500 - L48200;
+    L48400 = pos(-balance);
+    L48500 = pos(balance);
+}
+
+void TaxData_T1New::ConstructFullName(CString &out) const
+{
+    out = givenName.get() + " " + familyName.get();
+}
+
+CString TaxData_T1New::ConstructFullName() const
+{
+    CString s;
+    ConstructFullName(s);
+    return s;
+}
+
+// Mode 10 puts each part on its own line; any other mode joins with ", ".
+void TaxData_T1New::GetFullAddressWithoutPostcode(int mode, CString &out) const
+{
+    QStringList parts;
+    for (const QString &p : {QString(address1.get()), QString(address2.get()), QString(address3.get()),
+                             QString(city.get()), QString(provinceName.get())})
+        if (!p.trimmed().isEmpty())
+            parts << p.trimmed();
+    out = parts.join(mode == 10 ? QStringLiteral("\n") : QStringLiteral(", "));
+}
+
+CString TaxData_T1New::GetFullAddressWithoutPostcode(int mode) const
+{
+    CString s;
+    GetFullAddressWithoutPostcode(mode, s);
+    return s;
+}
+
+// Age at the end of the tax year; 0 while no birth date is given.
+int TaxData_T1New::GetAge() const
+{
+    return birthDate.get().isValid() ? TaxRules2024::kTaxYear - birthDate.get().year() : 0;
+}
+
+int TaxData_T1New::GetSpouseAge() const
+{
+    return spouseBirthDate.get().isValid() ? TaxRules2024::kTaxYear - spouseBirthDate.get().year() : 0;
+}
+
+int TaxData_T1New::GetBirthMonth() const
+{
+    return birthDate.get().isValid() ? birthDate.get().month() : 0;
+}
+
+bool TaxData_T1New::IsAgeNotUnder65() const
+{
+    return GetAge() >= 65;
+}
+
+bool TaxData_T1New::IsAgeUnder18() const
+{
+    return birthDate.get().isValid() && GetAge() < 18;
+}
+
+bool TaxData_T1New::IsSpouseAgeNotUnder65() const
+{
+    return GetSpouseAge() >= 65;
+}
+
+bool TaxData_T1New::IsSpouseAgeNotUnder18() const
+{
+    return GetSpouseAge() >= 18;
+}
+
+// Married (0) or common-law (1).
+bool TaxData_T1New::HasSpouse() const
+{
+    return maritalStatus >= 0 && maritalStatus < 2;
+}
+
+bool TaxData_T1New::HasMaritalChange() const
+{
+    return maritalChangeDate.get().isValid() && maritalChangeDate.get().year() == TaxRules2024::kTaxYear;
+}
+
+bool TaxData_T1New::IsWidowedInTaxYear() const
+{
+    return maritalStatus == 2 && HasMaritalChange();
+}
+
+bool TaxData_T1New::IsBankrupt() const
+{
+    return bankruptcyDate.get().isValid() && bankruptcyDate.get().year() == TaxRules2024::kTaxYear;
+}
+
+bool TaxData_T1New::IsPostBankrupt() const
+{
+    return IsBankrupt() && postBankrupt != 0;
+}
+
+// Days of the year the return covers: before the bankruptcy for the
+// pre-bankruptcy return, from it on for the post-bankruptcy one.
+int TaxData_T1New::GetBankruptDaysInTaxYear() const
+{
+    const int days = QDate(TaxRules2024::kTaxYear, 1, 1).daysInYear();
+    if (!IsBankrupt())
+        return days;
+    const int day = bankruptcyDate.get().dayOfYear();
+    return postBankrupt != 0 ? days - day + 1 : day - 1;
+}
+
+int TaxData_T1New::GetBankruptMonthsInTaxYear() const
+{
+    if (!IsBankrupt())
+        return 12;
+    const int month = bankruptcyDate.get().month();
+    return postBankrupt != 0 ? 12 - month + 1 : month - 1;
+}
+
+bool TaxData_T1New::IsDeceased() const
+{
+    return deathDate.get().isValid() && deathDate.get().year() <= TaxRules2024::kTaxYear;
+}
+
+bool TaxData_T1New::IsDeceasedForEfileReporting() const
+{
+    return IsDeceased();
+}
+
+bool TaxData_T1New::KnowDeceasedDate() const
+{
+    return deathDate.get().isValid();
+}
+
+bool TaxData_T1New::IsImmigrant() const
+{
+    return entryDate.get().isValid() && entryDate.get().year() == TaxRules2024::kTaxYear;
+}
+
+bool TaxData_T1New::IsEmmigrant() const
+{
+    return departureDate.get().isValid() && departureDate.get().year() == TaxRules2024::kTaxYear;
+}
+
+bool TaxData_T1New::shouldProrateAsImmigrant() const
+{
+    return IsImmigrant() || IsEmmigrant();
+}
+
+bool TaxData_T1New::isResidentStatusAs(int status) const
+{
+    return residentStatus == status;
+}
+
+bool TaxData_T1New::CanClaimSpouse() const
+{
+    return HasSpouse() || IsWidowedInTaxYear();
+}
+
+bool TaxData_T1New::canClaimSch2() const
+{
+    return HasSpouse();
+}
+
+bool TaxData_T1New::canClaimT1032() const
+{
+    return HasSpouse() || IsWidowedInTaxYear();
+}
+
+// Residents, and non-residents who are factual residents, claim every credit.
+bool TaxData_T1New::canClaimBasicCreditAmounts() const
+{
+    return getMainTaxProvince() <= 13 || factualResident != 0;
+}
+
+bool TaxData_T1New::canNotOverwriteSpouseAgeAmount() const
+{
+    return !IsSpouseAgeNotUnder65();
+}
+
+// The Canada training credit needs an age from 26 to 65.
+bool TaxData_T1New::isClaimAllowed(int, int line) const
+{
+    if (line == 45350)
+        return GetAge() >= 26 && GetAge() <= 65;
+    return true;
+}
+
+bool TaxData_T1New::isCPT30AnswerNeeded() const
+{
+    return GetAge() >= 65 && GetAge() < 70;
+}
+
+bool TaxData_T1New::isField372Allowed(int electionKind) const
+{
+    return electionKind == 1;
+}
+
+bool TaxData_T1New::isField374Allowed(int electionKind) const
+{
+    return electionKind == 2;
+}
+
+bool TaxData_T1New::isDonorInfoNeeded() const
+{
+    return entered(donationsCredit);
+}
+
+bool TaxData_T1New::isEligibleForCAI() const
+{
+    return isProvEligibleForCAI() && !IsDeceased();
+}
+
+bool TaxData_T1New::isProvEligibleForCAI() const
+{
+    const int p = getMainTaxProvince();
+    return p > 0 && p < int(TaxRules2024::kCaiBaseByProvince.size())
+           && TaxRules2024::kCaiBaseByProvince[size_t(p)] > 0.0;
+}
+
+bool TaxData_T1New::IsNonRefTaxCreditAllUsed() const
+{
+    return L35000 >= L40400;
+}
+
+bool TaxData_T1New::HasSelfEmploymentIncome() const
+{
+    return entered(L13500) || entered(L13700) || entered(L13900) || entered(L14100) || entered(L14300);
+}
+
+// Mode 0 looks at the gross amounts too.
+bool TaxData_T1New::HasSelfEmploymentIncome2(int mode) const
+{
+    if (HasSelfEmploymentIncome())
+        return true;
+    return mode == 0 && (entered(L13499) || entered(L13699) || entered(L13899) || entered(L14099) || entered(L14299));
+}
+
+double TaxData_T1New::getSelfEmploymentIncomeWithoutLoss() const
+{
+    return pos(L13500) + pos(L13700) + pos(L13900) + pos(L14100) + pos(L14300);
+}
+
+void TaxData_T1New::getSelfEmploymentIncomeForCPP(double &first, double &second) const
+{
+    first = pos(L13500 + L13700 + L13900 + L14100 + L14300 + L12200);
+    second = 0.0;
+}
+
+double TaxData_T1New::getNetIncForCredit(int) const
+{
+    return L23600;
+}
+
+double TaxData_T1New::getSpouseNetIncForSpouseCredit(bool) const
+{
+    return spouseNetIncome;
+}
+
+double TaxData_T1New::getBill51AmountK() const
+{
+    return 0.0;
+}
+
+void TaxData_T1New::GetIncomeThresholds(QList<double> &out) const
+{
+    for (const auto &b : TaxRules2024::kFederalBrackets)
+        if (b.upTo < 1.0e299)
+            out.append(b.upTo);
+}
+
+void TaxData_T1New::clearSpouseInfo()
+{
+    spouseSin = "";
+    spouseGivenName = "";
+    spouseFamilyName = "";
+    spouseBirthDate = QDate();
+    spouseEntryDate = QDate();
+    spouseNetIncome = 0.0;
+    spouseSplitIncome = 0.0;
+    spouseTaxableIncome = 0.0;
+}
+
+void TaxData_T1New::SyncWithSpouseMailingAddr(const TaxData_T1New &spouse)
+{
+    careOf = spouse.careOf;
+    address1 = spouse.address1;
+    address2 = spouse.address2;
+    address3 = spouse.address3;
+    poBox = spouse.poBox;
+    ruralRoute = spouse.ruralRoute;
+    city = spouse.city;
+    addrProvince = spouse.addrProvince;
+    postalCode = spouse.postalCode;
+}
+
+// The whole federal sequence for a T1 calculated on its own.
+int TaxData_T1New::calculateForm()
+{
+    CalculateTotalIncome(true);
+    CalculateNetIncomeBeforeF21700();
+    CalculateNetIncomeBeforeCCT();
+    CalculateNetIncomeBeforeF23500();
+    CalculateNetIncomeAfterCCT(true);
+    CalculateTaxableIncome(true);
+    if (canClaimBasicCreditAmounts()) {
+        CalculateLine314ByWorkSheet();
+        CalculateField338AndField410_414();
+    } else {
+        CalculateField338ForNonResident();
+    }
+    CalculateField350();
+    CalculateFedTax1stStep();
+    CalculateField404();
+    CalculateField406();
+    CalculateField417(false);
+    CalculateField429AndNonResiSurTax();
+    CalculateFedTax();
+    CalculateBeforeLine437(true);
+    CalculateBalance(true);
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "TaxData_T2042New.h"
+#include "FormMath.h"
+
+TaxData_T2042New::TaxData_T2042New(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void TaxData_T2042New::Calculate01()
+{
+    grossTotal = grossIncome.get();
+    netIncome = grossIncome - expenses;
+}
+
+int TaxData_T2042New::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Form: T2203 - Provincial and territorial taxes for multiple jurisdictions.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T2203 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2203 - Provincial and territorial taxes for multiple jurisdictions (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 156;
+    explicit TaxData_T2203(QObject *parent = nullptr);
+
+    CFloatField netIncome{this, "netIncome", nullptr, "Net income", 0, FF_INPUT};
+    CFloatField businessIncome{this, "businessIncome", nullptr, "Business income", 0, FF_INPUT};
+    CFloatField busInc1{this, "busInc1", nullptr, "Business income AB", 0, FF_INPUT};
+    CFloatField busInc2{this, "busInc2", nullptr, "Business income BC", 0, FF_INPUT};
+    CFloatField busInc3{this, "busInc3", nullptr, "Business income MB", 0, FF_INPUT};
+    CFloatField busInc4{this, "busInc4", nullptr, "Business income NB", 0, FF_INPUT};
+    CFloatField busInc5{this, "busInc5", nullptr, "Business income NL", 0, FF_INPUT};
+    CFloatField busInc6{this, "busInc6", nullptr, "Business income NT", 0, FF_INPUT};
+    CFloatField busInc7{this, "busInc7", nullptr, "Business income NS", 0, FF_INPUT};
+    CFloatField busInc8{this, "busInc8", nullptr, "Business income NU", 0, FF_INPUT};
+    CFloatField busInc9{this, "busInc9", nullptr, "Business income ON", 0, FF_INPUT};
+    CFloatField busInc10{this, "busInc10", nullptr, "Business income PE", 0, FF_INPUT};
+    CFloatField busInc11{this, "busInc11", nullptr, "Business income QC", 0, FF_INPUT};
+    CFloatField busInc12{this, "busInc12", nullptr, "Business income SK", 0, FF_INPUT};
+    CFloatField busInc13{this, "busInc13", nullptr, "Business income YT", 0, FF_INPUT};
+    CFloatField busIncOther{this, "busIncOther", nullptr, "Business income outside Canada", 0, FF_INPUT};
+    CFloatField basicFedTax{this, "basicFedTax", nullptr, "Basic federal tax", 0, FF_INPUT};
+    CFloatField t1206Input{this, "t1206Input", nullptr, "T1206 amount", 0, FF_INPUT};
+    CFloatField t1Amount{this, "t1Amount", nullptr, "T1 amount", 0, FF_INPUT};
+    CFloatField page2Result{this, "page2Result", nullptr, "Federal tax by jurisdiction", 0, FF_CALC};
+    CFloatField abatement{this, "abatement", nullptr, "Quebec abatement", 0, FF_CALC};
+    CFloatField result{this, "result", nullptr, "Result", 0, FF_CALC};
+
+    void Calculate01();
+    void CalculatePage2();
+    void resetBusiIncFromAllProvs();
+    void addBusiInc(int province, double amount);
+    bool isProvActiveByBusiInc(int province) const;
+    void initAmounts();
+    // Business income fields by province code 1 to 13.
+    QVector<CFloatField *> provinceFields();
+    int calculateForm() override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Form: T2204 - Employee overpayment of employment insurance premiums.
+#include "CTaxData_Form.h"
+
+class TaxData_T2204_New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2204 - Employee overpayment of employment insurance premiums")
+public:
+    static constexpr int kFormCode = 23;
+    explicit TaxData_T2204_New(QObject *parent = nullptr);
+
+    CFloatField insurable1{this, "insurable1", nullptr, "Insurable earnings", 0, FF_INPUT};
+    CFloatField insurable2{this, "insurable2", nullptr, "Insurable earnings (second)", 0, FF_INPUT};
+    CIntField slipIndicator{this, "slipIndicator", nullptr, "All slips indicator", 0, FF_INPUT};
+    CFloatField eiAmount{this, "eiAmount", nullptr, "EI premiums deducted", 0, FF_INPUT};
+    CFloatField ppipAmount{this, "ppipAmount", nullptr, "PPIP premiums deducted", 0, FF_INPUT};
+    CIntField quebecIndicator{this, "quebecIndicator", nullptr, "Quebec employment", 0, FF_INPUT};
+    CIntField residentIndicator{this, "residentIndicator", nullptr, "Resident of Quebec", 0, FF_INPUT};
+    CIntField selfEmploymentSwitch{this, "selfEmploymentSwitch", nullptr, "Self-employment entered", 0, FF_INPUT};
+    CFloatField selfEmploymentInput{this, "selfEmploymentInput", nullptr, "Self-employment income", 0, FF_INPUT};
+    CFloatField sch13Premium{this, "sch13Premium", nullptr, "Schedule 13 premium", 0, FF_INPUT};
+    CFloatField eiPremiums{this, "eiPremiums", nullptr, "EI premiums", 0, FF_CALC};
+    CFloatField overpayment{this, "overpayment", nullptr, "Overpayment", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Form: T2209 - Federal foreign tax credits.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T2209_2036 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2209 - Federal foreign tax credits (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 35;
+    explicit TaxData_T2209_2036(QObject *parent = nullptr);
+
+    CStringField country{this, "country", nullptr, "Country", 0, FF_INPUT};
+    CFloatField nonBusIncome{this, "nonBusIncome", nullptr, "Foreign non-business income", 0, FF_INPUT};
+    CFloatField nonBusTax{this, "nonBusTax", nullptr, "Foreign non-business tax", 0, FF_INPUT};
+    CFloatField busIncome{this, "busIncome", nullptr, "Foreign business income", 0, FF_INPUT};
+    CFloatField busTax{this, "busTax", nullptr, "Foreign business tax", 0, FF_INPUT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Net income entered", 0, FF_INPUT};
+    CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
+    CFloatField basicFedTax{this, "basicFedTax", nullptr, "Basic federal tax", 0, FF_INPUT};
+    CFloatField incomeInput{this, "incomeInput", nullptr, "Income", 0, FF_INPUT};
+    CFloatField taxAfterAbatement{this, "taxAfterAbatement", nullptr, "Tax after abatement", 0, FF_INPUT};
+    CFloatField taxInput{this, "taxInput", nullptr, "Tax", 0, FF_INPUT};
+    CFloatField carried1{this, "carried1", nullptr, "Carried non-business income", 0, FF_INPUT};
+    CFloatField carried2{this, "carried2", nullptr, "Carried non-business tax", 0, FF_INPUT};
+    CFloatField carried3{this, "carried3", nullptr, "Carried net income", 0, FF_INPUT};
+    CFloatField minTaxAmount{this, "minTaxAmount", nullptr, "Minimum tax amount", 0, FF_INPUT};
+    CFloatField regularTax{this, "regularTax", nullptr, "Regular tax", 0, FF_CALC};
+    CFloatField excess15{this, "excess15", nullptr, "Tax above 15 percent", 0, FF_CALC};
+    CFloatField credit{this, "credit", nullptr, "Foreign tax credit", 0, FF_CALC};
+
+    void Calculate01();
+    // Foreign tax above 15 percent of the income is deducted instead of credited.
+    void Adjust15Percent();
+    int calculateForm() override;
+};

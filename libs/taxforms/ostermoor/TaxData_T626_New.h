@@ -1,0 +1,19 @@
+#pragma once
+// Form: T626 - Overseas employment tax credit.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T626_New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T626 - Overseas employment tax credit (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 30;
+    explicit TaxData_T626_New(QObject *parent = nullptr);
+
+    CFloatField amount{this, "amount", nullptr, "Qualifying foreign employment income", 0, FF_INPUT};
+    CFloatField credit{this, "credit", nullptr, "Overseas employment tax credit", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

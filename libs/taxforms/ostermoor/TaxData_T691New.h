@@ -1,0 +1,82 @@
+#pragma once
+// Form: T691 - Alternative minimum tax.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T691New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T691 - Alternative minimum tax (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 31;
+    explicit TaxData_T691New(QObject *parent = nullptr);
+
+    CFloatField in01{this, "in01", nullptr, "Line 12200", 0, FF_INPUT};
+    CFloatField in02{this, "in02", nullptr, "Line 22100", 0, FF_INPUT};
+    CFloatField in03{this, "in03", nullptr, "Line 23200", 0, FF_INPUT};
+    CFloatField in04{this, "in04", nullptr, "T1 amount", 0, FF_INPUT};
+    CFloatField in05{this, "in05", nullptr, "Schedule 3 totals", 0, FF_INPUT};
+    CFloatField in06{this, "in06", nullptr, "Schedule 3 section amounts", 0, FF_INPUT};
+    CFloatField in07{this, "in07", nullptr, "T1170 amounts", 0, FF_INPUT};
+    CFloatField in08{this, "in08", nullptr, "Line 12700", 0, FF_INPUT};
+    CFloatField in09{this, "in09", nullptr, "T1170 line 24", 0, FF_INPUT};
+    CFloatField in10{this, "in10", nullptr, "Field 67910 first half", 0, FF_INPUT};
+    CFloatField in11{this, "in11", nullptr, "Field 67910 second half", 0, FF_INPUT};
+    CFloatField in12{this, "in12", nullptr, "Line 24901", 0, FF_INPUT};
+    CFloatField in13{this, "in13", nullptr, "Line 25100", 0, FF_INPUT};
+    CFloatField in14{this, "in14", nullptr, "T1 deduction 1", 0, FF_INPUT};
+    CFloatField in15{this, "in15", nullptr, "T1 deduction 2", 0, FF_INPUT};
+    CFloatField in16{this, "in16", nullptr, "Line 21400", 0, FF_INPUT};
+    CFloatField in17{this, "in17", nullptr, "Line 21500", 0, FF_INPUT};
+    CFloatField in18{this, "in18", nullptr, "Line 21900", 0, FF_INPUT};
+    CFloatField in19{this, "in19", nullptr, "Line 22200", 0, FF_INPUT};
+    CFloatField in20{this, "in20", nullptr, "Line 22215", 0, FF_INPUT};
+    CFloatField in21{this, "in21", nullptr, "Unused", 0, FF_INPUT};
+    CFloatField in22{this, "in22", nullptr, "Line 23100", 0, FF_INPUT};
+    CFloatField in23{this, "in23", nullptr, "Line 24400", 0, FF_INPUT};
+    CFloatField in24{this, "in24", nullptr, "Line 25500", 0, FF_INPUT};
+    CFloatField in25{this, "in25", nullptr, "Line 22900", 0, FF_INPUT};
+    CFloatField in26{this, "in26", nullptr, "Line 12000", 0, FF_INPUT};
+    CFloatField in27{this, "in27", nullptr, "Line 12010", 0, FF_INPUT};
+    CFloatField in28{this, "in28", nullptr, "T2048 deduction", 0, FF_INPUT};
+    CFloatField in29{this, "in29", nullptr, "Line 25400", 0, FF_INPUT};
+    CFloatField in30{this, "in30", nullptr, "Line 35000", 0, FF_INPUT};
+    CFloatField in31{this, "in31", nullptr, "Donations credit", 0, FF_INPUT};
+    CFloatField in32{this, "in32", nullptr, "T1 tax amount 1", 0, FF_INPUT};
+    CFloatField in33{this, "in33", nullptr, "T1 tax amount 2", 0, FF_INPUT};
+    CFloatField in34{this, "in34", nullptr, "Line 35000 again", 0, FF_INPUT};
+    CFloatField in35{this, "in35", nullptr, "Additional tax", 0, FF_INPUT};
+    CFloatField in36{this, "in36", nullptr, "T1206 amount for T2203", 0, FF_INPUT};
+    CFloatField in37{this, "in37", nullptr, "T2038 line C", 0, FF_INPUT};
+    CFloatField in38{this, "in38", nullptr, "T1206 split-income tax", 0, FF_INPUT};
+    CFloatField in39{this, "in39", nullptr, "T1 tax amount 1 again", 0, FF_INPUT};
+    CFloatField in40{this, "in40", nullptr, "T1 tax amount 3", 0, FF_INPUT};
+    CFloatField securityOption1{this, "securityOption1", nullptr, "Security options deduction 1", 0, FF_INPUT};
+    CFloatField securityOption2{this, "securityOption2", nullptr, "Security options deduction 2", 0, FF_INPUT};
+    CFloatField foreignNonBusTax{this, "foreignNonBusTax", nullptr, "Foreign non-business tax", 0, FF_INPUT};
+    CFloatField foreignNonBusIncome{this, "foreignNonBusIncome", nullptr, "Foreign non-business income", 0, FF_INPUT};
+    CFloatField foreignTaxCredit{this, "foreignTaxCredit", nullptr, "Foreign tax credit", 0, FF_INPUT};
+    CFloatField t1Input1{this, "t1Input1", nullptr, "T1 tax input 1", 0, FF_INPUT};
+    CFloatField t1Input2{this, "t1Input2", nullptr, "T1 tax input 2", 0, FF_INPUT};
+    CFloatField t1Input3{this, "t1Input3", nullptr, "T1 tax input 3", 0, FF_INPUT};
+    CFloatField t2038LineC{this, "t2038LineC", nullptr, "T2038 line C", 0, FF_INPUT};
+    CFloatField t2038Credit{this, "t2038Credit", nullptr, "T2038 credit", 0, FF_INPUT};
+    CFloatField t1206Input{this, "t1206Input", nullptr, "T1206 minimum tax", 0, FF_INPUT};
+    CFloatField rentalAmount{this, "rentalAmount", nullptr, "Rental amount", 0, FF_INPUT};
+    CFloatField rentalMarker{this, "rentalMarker", nullptr, "Rental marker", 0, FF_INPUT};
+    CFloatField carryingCharges{this, "carryingCharges", nullptr, "Carrying charges", 0, FF_INPUT};
+    CFloatField deductionsMarker{this, "deductionsMarker", nullptr, "Deductions marker", 0, FF_INPUT};
+    CFloatField carryOverLastYear{this, "carryOverLastYear", nullptr, "Minimum tax carry-over from prior years", 0, FF_INPUT};
+    CFloatField part1Result{this, "part1Result", nullptr, "First-part result", 0, FF_CALC};
+    CFloatField line65{this, "line65", nullptr, "Line 65", 0, FF_CALC};
+    CFloatField line95{this, "line95", nullptr, "Line 95", 0, FF_CALC};
+    CFloatField line102{this, "line102", nullptr, "Line 102", 0, FF_CALC};
+    CFloatField carryOver{this, "carryOver", nullptr, "Minimum tax carry-over applied", 0, FF_CALC};
+    CFloatField federalMinTax{this, "federalMinTax", nullptr, "Federal minimum tax", 0, FF_CALC};
+    CFloatField minimumTax{this, "minimumTax", nullptr, "Minimum tax", 0, FF_CALC};
+
+    void CalculateToLine65andMinitaxCarryOverAndLine102();
+    void CalculateToLine95();
+    void CalculateToEnd();
+    int calculateForm() override;
+};

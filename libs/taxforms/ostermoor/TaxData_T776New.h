@@ -1,0 +1,31 @@
+#pragma once
+// Form: T776 - Statement of real estate rentals.
+#include "CTaxData_Form.h"
+
+class TaxData_T776New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T776 - Statement of real estate rentals")
+public:
+    static constexpr int kFormCode = 12;
+    explicit TaxData_T776New(QObject *parent = nullptr);
+
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField identText{this, "identText", nullptr, "Identification", 0, FF_INPUT};
+    CStringField propertyAddress{this, "propertyAddress", nullptr, "Address of the property", 0, FF_INPUT};
+    CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
+    CFloatField otherIncome{this, "otherIncome", nullptr, "Other related income", 0, FF_INPUT};
+    CFloatField expenses{this, "expenses", nullptr, "Total expenses", 0, FF_INPUT};
+    CFloatField cca{this, "cca", nullptr, "Capital cost allowance", 0, FF_INPUT};
+    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_INPUT, 100.0};
+    CFloatField allPropertiesTotal{this, "allPropertiesTotal", nullptr, "Net of all properties", 0, FF_INPUT};
+    CFloatField supportC{this, "supportC", nullptr, "Supporting total C", 0, FF_INPUT};
+    CFloatField support67650{this, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT};
+    CFloatField support67830{this, "support67830", nullptr, "Supporting field 67830", 0, FF_INPUT};
+    CFloatField grossTotal{this, "grossTotal", nullptr, "Gross rental income", 0, FF_CALC};
+    CFloatField netIncome{this, "netIncome", nullptr, "Net rental income", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Form: T777 - Statement of employment expenses.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T777New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T777 - Statement of employment expenses (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 59;
+    explicit TaxData_T777New(QObject *parent = nullptr);
+
+    CFloatField employmentIncome{this, "employmentIncome", nullptr, "Employment income", 0, FF_INPUT};
+    CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
+    CFloatField allowable{this, "allowable", nullptr, "Allowable employment expenses", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

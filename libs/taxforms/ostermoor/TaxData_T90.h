@@ -1,0 +1,24 @@
+#pragma once
+// Form: T90 - Income exempt from tax under the Indian Act.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T90 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T90 - Income exempt from tax under the Indian Act (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 171;
+    explicit TaxData_T90(QObject *parent = nullptr);
+
+    CFloatField exemptEmployment{this, "exemptEmployment", nullptr, "Exempt employment income", 0, FF_INPUT};
+    CIntField exemptFlag{this, "exemptFlag", nullptr, "Exempt income", 0, FF_INPUT};
+    CFloatField pensionAmount{this, "pensionAmount", nullptr, "Exempt pension income", 0, FF_INPUT};
+    CFloatField exemptAmount{this, "exemptAmount", nullptr, "Other exempt income", 0, FF_INPUT};
+    CFloatField eiExempt{this, "eiExempt", nullptr, "Exempt EI benefits", 0, FF_INPUT};
+    CFloatField total1{this, "total1", nullptr, "Exempt total 1", 0, FF_CALC};
+    CFloatField total2{this, "total2", nullptr, "Exempt total 2", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

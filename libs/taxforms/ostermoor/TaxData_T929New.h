@@ -1,0 +1,20 @@
+#pragma once
+// Form: T929 - Disability supports deduction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T929New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T929 - Disability supports deduction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 14;
+    explicit TaxData_T929New(QObject *parent = nullptr);
+
+    CFloatField expenses{this, "expenses", nullptr, "Disability support expenses", 0, FF_INPUT};
+    CFloatField earnedIncome{this, "earnedIncome", nullptr, "Earned income", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Disability supports deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Form: TL2 - Claim for meals and lodging expenses.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_TL2_New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "TL2 - Claim for meals and lodging expenses (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 92;
+    explicit TaxData_TL2_New(QObject *parent = nullptr);
+
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CFloatField meals{this, "meals", nullptr, "Meals", 0, FF_INPUT};
+    CFloatField lodging{this, "lodging", nullptr, "Lodging", 0, FF_INPUT};
+    CFloatField claim{this, "claim", nullptr, "Claim", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

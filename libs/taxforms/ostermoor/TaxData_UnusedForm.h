@@ -1,0 +1,17 @@
+#pragma once
+// Form: Form not used in 2024.
+// Keeps the amounts as entered; its calculation only totals them.
+// Codes retired from the return; the object only keeps what an older file holds.
+#include "CTaxData_Form.h"
+
+class TaxData_UnusedForm : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Form not used in 2024 (amounts entered, not computed)")
+public:
+    explicit TaxData_UnusedForm(QObject *parent = nullptr);
+
+    CStringField description{this, "description", nullptr, "Description", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
+
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Wizard data: General information.
+#include "CTaxData_Form.h"
+
+class TaxData_Wizard_General : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "General information (amounts entered, not computed)")
+public:
+    explicit TaxData_Wizard_General(QObject *parent = nullptr);
+
+    CIntField int1{this, "int1", nullptr, "Integer 1", 0, FF_INPUT};
+    CIntField int2{this, "int2", nullptr, "Integer 2", 0, FF_INPUT};
+    CIntField int3{this, "int3", nullptr, "Integer 3", 0, FF_INPUT};
+    CIntField int4{this, "int4", nullptr, "Integer 4", 0, FF_INPUT};
+    CIntField int5{this, "int5", nullptr, "Integer 5", 0, FF_INPUT};
+    CIntField int6{this, "int6", nullptr, "Integer 6", 0, FF_INPUT};
+    CIntField int7{this, "int7", nullptr, "Integer 7", 0, FF_INPUT};
+    CFloatField amount1{this, "amount1", nullptr, "Amount 1", 0, FF_INPUT};
+    CFloatField amount2{this, "amount2", nullptr, "Amount 2", 0, FF_INPUT};
+    CFloatField amount3{this, "amount3", nullptr, "Amount 3", 0, FF_INPUT};
+    CFloatField donation1{this, "donation1", nullptr, "Donations", 0, FF_INPUT};
+    CFloatField donation2{this, "donation2", nullptr, "Further donations", 0, FF_INPUT};
+
+    int calculate() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Form: RC71 - Statement of discounting transaction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CTaxData_RC71 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "RC71 - Statement of discounting transaction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 53;
+    explicit CTaxData_RC71(QObject *parent = nullptr);
+
+    CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_INPUT};
+    CStringField discounterCode{this, "discounterCode", nullptr, "Discounter code", 0, FF_INPUT};
+    CStringField discounterAddress{this, "discounterAddress", nullptr, "Discounter address", 0, FF_INPUT};
+    CStringField businessPhone{this, "businessPhone", nullptr, "Discounter telephone", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_INPUT};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CStringField F10005{this, "F10005", "10005", "Text field 10005", 0, FF_INPUT};
+    CFloatField refundInput{this, "refundInput", nullptr, "Refund", 0, FF_INPUT};
+    CFloatField discountPaid{this, "discountPaid", nullptr, "Amount paid to the client", 0, FF_INPUT};
+    CFloatField discount{this, "discount", nullptr, "Discount", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Form: T1-ADJ - T1 adjustment request.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class CTaxData_T1ADJ : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1-ADJ - T1 adjustment request (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 116;
+    explicit CTaxData_T1ADJ(QObject *parent = nullptr);
+
+    CStringField efileNumber{this, "efileNumber", nullptr, "EFILE number", 0, FF_INPUT};
+    CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CDateTimeField requestDate{this, "requestDate", nullptr, "Request date", 0, FF_INPUT};
+    CStringField lineNumber{this, "lineNumber", nullptr, "Line number", 0, FF_INPUT};
+    CFloatField previousAmount{this, "previousAmount", nullptr, "Previous amount", 0, FF_INPUT};
+    CFloatField amountChange{this, "amountChange", nullptr, "Amount of change", 0, FF_INPUT};
+    CFloatField revisedAmount{this, "revisedAmount", nullptr, "Revised amount", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

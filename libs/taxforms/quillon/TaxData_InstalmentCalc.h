@@ -1,0 +1,24 @@
+#pragma once
+// Form: Instalment calculation.
+#include "CTaxData_Form.h"
+
+class TaxData_T1KSNew;
+class TaxData_T1New;
+
+class TaxData_InstalmentCalc : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Instalment calculation")
+public:
+    static constexpr int kFormCode = 209;
+    explicit TaxData_InstalmentCalc(QObject *parent = nullptr);
+
+    CFloatField provInput1{this, "provInput1", nullptr, "Provincial amount 1", 0, FF_INPUT};
+    CFloatField provInput2{this, "provInput2", nullptr, "Provincial amount 2", 0, FF_INPUT};
+    CFloatField netTaxOwing{this, "netTaxOwing", nullptr, "Net tax owing", 0, FF_CALC};
+    CFloatField instalment{this, "instalment", nullptr, "Quarterly instalment", 0, FF_CALC};
+    CFloatField total{this, "total", nullptr, "Total instalments", 0, FF_CALC};
+
+    // Fills the T1-KS instalment amounts from the T1's balance.
+    void Calculate(TaxData_T1New *t1, TaxData_T1KSNew *ks);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Form: Schedule 12 - Multigenerational home renovation tax credit.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "Schedule 12 - Multigenerational home renovation tax credit (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 133;
+    explicit TaxData_Sch12_MultigHomeReno(QObject *parent = nullptr);
+
+    CFloatField expenses{this, "expenses", nullptr, "Qualifying expenditures", 0, FF_INPUT};
+    CFloatField credit{this, "credit", nullptr, "Multigenerational home renovation tax credit", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Form: T1044 - Non-profit organization information return.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1044 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1044 - Non-profit organization information return (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 186;
+    explicit TaxData_T1044(QObject *parent = nullptr);
+
+    CStringField organizationName{this, "organizationName", nullptr, "Organization name", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
+
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Form: T1172 - Additional tax on accumulated income payments from RESPs.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1172New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1172 - Additional tax on accumulated income payments from RESPs (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 17;
+    explicit TaxData_T1172New(QObject *parent = nullptr);
+
+    CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Accumulated income payments", 0, FF_INPUT};
+    CIntField selector1{this, "selector1", nullptr, "Selector 1", 0, FF_INPUT};
+    CIntField selector2{this, "selector2", nullptr, "Selector 2", 0, FF_INPUT};
+    CFloatField tax1{this, "tax1", nullptr, "Tax 1", 0, FF_CALC};
+    CFloatField tax2{this, "tax2", nullptr, "Tax 2", 0, FF_CALC};
+    CFloatField tax3{this, "tax3", nullptr, "Tax 3", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Form: T1198 - Statement of qualifying retroactive lump-sum payment.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1198 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1198 - Statement of qualifying retroactive lump-sum payment (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 213;
+    explicit TaxData_T1198(QObject *parent = nullptr);
+
+    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Lump-sum payment", 0, FF_INPUT};
+    CFloatField total{this, "total", nullptr, "Total", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

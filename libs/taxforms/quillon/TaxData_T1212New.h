@@ -1,0 +1,22 @@
+#pragma once
+// Form: T1212 - Statement of deferred security options benefits.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1212New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1212 - Statement of deferred security options benefits (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 18;
+    explicit TaxData_T1212New(QObject *parent = nullptr);
+
+    CFloatField amount{this, "amount", nullptr, "Adjustment to employment income", 0, FF_INPUT};
+    CFloatField amount2{this, "amount2", nullptr, "Deferred benefit", 0, FF_INPUT};
+    CFloatField lastYear{this, "lastYear", nullptr, "Last year's balance", 0, FF_INPUT};
+    CFloatField F67910{this, "F67910", "67910", "Field 67910", 0, FF_CALC};
+
+    void Calculate01();
+    double getF67910() const;
+    int calculateForm() override;
+};

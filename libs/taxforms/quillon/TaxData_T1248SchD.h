@@ -1,0 +1,19 @@
+#pragma once
+// Form: T1248 Schedule D - Information about your residency status.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T1248SchD : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T1248 Schedule D - Information about your residency status (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 207;
+    explicit TaxData_T1248SchD(QObject *parent = nullptr);
+
+    CIntField factualResident{this, "factualResident", nullptr, "Factual resident", 0, FF_INPUT};
+    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INPUT};
+    CDateField entryDate{this, "entryDate", nullptr, "Date of entry", 0, FF_INPUT};
+
+    bool isFactualResident() const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Form: T183 - Information return for electronic filing of an individual's return.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T183New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T183 - Information return for electronic filing of an individual's return (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 96;
+    explicit TaxData_T183New(QObject *parent = nullptr);
+
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_INPUT};
+    CStringField address2{this, "address2", nullptr, "Address line 2", 0, FF_INPUT};
+    CStringField address3{this, "address3", nullptr, "Address line 3", 0, FF_INPUT};
+    CStringField city{this, "city", nullptr, "City", 0, FF_INPUT};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
+    CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_INPUT};
+    CStringField efileNumber{this, "efileNumber", nullptr, "EFILE number", 0, FF_INPUT};
+    CStringField efilePassword{this, "efilePassword", nullptr, "EFILE password", 0, FF_TRANSIENT | FF_PASSWORD};
+    CStringField softwareCode{this, "softwareCode", nullptr, "Software code", 0, FF_INPUT};
+    CStringField email{this, "email", nullptr, "E-mail address", 0, FF_INPUT};
+    CStringField F10002{this, "F10002", "10002", "Text field 10002", 0, FF_INPUT};
+    CIntField refile{this, "refile", nullptr, "Re-file", 0, FF_INPUT};
+    CIntField preAssessment{this, "preAssessment", nullptr, "Pre-assessment", 0, FF_INPUT};
+    CIntField postAssessment{this, "postAssessment", nullptr, "Post-assessment", 0, FF_INPUT};
+    CDateTimeField signDateTime{this, "signDateTime", nullptr, "Date and time signed", 0, FF_INPUT};
+    CIntField directDeposit{this, "directDeposit", nullptr, "Direct deposit", 0, FF_INPUT};
+    CFloatField totalIncome{this, "totalIncome", nullptr, "Total income", 0, FF_INPUT};
+    CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_INPUT};
+    CFloatField credits{this, "credits", nullptr, "Total federal non-refundable tax credits", 0, FF_INPUT};
+    CFloatField refund{this, "refund", nullptr, "Refund", 0, FF_INPUT};
+    CFloatField balanceOwing{this, "balanceOwing", nullptr, "Balance owing", 0, FF_INPUT};
+    CStringField dcn{this, "dcn", nullptr, "Document control number", 0, FF_CALC};
+
+    void Calculate01();
+    void getDCN(CString &out) const;
+    bool hasSignDate() const;
+    int calculateForm() override;
+};

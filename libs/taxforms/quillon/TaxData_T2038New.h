@@ -1,0 +1,31 @@
+#pragma once
+// Form: T2038(IND) - Investment tax credit.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T2038New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2038(IND) - Investment tax credit (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 20;
+    explicit TaxData_T2038New(QObject *parent = nullptr);
+
+    CFloatField t1229Amount1{this, "t1229Amount1", nullptr, "T1229 amount 1", 0, FF_INPUT};
+    CFloatField t1229Amount2{this, "t1229Amount2", nullptr, "T1229 amount 2", 0, FF_INPUT};
+    CFloatField t1Input1{this, "t1Input1", nullptr, "T1 tax amount 1", 0, FF_INPUT};
+    CFloatField t1Input2{this, "t1Input2", nullptr, "T1 tax amount 2", 0, FF_INPUT};
+    CFloatField t1Input3{this, "t1Input3", nullptr, "T1 tax amount 3", 0, FF_INPUT};
+    CFloatField minTaxInput{this, "minTaxInput", nullptr, "Minimum tax", 0, FF_INPUT};
+    CFloatField foreignCredit{this, "foreignCredit", nullptr, "Federal foreign tax credit", 0, FF_INPUT};
+    CFloatField eligibleExpenditures{this, "eligibleExpenditures", nullptr, "Eligible expenditures", 0, FF_INPUT};
+    CFloatField lineC{this, "lineC", nullptr, "Line C", 0, FF_CALC};
+    CFloatField lineD{this, "lineD", nullptr, "Line D", 0, FF_CALC};
+    CFloatField credit{this, "credit", nullptr, "Investment tax credit", 0, FF_CALC};
+    CFloatField refund{this, "refund", nullptr, "Refundable investment tax credit", 0, FF_CALC};
+
+    void CalculateToLineC();
+    void CalculateToLineD();
+    void CalculateToEnd(bool minimumTax);
+    int calculateForm() override;
+};

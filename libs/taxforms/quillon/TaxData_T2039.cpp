@@ -1,0 +1,18 @@
+#include "TaxData_T2039.h"
+#include "FormMath.h"
+
+TaxData_T2039::TaxData_T2039(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void TaxData_T2039::Calculate01()
+{
+    credit = expenses * 0.3;
+}
+
+int TaxData_T2039::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "TaxData_T2043.h"
+#include "FormMath.h"
+
+TaxData_T2043::TaxData_T2043(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void TaxData_T2043::Calculate01()
+{
+    credit = fuelExpenses * 0.0;
+}
+
+int TaxData_T2043::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Form: T2043 - Return of fuel charge proceeds to farmers.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T2043 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 193;
+    explicit TaxData_T2043(QObject *parent = nullptr);
+
+    CFloatField fuelExpenses{this, "fuelExpenses", nullptr, "Eligible farming expenses", 0, FF_INPUT};
+    CFloatField credit{this, "credit", nullptr, "Credit", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

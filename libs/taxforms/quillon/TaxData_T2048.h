@@ -1,0 +1,19 @@
+#pragma once
+// Form: T2048 - Capital gains deduction for qualified property.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T2048 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T2048 - Capital gains deduction for qualified property (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 212;
+    explicit TaxData_T2048(QObject *parent = nullptr);
+
+    CFloatField capitalGains{this, "capitalGains", nullptr, "Taxable capital gains", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

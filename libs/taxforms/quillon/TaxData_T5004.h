@@ -1,0 +1,22 @@
+#pragma once
+// Form: T5004 - Claim for tax shelter loss or deduction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T5004 : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T5004 - Claim for tax shelter loss or deduction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 55;
+    explicit TaxData_T5004(QObject *parent = nullptr);
+
+    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_INPUT};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
+    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Loss or deduction", 0, FF_INPUT};
+    CFloatField total{this, "total", nullptr, "Total", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

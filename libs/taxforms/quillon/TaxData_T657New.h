@@ -1,0 +1,38 @@
+#pragma once
+// Form: T657 - Calculation of capital gains deduction.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T657New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T657 - Calculation of capital gains deduction (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 40;
+    explicit TaxData_T657New(QObject *parent = nullptr);
+
+    CFloatField sch3Sum1{this, "sch3Sum1", nullptr, "Schedule 3 sections sum 1", 0, FF_INPUT};
+    CFloatField sch3Sum2{this, "sch3Sum2", nullptr, "Schedule 3 sections sum 2", 0, FF_INPUT};
+    CFloatField sch3Total{this, "sch3Total", nullptr, "Schedule 3 total", 0, FF_INPUT};
+    CFloatField sch3Sum3{this, "sch3Sum3", nullptr, "Schedule 3 totals sum", 0, FF_INPUT};
+    CFloatField sch3Sec1{this, "sch3Sec1", nullptr, "Schedule 3 section 1", 0, FF_INPUT};
+    CFloatField sch3Sec2{this, "sch3Sec2", nullptr, "Schedule 3 section 2", 0, FF_INPUT};
+    CFloatField sch3Sec3{this, "sch3Sec3", nullptr, "Schedule 3 section 3", 0, FF_INPUT};
+    CFloatField sch3Sec4{this, "sch3Sec4", nullptr, "Schedule 3 section 4", 0, FF_INPUT};
+    CFloatField sch3Sec5{this, "sch3Sec5", nullptr, "Schedule 3 section 5", 0, FF_INPUT};
+    CFloatField sch3Sec6{this, "sch3Sec6", nullptr, "Schedule 3 section 6", 0, FF_INPUT};
+    CFloatField t936Result1{this, "t936Result1", nullptr, "T936 result 1", 0, FF_INPUT};
+    CFloatField t936Result2{this, "t936Result2", nullptr, "T936 result 2", 0, FF_INPUT};
+    CFloatField t2017Reserves{this, "t2017Reserves", nullptr, "T2017 reserves", 0, FF_INPUT};
+    CFloatField t2017Amt1{this, "t2017Amt1", nullptr, "T2017 amount 1", 0, FF_INPUT};
+    CFloatField t2017Amt2{this, "t2017Amt2", nullptr, "T2017 amount 2", 0, FF_INPUT};
+    CFloatField t2017Amt3{this, "t2017Amt3", nullptr, "T2017 amount 3", 0, FF_INPUT};
+    CFloatField t2017Amt4{this, "t2017Amt4", nullptr, "T2017 amount 4", 0, FF_INPUT};
+    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_NETFILE};
+    CFloatField t1Amount{this, "t1Amount", nullptr, "T1 amount", 0, FF_INPUT};
+    CFloatField priorDeductions{this, "priorDeductions", nullptr, "Capital gains deductions of prior years", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Capital gains deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

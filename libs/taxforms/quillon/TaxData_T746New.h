@@ -1,0 +1,19 @@
+#pragma once
+// Form: T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T746New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 105;
+    explicit TaxData_T746New(QObject *parent = nullptr);
+
+    CFloatField amount{this, "amount", nullptr, "Refund of unused contributions", 0, FF_INPUT};
+    CFloatField deduction{this, "deduction", nullptr, "Deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

@@ -1,0 +1,18 @@
+#include "TaxData_T777Covid19.h"
+#include "FormMath.h"
+
+TaxData_T777Covid19::TaxData_T777Covid19(QObject *parent)
+    : CTaxData_Form(KIND_FORM, kFormCode, parent)
+{
+}
+
+void TaxData_T777Covid19::Calculate01()
+{
+    claim = FormMath::minOf(days, 200) * 2.0;
+}
+
+int TaxData_T777Covid19::calculateForm()
+{
+    Calculate01();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Form: T936 - Cumulative net investment loss.
+// Keeps the amounts as entered; its calculation only totals them.
+#include "CTaxData_Form.h"
+
+class TaxData_T936New : public CTaxData_Form
+{
+    Q_OBJECT
+    Q_CLASSINFO("title", "T936 - Cumulative net investment loss (amounts entered, not computed)")
+public:
+    static constexpr int kFormCode = 32;
+    explicit TaxData_T936New(QObject *parent = nullptr);
+
+    CFloatField sch3In1{this, "sch3In1", nullptr, "Schedule 3 amount 1", 0, FF_INPUT};
+    CFloatField sch3In2{this, "sch3In2", nullptr, "Schedule 3 amount 2", 0, FF_INPUT};
+    CFloatField sch3In3{this, "sch3In3", nullptr, "Schedule 3 amount 3", 0, FF_INPUT};
+    CFloatField sch3In4{this, "sch3In4", nullptr, "Schedule 3 amount 4", 0, FF_INPUT};
+    CFloatField sch3In5{this, "sch3In5", nullptr, "Schedule 3 amount 5", 0, FF_INPUT};
+    CFloatField sch3In6{this, "sch3In6", nullptr, "Schedule 3 amount 6", 0, FF_INPUT};
+    CFloatField sch3In7{this, "sch3In7", nullptr, "Schedule 3 amount 7", 0, FF_INPUT};
+    CFloatField t3CapGain{this, "t3CapGain", nullptr, "T3 capital gains", 0, FF_INPUT};
+    CFloatField t3EligibleGain{this, "t3EligibleGain", nullptr, "T3 eligible capital gains", 0, FF_INPUT};
+    CFloatField carryingCharges{this, "carryingCharges", nullptr, "Carrying charges", 0, FF_INPUT};
+    CFloatField rentalLoss{this, "rentalLoss", nullptr, "Rental loss", 0, FF_INPUT};
+    CFloatField rentalIncome{this, "rentalIncome", nullptr, "Rental income", 0, FF_INPUT};
+    CFloatField partnershipLoss{this, "partnershipLoss", nullptr, "Partnership loss", 0, FF_INPUT};
+    CFloatField partnershipIncome{this, "partnershipIncome", nullptr, "Partnership income", 0, FF_INPUT};
+    CFloatField limitedPartnershipLosses{this, "limitedPartnershipLosses", nullptr, "Limited partnership losses", 0, FF_INPUT};
+    CFloatField exploration{this, "exploration", nullptr, "Exploration and development", 0, FF_INPUT};
+    CFloatField netCapitalLosses{this, "netCapitalLosses", nullptr, "Net capital losses", 0, FF_INPUT};
+    CFloatField dividends{this, "dividends", nullptr, "Dividends", 0, FF_INPUT};
+    CFloatField lastYearCnil{this, "lastYearCnil", nullptr, "CNIL at end of last year", 0, FF_INPUT};
+    CFloatField result1{this, "result1", nullptr, "Cumulative net investment loss", 0, FF_CALC};
+    CFloatField result2{this, "result2", nullptr, "CNIL for the capital gains deduction", 0, FF_CALC};
+
+    void Calculate01();
+    int calculateForm() override;
+};

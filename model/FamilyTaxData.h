@@ -1,0 +1,101 @@
+#pragma once
+// The document of one return file: the taxpayer ("self"), the spouse or
+// common-law partner, the dependant records both share, the view settings
+// and the person whose return is shown.  Most callers reach a person return
+// through the forwarders, which act on the current person.
+#include <QList>
+#include <QString>
+
+#include "CPersonalSettings.h"
+#include "CString.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+
+class QComboBox;
+
+class FamilyTaxData
+{
+public:
+    static constexpr int kSelf = -2;
+    static constexpr int kSpouse = -1;
+    static constexpr int kDependantSlots = 12;
+
+    explicit FamilyTaxData(int mode);
+    ~FamilyTaxData();
+    FamilyTaxData(const FamilyTaxData &) = delete;
+    FamilyTaxData &operator=(const FamilyTaxData &) = delete;
+
+    void clear();
+
+    int mode() const { return m_nMode; }
+    CPersonalSettings &settings() { return m_settings; }
+    const CPersonalSettings &settings() const { return m_settings; }
+    DependantInfoStruct &dependantInfo() { return m_depInfo; }
+    const DependantInfoStruct &dependantInfo() const { return m_depInfo; }
+    IndividualTaxData *self() const { return m_pSelf; }
+    IndividualTaxData *spouse() const { return m_pSpouse; }
+
+    // ---- persons (-2 self, -1 spouse, 0..11 a dependant slot)
+    IndividualTaxData *personSlot(int index) const;
+    IndividualTaxData *personAt(int index) const;
+    int setCurrentPerson(int index);
+    int currentPersonIndex() const { return m_nCurrent; }
+    IndividualTaxData *currentPerson() const { return personAt(m_nCurrent); }
+    IndividualTaxData *partnerPerson() const;
+    bool isCoupled() const;
+    void fullNames(CString &selfName, CString &spouseName) const;
+    CString defaultFileName() const;
+    int fillPersonCombo(QComboBox *combo, bool showSpouse);
+    int countForms(int type) const;
+
+    // ---- couple and province
+    bool coupleWith(FamilyTaxData &other);
+    void changeProvince(int province, bool both);
+    void loadedProvinces(QList<int> &out) const;
+    ReturnEntry *insertForm(int type, int id, bool listed, int linkId, bool initialise);
+    int setNumericValue(int id, int flag, double amount);
+
+    // ---- copy and compare
+    bool copyValuesFrom(const FamilyTaxData &other);
+    void assign(const FamilyTaxData &other);
+    bool equals(const FamilyTaxData &other) const;
+    bool differsFrom(const FamilyTaxData &other) const;
+
+    bool hasFilePassword() const;
+    bool matchesFilePassword(const QString &text) const;
+
+    // ---- forwarders to the current person
+    bool hasForm(int type) const;
+    CTaxData_Form *getForm(int type, bool create);
+    ReturnEntry *findFormEntry(int type, int id, bool create);
+    ReturnEntry *insertSlip(int type, int id, int linkId);
+    NoteEntry *insertNote(int type);
+    void removeNote(TaxData_TaxNote *note);
+    void removeSlip(CTaxData_Form *slip);
+    void removeForm(CTaxData_Form *form, bool withCounterpart);
+    CString summaryText(int flag = 0);
+    bool getStringValue(int id, CString &text);
+    bool getAmountValue(int id, double &amount);
+    bool getIntValue(int id, int &value);
+    bool setStringValue(int id, const CString &text);
+    CString personFileName();
+    void recordFilingStatus(int formType, int status, const CString &text);
+
+    // ---- balance and status texts
+    void balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const;
+    void balances(double &selfBalance, double &spouseBalance, double &total) const;
+    void notFiledOnlineText(QString &text) const;
+    CString familySummaryText() const;
+
+private:
+    int m_nMode;
+    CPersonalSettings m_settings;
+    IndividualTaxData *m_pSelf = nullptr;
+    IndividualTaxData *m_pSpouse = nullptr;
+    IndividualTaxData *m_pDependants[kDependantSlots] = {};
+    DependantInfoStruct m_depInfo;
+    int m_nCurrent = kSelf;
+};
+
+// The form types the add-form dialog offers for the provinces of a return.
+void listAddableFormTypes(const QList<int> &provinces, QList<int> &out);

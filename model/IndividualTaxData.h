@@ -1,0 +1,273 @@
+#pragma once
+// One person's return: the ordered lists of form, slip, note and wizard-data
+// entries, the person's provincial tax managers and province, and the identity
+// of the file the return was read from.
+//
+// The operations are split by topic over several files:
+//   IndividualTaxData.cpp          life cycle, copy, compare, mandatory forms, visitors
+//   IndividualTaxData_entries.cpp  inserting, finding, linking and removing entries, deep copy
+//   IndividualTaxData_newform.cpp  default values of a new form, preparer information
+//   IndividualTaxData_values.cpp   values by id, identity, predicates, province
+//   IndividualTaxData_status.cpp   filing status records and the totals line
+#include <QDate>
+#include <QList>
+
+#include "CMultiProvsTaxMgr.h"
+#include "CReservedArea.h"
+#include "CString.h"
+#include "ReturnEntry.h"
+
+class CTaxData_Form;
+class DependantInfoStruct;
+class TaxData_T1New;
+class TaxData_T1159;
+class TaxData_TaxNote;
+
+// Visitor bases.  Each keeps a count of its visits.
+class CEnumTaxFormObj
+{
+public:
+    virtual ~CEnumTaxFormObj() = default;
+    virtual bool visit(ReturnEntry *entry, void *param);
+    virtual void beginEnum(void *param);
+    virtual void endEnum(void *param);
+    int m_nCount = 0;
+};
+
+class CEnumTaxSlipObj
+{
+public:
+    virtual ~CEnumTaxSlipObj() = default;
+    virtual bool visit(ReturnEntry *entry, void *param);
+    virtual void beginEnum(void *param);
+    virtual void endEnum(void *param);
+    int m_nCount = 0;
+};
+
+class CEnumTaxNoteObj
+{
+public:
+    virtual ~CEnumTaxNoteObj() = default;
+    virtual bool visit(NoteEntry *entry, void *param);
+    int m_nCount = 0;
+};
+
+class CEnumTaxWizardObj
+{
+public:
+    virtual ~CEnumTaxWizardObj() = default;
+    virtual bool visit(WizardEntry *entry, void *param);
+    int m_nCount = 0;
+};
+
+// Sets the coupled flag on every form; the parameter points to a bool.
+class CSetCoupledFlagObj : public CEnumTaxFormObj
+{
+public:
+    bool visit(ReturnEntry *entry, void *param) override;
+};
+
+using ReturnEntryList = QList<ReturnEntry *>;
+using NoteEntryList = QList<NoteEntry *>;
+using WizardEntryList = QList<WizardEntry *>;
+
+class IndividualTaxData
+{
+public:
+    static constexpr int kNewFileVersion = 66098;
+    static constexpr int kNewStatus = -100;
+    static constexpr int kFirstEntryId = 100;
+
+    IndividualTaxData(int mode, DependantInfoStruct *depInfo);
+    virtual ~IndividualTaxData();
+    IndividualTaxData(const IndividualTaxData &) = delete;
+    IndividualTaxData &operator=(const IndividualTaxData &) = delete;
+
+    // Deletes every entry and object and unloads the provincial libraries;
+    // province, version, year, status, next id, password and flag are kept.
+    void clear();
+
+    // ---- the lists and the person's block values (the return file streams these)
+    ReturnEntryList &forms() { return m_forms; }
+    const ReturnEntryList &forms() const { return m_forms; }
+    ReturnEntryList &slips() { return m_slips; }
+    const ReturnEntryList &slips() const { return m_slips; }
+    NoteEntryList &notes() { return m_notes; }
+    const NoteEntryList &notes() const { return m_notes; }
+    WizardEntryList &wizards() { return m_wizards; }
+    const WizardEntryList &wizards() const { return m_wizards; }
+    CMultiProvsTaxMgr &provMgr() { return m_provMgr; }
+    CReservedArea &reservedArea() { return m_reserved; }
+
+    double t1mAmount() const { return m_dT1MAmount; }
+    void setT1mAmount(double v) { m_dT1MAmount = v; }
+    int province() const { return m_nProvince; }
+    // Only the stored value (the file reader); setProvince also adds forms.
+    void setProvinceCode(int code) { m_nProvince = code; }
+    int fileVersion() const { return m_nFileVersion; }
+    void setFileVersion(int v) { m_nFileVersion = v; }
+    int taxYear() const { return m_nTaxYear; }
+    void setTaxYear(int y) { m_nTaxYear = y; }
+    int status() const { return m_nStatus; }
+    void setStatus(int s) { m_nStatus = s; }
+    int nextEntryId() const { return m_nNextId; }
+    void setNextEntryId(int id) { m_nNextId = id; }
+    const CString &filePassword() const { return m_password; }
+    void setFilePassword(const CString &pw) { m_password = pw; }
+    bool isCoupledReturn() const { return m_bCoupled; }
+    DependantInfoStruct *dependantInfo() const { return m_pDepInfo; }
+
+    // ---- copy and compare
+    bool copyValuesFrom(const IndividualTaxData &other);
+    bool equals(const IndividualTaxData &other) const;
+    bool differsFrom(const IndividualTaxData &other) const { return !equals(other); }
+    // Deep copy: every entry with its id and link, the next id, the province.
+    void assign(const IndividualTaxData &other);
+
+    // ---- counting and collecting
+    int countFormsOfType(int type) const;
+    void collectFormsOfType(int type, ReturnEntryList &out) const;
+    void collectSlipsOfType(int type, ReturnEntryList &out) const;
+
+    // ---- mandatory forms
+    bool isMandatoryForm(int type);
+    void addMandatoryForms(unsigned char editionCode, int province);
+    void addMandatoryFormsAndWizards(unsigned char editionCode);
+
+    // ---- visitors
+    void enumForms(CEnumTaxFormObj &visitor, void *param);
+    void enumSlips(CEnumTaxSlipObj &visitor, void *param);
+    void enumNotes(CEnumTaxNoteObj &visitor, void *param);
+    void enumWizards(CEnumTaxWizardObj &visitor, void *param);
+
+    // ---- entries
+    int newEntryId() { return m_nNextId++; }
+    ReturnEntry *insertForm(int code, int id, bool listed, int linkId, bool initialise);
+    ReturnEntry *findFormEntry(int code, int id, bool create);
+    CTaxData_Form *getForm(int code, int id = 0, bool create = false);
+    bool hasForm(int code) const;
+    int countForms(int code) const;
+    ReturnEntry *addFormInstance(int code);
+    void removeForm(CTaxData_Form *form, bool unlist, bool withCounterpart);
+    CTaxData_Form *counterpartForm(CTaxData_Form *form);
+    bool setFormLink(CTaxData_Form *form, int linkId);
+    int formEntryId(CTaxData_Form *form) const;
+    int formLink(CTaxData_Form *form) const;
+
+    ReturnEntry *insertSlip(int code, int id, int linkId);
+    CTaxData_Form *findSlip(int code, int id, bool create);
+    bool setSlipLink(CTaxData_Form *slip, int linkId);
+    int slipEntryId(CTaxData_Form *slip) const;
+    int slipLink(CTaxData_Form *slip) const;
+    int countSlips(int code) const;
+    bool hasSharedSlip() const;
+    void removeSlip(CTaxData_Form *slip);
+
+    NoteEntry *insertNote(int type);
+    TaxData_TaxNote *findNote(int type, bool create);
+    void removeNote(TaxData_TaxNote *note);
+
+    WizardEntry *createWizardData(int kind);
+    CTaxData_Form *getWizardData(int kind, bool create);
+
+    void listMissingProvinceForms(int province, ReturnEntryList &out);
+    void collectProvinceForms(int province, QList<ReturnEntry> &out) const;
+
+    // ---- defaults of new forms
+    void initNewForm(CTaxData_Form *form);
+    void applyPreparerInfo();
+    // Moves the amounts of the wizard data of the kind into the forms.
+    void transferWizardData(int kind);
+
+    // ---- main forms
+    TaxData_T1New *t1Form();
+    TaxData_T1159 *t1159Form();
+    CTaxData_Form *mainForm();
+
+    // ---- identity
+    CString sin();
+    CString givenName();
+    CString familyName();
+    QDate birthDate();
+    CString spouseSin();
+    CString spouseGivenName();
+    CString spouseFamilyName();
+    QDate spouseBirthDate();
+    void getIdentity(CString &sinOut, CString &given, CString &second, CString &family,
+                     CString &email, QDate &birth, double &balance);
+    void splitGivenName(CString &first, CString &rest);
+    CString defaultFileName();
+
+    // ---- values by id
+    bool getIntValue(int id, int &value);
+    bool getFormIntValue(int id, int &value);
+    bool getStringValue(int id, CString &text);
+    bool getAmountValue(int id, double &amount);
+    int setNumericValue(int id, int flag, double amount);
+    bool setStringValue(int id, const CString &text);
+
+    // ---- predicates
+    bool isNonResidentProvince() const { return m_nProvince > 13; }
+    bool hasRentalIncome();
+    bool hasBusinessIncome();
+    bool hasProfessionalIncome();
+    bool hasCommissionIncome();
+    bool hasFishingIncome();
+    bool hasFarmingIncome();
+    bool hasSelfEmploymentForms();
+    int countSfdForms();
+    bool isNonRefundableCreditAllUsed();
+    bool isProvinceWithBusinessIncome(int province);
+    bool hasSpouseOrWidowed();
+    bool hasDependantsUnder18() const;
+    int maritalStatus();
+    void setMaritalStatus(int status);
+
+    // ---- changing the return
+    void setProvince(int code);
+    void addSchedule2();
+    void addSchedule11();
+    void setCoupledReturn(bool coupled);
+    void initSpouseAmount();
+    int pensionableMonthsTo70(int excludedMonths);
+    int pensionableMonthsFrom18(int excludedMonths);
+
+    // ---- filing status and totals
+    void recordFilingStatus(int formCode, int status, const CString &text);
+    CString summaryText(int flag = 0);
+
+    // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
+    static int schedule2Counterpart(int province);
+    static int schedule11Counterpart(int province);
+
+private:
+    // Offers a form object to the provincial managers and deletes it when
+    // none takes it.
+    void releaseFormObject(CTaxData_Form *form, bool listed);
+    // Whether the slip totals call for a form of the type (type 35 only while
+    // fewer than two are present).
+    bool slipTotalsCallFor(int type);
+    void addWithCounterpart(int code, int counterpart);
+    // The T1 asks for the second T1-KS-class form (159).
+    bool needsSecondT1KS();
+
+    double m_dT1MAmount = 0.0;
+    CMultiProvsTaxMgr m_provMgr;
+    int m_nProvince = 0;
+    int m_nFileVersion = kNewFileVersion;
+    int m_nTaxYear = 0;
+    int m_nStatus = kNewStatus;
+    int m_nNextId = kFirstEntryId;
+    ReturnEntryList m_forms;
+    ReturnEntryList m_slips;
+    NoteEntryList m_notes;
+    WizardEntryList m_wizards;
+    CReservedArea m_reserved;
+    CString m_password;
+    DependantInfoStruct *m_pDepInfo = nullptr;
+    bool m_bCoupled = false;
+};
+
+// Caption of a form entry in lists and tabs; "S-" in front of a shared entry
+// when markShared is set.
+void formCaption(bool markShared, const ReturnEntry &entry, CString &text);

@@ -1,0 +1,487 @@
+// Person values by id, identity, income predicates, province and coupled flag.
+#include "IndividualTaxData.h"
+
+#include "BwUtils.h"
+#include "CTaxData_Form.h"
+#include "CTaxData_T5013.h"
+#include "DependantInfoStruct.h"
+#include "FormFields.h"
+#include "FormPredicates.h"
+#include "FormTables.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2203.h"
+
+namespace {
+// The T1's keys of the roles read by id.
+constexpr const char *kT1Balance = "balance";     // signed: owing above 0, refund below
+constexpr const char *kT1Line367 = "F367";
+
+bool present(double v)
+{
+    return v >= 0.009 || v <= -0.009;
+}
+}
+
+// ---- main forms
+
+TaxData_T1New *IndividualTaxData::t1Form()
+{
+    return dynamic_cast<TaxData_T1New *>(getForm(FORM_T1, 0, false));
+}
+
+TaxData_T1159 *IndividualTaxData::t1159Form()
+{
+    return dynamic_cast<TaxData_T1159 *>(getForm(FORM_T1159, 0, false));
+}
+
+CTaxData_Form *IndividualTaxData::mainForm()
+{
+    return getForm(m_nProvince == PROV_SEC216 ? FORM_T1159 : FORM_T1, 0, false);
+}
+
+// ---- identity
+
+CString IndividualTaxData::sin()
+{
+    if (m_nProvince == PROV_SEC216)
+        return CString();
+    return fieldText(t1Form(), "sin");
+}
+
+CString IndividualTaxData::givenName()
+{
+    if (m_nProvince == PROV_SEC216)
+        return fieldText(t1159Form(), "givenName");
+    return fieldText(t1Form(), "givenName");
+}
+
+CString IndividualTaxData::familyName()
+{
+    if (m_nProvince == PROV_SEC216)
+        return fieldText(t1159Form(), "familyName");
+    return fieldText(t1Form(), "familyName");
+}
+
+QDate IndividualTaxData::birthDate()
+{
+    return fieldDate(t1Form(), "birthDate");
+}
+
+CString IndividualTaxData::spouseSin()
+{
+    return fieldText(t1Form(), "spouseSin");
+}
+
+CString IndividualTaxData::spouseGivenName()
+{
+    return fieldText(t1Form(), "spouseGivenName");
+}
+
+CString IndividualTaxData::spouseFamilyName()
+{
+    return fieldText(t1Form(), "spouseFamilyName");
+}
+
+QDate IndividualTaxData::spouseBirthDate()
+{
+    return fieldDate(t1Form(), "spouseBirthDate");
+}
+
+void IndividualTaxData::getIdentity(CString &sinOut, CString &given, CString &second, CString &family,
+                                    CString &email, QDate &birth, double &balance)
+{
+    TaxData_T1New *t1 = t1Form();
+    sinOut = fieldText(t1, "sin");
+    given = fieldText(t1, "givenName").trimmed();
+    second = fieldText(t1, "secondGivenName").trimmed();
+    family = fieldText(t1, "familyName").trimmed();
+    email = fieldText(t1, "email").trimmed();
+    birth = fieldDate(t1, "birthDate");
+    getAmountValue(483, balance);
+}
+
+void IndividualTaxData::splitGivenName(CString &first, CString &rest)
+{
+    const QString name = fieldText(t1Form(), "givenName").trimmed();
+    const int blank = name.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        first = name;
+        rest.clear();
+    } else {
+        first = name.left(blank);
+        rest = name.mid(blank + 1);
+    }
+}
+
+CString IndividualTaxData::defaultFileName()
+{
+    QString name;
+    if (m_nProvince == PROV_SEC216) {
+        TaxData_T1159 *t = t1159Form();
+        name = fieldText(t, "givenName") + QLatin1Char('_') + fieldText(t, "familyName");
+    } else {
+        TaxData_T1New *t1 = t1Form();
+        const CString family = fieldText(t1, "familyName");
+        name = fieldText(t1, "givenName") + QLatin1Char('_')
+               + (family.isEmpty() ? QStringLiteral("unknown") : QString(family));
+    }
+    return makeValidFilename(name);
+}
+
+// ---- values by id
+
+bool IndividualTaxData::getIntValue(int id, int &value)
+{
+    if (id == 995) {
+        value = m_nTaxYear;
+        return true;
+    }
+    return getFormIntValue(id, value);
+}
+
+bool IndividualTaxData::getFormIntValue(int id, int &value)
+{
+    switch (id) {
+    case 2: {
+        TaxData_T1New *t1 = t1Form();
+        if (!t1)
+            return false;
+        value = fieldInt(t1, "refileFlag") != 0 ? 1 : 0;
+        return true;
+    }
+    case 4: {
+        TaxData_T1New *t1 = t1Form();
+        if (!t1)
+            return false;
+        value = t1->IsPostBankrupt() ? 1 : 0;
+        return true;
+    }
+    case 10: {
+        TaxData_T1New *t1 = t1Form();
+        if (!t1)
+            return false;
+        value = fieldText(t1, "email").isEmpty() ? 0 : 1;
+        return true;
+    }
+    case 303:
+        if (CTaxData_Form *sch5 = getForm(FORM_SCH5, 0, false))
+            value = int(fieldAmount(sch5, "F303"));
+        return true;
+    case 10003: {
+        auto *t183 = dynamic_cast<TaxData_T183New *>(getForm(FORM_T183, 0, false));
+        if (!t183)
+            return false;
+        value = t183->hasSignDate() ? 1 : 0;
+        return true;
+    }
+    case 10004: {
+        auto *t1013 = dynamic_cast<TaxData_T1013New *>(getForm(FORM_T1013, 0, false));
+        if (!t1013)
+            return false;
+        value = t1013->hasSignDate() ? 1 : 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool IndividualTaxData::getStringValue(int id, CString &text)
+{
+    if (TaxData_T1New *t1 = t1Form()) {
+        switch (id) {
+        case 1: text = fieldText(t1, "sin"); return true;
+        case 11: text = fieldText(t1, "givenName"); return true;
+        case 12: text = fieldText(t1, "familyName"); return true;
+        case 15: text = fieldText(t1, "otherIdentText"); return true;
+        case 16: text = fieldText(t1, "email"); return true;
+        case 17: text = fieldText(t1, "givenName") + QLatin1Char(' ') + fieldText(t1, "familyName"); return true;
+        case 19: text = fieldText(t1, "telephone"); return true;
+        default: return false;
+        }
+    }
+    if (TaxData_T1159 *t1159 = t1159Form())
+        return t1159->getFedStringClaimed(id, text);
+    return false;
+}
+
+bool IndividualTaxData::getAmountValue(int id, double &amount)
+{
+    if (TaxData_T1New *t1 = t1Form()) {
+        switch (id) {
+        case 150: amount = fieldAmount(t1, "L15000"); return true;
+        case 236: amount = fieldAmount(t1, "L23600"); return true;
+        case 260: amount = fieldAmount(t1, "L26000"); return true;
+        case 483: amount = fieldAmount(t1, kT1Balance); return true;
+        case 484: amount = fieldAmount(t1, "L48400"); return true;
+        case 485: amount = fieldAmount(t1, "L48500"); return true;
+        case 367:
+            amount = fieldAmount(t1, kT1Line367);
+            return amount >= 0.009;
+        default: return false;
+        }
+    }
+    if (TaxData_T1159 *t1159 = t1159Form())
+        return t1159->getFedAmountClaimed(id, amount);
+    return false;
+}
+
+int IndividualTaxData::setNumericValue(int id, int flag, double amount)
+{
+    switch (id) {
+    case 3:
+        if (TaxData_T1New *t1 = t1Form()) {
+            setField(t1, "flag3", flag != 0 ? 1 : 0);
+            return 1;
+        }
+        return 0;
+    case 10321:
+        if (CTaxData_Form *t1032 = getForm(FORM_T1032, 0, false)) {
+            setField(t1032, "electedAmount", amount);
+            return 1;
+        }
+        return 0;
+    case 10322:
+        if (CTaxData_Form *t1032 = getForm(FORM_T1032, 0, false)) {
+            setField(t1032, "electionFlag", flag);
+            return 1;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool IndividualTaxData::setStringValue(int id, const CString &text)
+{
+    switch (id) {
+    case 10002:
+        return setField(getForm(FORM_T183, 0, false), "F10002", QString(text));
+    case 10005:
+        return setField(getForm(FORM_RC71, 0, false), "F10005", QString(text));
+    default:
+        return false;
+    }
+}
+
+// ---- predicates
+
+namespace {
+template <typename F> bool anyT5013(const ReturnEntryList &forms, F test)
+{
+    for (const ReturnEntry *e : forms)
+        if (e->type == FORM_T5013)
+            if (auto *t = dynamic_cast<const CTaxData_T5013 *>(e->object))
+                if (test(*t))
+                    return true;
+    return false;
+}
+
+bool anyT2125OfKind(const ReturnEntryList &forms, int kind)
+{
+    for (const ReturnEntry *e : forms)
+        if (e->type == FORM_T2125 && e->object && fieldInt(e->object, "kind") == kind)
+            return true;
+    return false;
+}
+}
+
+bool IndividualTaxData::hasRentalIncome()
+{
+    return hasForm(FORM_T776) || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveRentalIncome() > 0; });
+}
+
+bool IndividualTaxData::hasBusinessIncome()
+{
+    return anyT2125OfKind(m_forms, 0)
+           || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveBusinessIncome() > 0; });
+}
+
+bool IndividualTaxData::hasProfessionalIncome()
+{
+    return anyT2125OfKind(m_forms, 1)
+           || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveProfessionalIncome() > 0; });
+}
+
+bool IndividualTaxData::hasCommissionIncome()
+{
+    return hasForm(FORM_T2125_COMMISSION)
+           || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveCommissionIncome() > 0; });
+}
+
+bool IndividualTaxData::hasFishingIncome()
+{
+    return hasForm(FORM_T2121) || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveFishIncome() > 0; });
+}
+
+bool IndividualTaxData::hasFarmingIncome()
+{
+    return hasForm(FORM_T2042) || hasForm(FORM_T1163) || hasForm(FORM_T1273)
+           || anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.HaveFarmIncome() > 0; });
+}
+
+bool IndividualTaxData::hasSelfEmploymentForms()
+{
+    static const int codes[] = {15, 19, 21, 22, 33, 51, 109, 125, 131};
+    for (int c : codes)
+        if (hasForm(c))
+            return true;
+    return anyT5013(m_forms, [](const CTaxData_T5013 &t) { return t.GetCountOfSFDForms(false) > 0; });
+}
+
+int IndividualTaxData::countSfdForms()
+{
+    int n = 0;
+    for (const ReturnEntry *e : m_forms) {
+        if (e->type == FORM_T5013) {
+            if (auto *t = dynamic_cast<const CTaxData_T5013 *>(e->object))
+                n += t->GetCountOfSFDForms(true);
+        } else if (e->type == FORM_T1273) {
+            n += 2;
+        } else if (IsSFDForm(e->type)) {
+            n += 1;
+        }
+    }
+    return n;
+}
+
+bool IndividualTaxData::isNonRefundableCreditAllUsed()
+{
+    TaxData_T1New *t1 = t1Form();
+    return t1 && t1->IsNonRefTaxCreditAllUsed() && m_provMgr.allCreditsUsed();
+}
+
+bool IndividualTaxData::isProvinceWithBusinessIncome(int province)
+{
+    auto *t2203 = dynamic_cast<TaxData_T2203 *>(getForm(FORM_T2203, 0, false));
+    if (!t2203)
+        return false;
+    return province == m_nProvince || t2203->isProvActiveByBusiInc(province);
+}
+
+bool IndividualTaxData::hasSpouseOrWidowed()
+{
+    TaxData_T1New *t1 = t1Form();
+    return t1 && (t1->HasSpouse() || t1->IsWidowedInTaxYear());
+}
+
+bool IndividualTaxData::hasDependantsUnder18() const
+{
+    return m_pDepInfo && m_pDepInfo->GetDepNumberBetweenAges(0, 18) > 0;
+}
+
+int IndividualTaxData::maritalStatus()
+{
+    TaxData_T1New *t1 = t1Form();
+    return t1 ? fieldInt(t1, "maritalStatus") : -1;
+}
+
+void IndividualTaxData::setMaritalStatus(int status)
+{
+    setField(t1Form(), "maritalStatus", status);
+}
+
+// ---- changing the return
+
+void IndividualTaxData::setProvince(int code)
+{
+    m_nProvince = code;
+    m_provMgr.setCurrentProvince(code);
+    if (code < 0 || code > PROV_CODE_LAST)
+        return;
+    const PROV_FORMS_ROW &row = Province_Forms_Info[code];
+    for (int i = 0; i < row.count; ++i)
+        if (row.items[i].automatic)
+            findFormEntry(row.items[i].code, 0, true);
+}
+
+int IndividualTaxData::schedule2Counterpart(int province)
+{
+    static const int codes[14] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
+    return province >= 1 && province <= 13 ? codes[province] : 0;
+}
+
+int IndividualTaxData::schedule11Counterpart(int province)
+{
+    static const int codes[14] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
+    return province >= 1 && province <= 13 ? codes[province] : 0;
+}
+
+void IndividualTaxData::addWithCounterpart(int code, int counterpart)
+{
+    findFormEntry(code, 0, true);
+    if (counterpart)
+        findFormEntry(counterpart, 0, true);
+}
+
+void IndividualTaxData::addSchedule2()
+{
+    addWithCounterpart(FORM_SCH2, schedule2Counterpart(m_nProvince));
+}
+
+void IndividualTaxData::addSchedule11()
+{
+    addWithCounterpart(FORM_SCH11, schedule11Counterpart(m_nProvince));
+}
+
+void IndividualTaxData::setCoupledReturn(bool coupled)
+{
+    m_bCoupled = coupled;
+    CSetCoupledFlagObj visitor;
+    enumForms(visitor, &coupled);
+}
+
+void IndividualTaxData::initSpouseAmount()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return;
+    if (t1->CanClaimSpouse()) {
+        setField(getForm(FORM_SCH5, 0, true), "spouseAmountFlag", 1);
+    } else {
+        setField(t1, "spouseAmountClaim", 0);
+    }
+}
+
+namespace {
+int endMonth(const QDate &death)
+{
+    return death.isValid() && death.year() == 2024 ? death.month() : 12;
+}
+}
+
+int IndividualTaxData::pensionableMonthsTo70(int excludedMonths)
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return 0;
+    const int age = t1->GetAge();
+    if (age < 18 || age > 70)
+        return 0;
+    const int last = endMonth(fieldDate(t1, "deathDate"));
+    const int birthMonth = t1->GetBirthMonth();
+    int third = last;
+    if (age == 18)
+        third = 12 - birthMonth;
+    else if (age == 70)
+        third = birthMonth;
+    const int months = qMin(qMin(qMin(12 - excludedMonths, 12), last), third);
+    return qMax(months, 0);
+}
+
+int IndividualTaxData::pensionableMonthsFrom18(int excludedMonths)
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return 0;
+    const int age = t1->GetAge();
+    if (age <= 17)
+        return 0;
+    int months = qMin(12 - excludedMonths, endMonth(fieldDate(t1, "deathDate")));
+    if (age == 18)
+        months = qMin(months, 12 - t1->GetBirthMonth());
+    return months;
+}

@@ -1,0 +1,19 @@
+#include "PreparerSettings.h"
+
+namespace {
+PreparerSettings &store()
+{
+    static PreparerSettings s;
+    return s;
+}
+}
+
+const PreparerSettings &PreparerSettings::current()
+{
+    return store();
+}
+
+void PreparerSettings::setCurrent(const PreparerSettings &settings)
+{
+    store() = settings;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The preparer settings that new forms take as defaults.  The application
+// fills this from its settings record at start and whenever the preferences
+// are applied, so the return documents need not know the application object.
+#include "CString.h"
+
+struct PreparerSettings
+{
+    CString BusinessName;
+    CString BusinessAddr;
+    CString BusinessCity;
+    CString BusinessProv;
+    CString BusinessPostcode;
+    CString BusinessPhone;
+    CString BusinessEFileNum;
+    CString DiscounterCode;
+    int PreAssessment = -1;
+    int PostAssessment = -1;
+
+    // The values in force for every return of the run.
+    static const PreparerSettings &current();
+    static void setCurrent(const PreparerSettings &settings);
+};

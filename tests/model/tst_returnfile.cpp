@@ -1,7 +1,10 @@
 // The return file: round trip of a full family, blocks of every format
 // version built byte by byte, the legacy block, provinces, the password,
 // damaged records and truncated files.
+#include <csignal>
+#include <sys/resource.h>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -222,8 +225,27 @@ void TestReturnFile::saveReplacesOnlyAfterAWholeWrite()
     QCOMPARE(saveReturnFile(*family, kEdition, path), 0);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), writeBytes(*family));
+    const QByteArray saved = f.readAll();
     f.close();
+    QCOMPARE(saved, writeBytes(*family));
+
+    // The disk refuses the write half-way (a file size limit): the result
+    // says so and the file keeps its earlier content.
+    family->self()->insertForm(FORM_T776, 0, true, 0, false);
+    struct rlimit old;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = rlim_t(saved.size() / 2);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const int failed = saveReturnFile(*family, kEdition, path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(failed != 0);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), saved);
+    f.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.r24")});
 
     // A folder that does not exist: nothing written, 107.
     QCOMPARE(saveReturnFile(*family, kEdition, dir.filePath(QStringLiteral("none/b.r24"))),

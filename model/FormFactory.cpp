@@ -115,7 +115,8 @@
 #include "TaxData_WS_D1.h"
 #include "TaxData_Wizard_General.h"
 
-CTaxData_Form *createForm(int code)
+namespace {
+CTaxData_Form *newForm(int code)
 {
     switch (code) {
     case 1: return new TaxData_T1New;
@@ -212,6 +213,17 @@ CTaxData_Form *createForm(int code)
     case 213: return new TaxData_T1198;
     default: return nullptr;
     }
+}
+}
+
+CTaxData_Form *createForm(int code)
+{
+    CTaxData_Form *form = newForm(code);
+    // Classes shared by several codes are built with one of them; the object
+    // carries the code it was made for.
+    if (form && form->getType() != code)
+        form->setTypeCode(code);
+    return form;
 }
 
 CTaxData_Form *createSlip(int code)

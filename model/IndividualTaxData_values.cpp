@@ -16,7 +16,6 @@
 
 namespace {
 // The T1's keys of the roles read by id.
-constexpr const char *kT1Balance = "balance";     // signed: owing above 0, refund below
 constexpr const char *kT1Line367 = "F367";
 
 bool present(double v)
@@ -215,7 +214,8 @@ bool IndividualTaxData::getAmountValue(int id, double &amount)
         case 150: amount = fieldAmount(t1, "L15000"); return true;
         case 236: amount = fieldAmount(t1, "L23600"); return true;
         case 260: amount = fieldAmount(t1, "L26000"); return true;
-        case 483: amount = fieldAmount(t1, kT1Balance); return true;
+        // Signed balance: the T1 keeps it as its owing and refund lines, one of them 0.
+        case 483: amount = fieldAmount(t1, "L48500") - fieldAmount(t1, "L48400"); return true;
         case 484: amount = fieldAmount(t1, "L48400"); return true;
         case 485: amount = fieldAmount(t1, "L48500"); return true;
         case 367:

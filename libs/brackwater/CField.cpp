@@ -27,6 +27,116 @@ bool toInt(const QVariant &v, int &out)
         out = i;
     return ok;
 }
+
+// Dates and date-times: a null or invalid variant, or a blank text, clears
+// the value; anything else must give a valid one.
+QDate variantTo(const QVariant &v, const QDate *) { return v.toDate(); }
+QDateTime variantTo(const QVariant &v, const QDateTime *) { return v.toDateTime(); }
+
+template <class T>
+bool setTemporal(T &target, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        target = T();
+        return true;
+    }
+    const T d = variantTo(v, static_cast<const T *>(nullptr));
+    if (!d.isValid())
+        return false;
+    target = d;
+    return true;
+}
+
+template <class T>
+bool parseTemporal(T &target, const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty()) {
+        target = T();
+        return true;
+    }
+    const T d = T::fromString(s, Qt::ISODate);
+    if (!d.isValid())
+        return false;
+    target = d;
+    return true;
+}
+
+template <class T>
+CString temporalText(const T &v)
+{
+    return v.isValid() ? CString(v.toString(Qt::ISODate)) : CString();
+}
+
+// A value read from a stream is taken only when the stream is still sound.
+template <class T>
+bool keepIfRead(const QDataStream &in, T &target, const T &read)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    target = read;
+    return true;
+}
+
+// Value encodings shared by the single-value fields and the table cells.
+// A double goes as its raw bits so that a record does not depend on the
+// stream's floating-point precision setting.
+void writeDouble(QDataStream &out, double d)
+{
+    quint64 bits;
+    static_assert(sizeof(bits) == sizeof(d), "double is 64-bit");
+    memcpy(&bits, &d, sizeof bits);
+    out << bits;
+}
+
+double readDouble(QDataStream &in)
+{
+    quint64 bits = 0;
+    in >> bits;
+    double d;
+    memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// A date as its Julian day, or the minimum for "no date".
+const qint64 kNoDay = std::numeric_limits<qint64>::min();
+
+void writeDate(QDataStream &out, const QDate &d)
+{
+    out << (d.isValid() ? qint64(d.toJulianDay()) : kNoDay);
+}
+
+QDate readDate(QDataStream &in)
+{
+    qint64 jd = 0;
+    in >> jd;
+    return jd == kNoDay ? QDate() : QDate::fromJulianDay(jd);
+}
+
+// Local date and time as written by the user: day, milliseconds of the day;
+// a null value as the minimum day.
+void writeDateTime(QDataStream &out, const QDateTime &d)
+{
+    if (d.isValid())
+        out << qint64(d.date().toJulianDay()) << qint32(d.time().msecsSinceStartOfDay());
+    else
+        out << kNoDay << qint32(0);
+}
+
+// False when the time of day is out of range; `d` is then null.
+bool readDateTime(QDataStream &in, QDateTime &d)
+{
+    qint64 jd = 0;
+    qint32 ms = 0;
+    in >> jd >> ms;
+    d = QDateTime();
+    if (jd == kNoDay)
+        return true;
+    if (ms < 0 || ms >= 86400000)
+        return false;
+    d = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------- CField
@@ -52,13 +162,13 @@ int CStringField::s_largeSize = 0;
 
 CStringField::CStringField(CFieldList *owner, const char *key, const char *line, const char *label,
                            int page, quint32 flags, const QString &def)
-    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    : CValueField(owner, key, line, label, page, flags, def)
 {
 }
 
 CStringField::CStringField(int, const char *def, int width, quint32 flags)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, flags & ~quint32(FF_OWN_MASK)), m_value(fromC(def)),
-      m_default(fromC(def)), m_width(width)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, flags & ~quint32(FF_OWN_MASK), fromC(def)),
+      m_width(width)
 {
 }
 
@@ -75,29 +185,13 @@ void CStringField::setLargeSizeSerializeOption(int version, int size)
     s_largeSize = size;
 }
 
-bool CStringField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CStringField &>(other).m_value;
-    return true;
-}
-
-bool CStringField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && m_value == static_cast<const CStringField &>(other).m_value;
-}
-
 void CStringField::writeValue(QDataStream &out) const { out << QString(m_value); }
 
 bool CStringField::readValue(QDataStream &in)
 {
     QString s;
     in >> s;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = s;
-    return true;
+    return keepIfRead(in, m_value, CString(s));
 }
 
 // ---------------------------------------------------------------- CFloatField
@@ -106,42 +200,19 @@ int CFloatField::p_for_harrowmere = 0;
 
 CFloatField::CFloatField(CFieldList *owner, const char *key, const char *line, const char *label,
                          int page, quint32 flags, double def)
-    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    : CValueField(owner, key, line, label, page, flags, def)
 {
 }
 
 CFloatField::CFloatField(double init, int attr)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
-      m_value(init), m_default(init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
 {
 }
 
 CFloatField::CFloatField(bool, double init, int, bool, int attr, int, quint32 flags)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, (quint32(attr) | flags) & ~quint32(FF_OWN_MASK)),
-      m_value(init), m_default(init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, (quint32(attr) | flags) & ~quint32(FF_OWN_MASK),
+                  init)
 {
-}
-
-static bool sameDouble(double a, double b)
-{
-    // Two NaNs hold the same (missing) value; otherwise exact, since records
-    // keep every bit of a double.
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-bool CFloatField::isDefault() const { return sameDouble(m_value, m_default); }
-
-bool CFloatField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CFloatField &>(other).m_value;
-    return true;
-}
-
-bool CFloatField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && sameDouble(m_value, static_cast<const CFloatField &>(other).m_value);
 }
 
 bool CFloatField::setValue(const QVariant &v) { return toDouble(v, m_value); }
@@ -164,57 +235,30 @@ bool CFloatField::setText(const QString &t)
     return ok;
 }
 
-void CFloatField::writeValue(QDataStream &out) const
-{
-    // Written as raw bits so that the record does not depend on the stream's
-    // floating-point precision setting.
-    quint64 bits;
-    static_assert(sizeof(bits) == sizeof(m_value), "double is 64-bit");
-    memcpy(&bits, &m_value, sizeof bits);
-    out << bits;
-}
+void CFloatField::writeValue(QDataStream &out) const { writeDouble(out, m_value); }
 
 bool CFloatField::readValue(QDataStream &in)
 {
-    quint64 bits = 0;
-    in >> bits;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    memcpy(&m_value, &bits, sizeof bits);
-    return true;
+    const double d = readDouble(in);
+    return keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CIntField
 
 CIntField::CIntField(CFieldList *owner, const char *key, const char *line, const char *label,
                      int page, quint32 flags, int def)
-    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    : CValueField(owner, key, line, label, page, flags, def)
 {
 }
 
 CIntField::CIntField(int init, int attr)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
-      m_value(init), m_default(init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
 {
 }
 
 CIntField::CIntField(int init, int, int attr)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
-      m_value(init), m_default(init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
 {
-}
-
-bool CIntField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CIntField &>(other).m_value;
-    return true;
-}
-
-bool CIntField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && m_value == static_cast<const CIntField &>(other).m_value;
 }
 
 bool CIntField::setValue(const QVariant &v)
@@ -246,37 +290,20 @@ bool CIntField::readValue(QDataStream &in)
 {
     qint32 v = 0;
     in >> v;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = v;
-    return true;
+    return keepIfRead(in, m_value, v);
 }
 
 // ---------------------------------------------------------------- CBoolField
 
 CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label,
                        int page, quint32 flags, bool def)
-    : CField(owner, key, line, label, page, flags), m_value(def ? 1 : 0), m_default(def ? 1 : 0)
+    : CValueField(owner, key, line, label, page, flags, def ? 1 : 0)
 {
 }
 
 CBoolField::CBoolField(int init, int attr)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK)),
-      m_value(init), m_default(init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
 {
-}
-
-bool CBoolField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CBoolField &>(other).m_value;
-    return true;
-}
-
-bool CBoolField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && m_value == static_cast<const CBoolField &>(other).m_value;
 }
 
 bool CBoolField::setValue(const QVariant &v)
@@ -307,163 +334,50 @@ bool CBoolField::readValue(QDataStream &in)
 {
     qint32 v = 0;
     in >> v;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = v;
-    return true;
+    return keepIfRead(in, m_value, v);
 }
 
 // ---------------------------------------------------------------- CDateField
 
 CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label,
                        int page, quint32 flags, const QDate &def)
-    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    : CValueField(owner, key, line, label, page, flags, def)
 {
 }
 
 CDateField::CDateField(int, int attr)
-    : CField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK))
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), QDate())
 {
 }
 
-bool CDateField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CDateField &>(other).m_value;
-    return true;
-}
-
-bool CDateField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && m_value == static_cast<const CDateField &>(other).m_value;
-}
-
-bool CDateField::setValue(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull()) {
-        m_value = QDate();
-        return true;
-    }
-    QDate d = v.toDate();
-    if (!d.isValid())
-        return false;
-    m_value = d;
-    return true;
-}
-
-CString CDateField::text() const
-{
-    return m_value.isValid() ? CString(m_value.toString(Qt::ISODate)) : CString();
-}
-
-bool CDateField::setText(const QString &t)
-{
-    if (t.trimmed().isEmpty()) {
-        m_value = QDate();
-        return true;
-    }
-    QDate d = QDate::fromString(t.trimmed(), Qt::ISODate);
-    if (!d.isValid())
-        return false;
-    m_value = d;
-    return true;
-}
-
-void CDateField::writeValue(QDataStream &out) const
-{
-    // Julian day, or the minimum for "no date".
-    out << (m_value.isValid() ? qint64(m_value.toJulianDay()) : std::numeric_limits<qint64>::min());
-}
+bool CDateField::setValue(const QVariant &v) { return setTemporal(m_value, v); }
+CString CDateField::text() const { return temporalText(m_value); }
+bool CDateField::setText(const QString &t) { return parseTemporal(m_value, t); }
+void CDateField::writeValue(QDataStream &out) const { writeDate(out, m_value); }
 
 bool CDateField::readValue(QDataStream &in)
 {
-    qint64 jd = 0;
-    in >> jd;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    m_value = jd == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(jd);
-    return true;
+    const QDate d = readDate(in);
+    return keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CDateTimeField
 
 CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line,
                                const char *label, int page, quint32 flags, const QDateTime &def)
-    : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    : CValueField(owner, key, line, label, page, flags, def)
 {
 }
 
-bool CDateTimeField::copyValueFrom(const CField &other)
-{
-    if (other.kind() != kind())
-        return false;
-    m_value = static_cast<const CDateTimeField &>(other).m_value;
-    return true;
-}
-
-bool CDateTimeField::sameValue(const CField &other) const
-{
-    return other.kind() == kind() && m_value == static_cast<const CDateTimeField &>(other).m_value;
-}
-
-bool CDateTimeField::setValue(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull()) {
-        m_value = QDateTime();
-        return true;
-    }
-    QDateTime d = v.toDateTime();
-    if (!d.isValid())
-        return false;
-    m_value = d;
-    return true;
-}
-
-CString CDateTimeField::text() const
-{
-    return m_value.isValid() ? CString(m_value.toString(Qt::ISODate)) : CString();
-}
-
-bool CDateTimeField::setText(const QString &t)
-{
-    if (t.trimmed().isEmpty()) {
-        m_value = QDateTime();
-        return true;
-    }
-    QDateTime d = QDateTime::fromString(t.trimmed(), Qt::ISODate);
-    if (!d.isValid())
-        return false;
-    m_value = d;
-    return true;
-}
-
-void CDateTimeField::writeValue(QDataStream &out) const
-{
-    // Local date and time as written by the user: day, milliseconds of the
-    // day; a null value as the minimum day.
-    if (!m_value.isValid()) {
-        out << std::numeric_limits<qint64>::min() << qint32(0);
-        return;
-    }
-    out << qint64(m_value.date().toJulianDay()) << qint32(m_value.time().msecsSinceStartOfDay());
-}
+bool CDateTimeField::setValue(const QVariant &v) { return setTemporal(m_value, v); }
+CString CDateTimeField::text() const { return temporalText(m_value); }
+bool CDateTimeField::setText(const QString &t) { return parseTemporal(m_value, t); }
+void CDateTimeField::writeValue(QDataStream &out) const { writeDateTime(out, m_value); }
 
 bool CDateTimeField::readValue(QDataStream &in)
 {
-    qint64 jd = 0;
-    qint32 ms = 0;
-    in >> jd >> ms;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (jd == std::numeric_limits<qint64>::min()) {
-        m_value = QDateTime();
-        return true;
-    }
-    if (ms < 0 || ms >= 86400000)
-        return false;
-    m_value = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
-    return true;
+    QDateTime d;
+    return readDateTime(in, d) && keepIfRead(in, m_value, d);
 }
 
 // ---------------------------------------------------------------- CTableField
@@ -586,7 +500,7 @@ bool CTableField::copyValueFrom(const CField &other)
 static bool sameCell(CField::Kind k, const QVariant &a, const QVariant &b)
 {
     switch (k) {
-    case CField::KindFloat: return sameDouble(a.toDouble(), b.toDouble());
+    case CField::KindFloat: return CFloatField::same(a.toDouble(), b.toDouble());
     case CField::KindDate: return a.toDate() == b.toDate();
     case CField::KindDateTime: return a.toDateTime() == b.toDateTime();
     default: return a == b;
@@ -682,28 +596,11 @@ static void writeCell(QDataStream &out, CField::Kind k, const QVariant &v)
 {
     switch (k) {
     case CField::KindString: out << v.toString(); break;
-    case CField::KindFloat: {
-        double d = v.toDouble();
-        quint64 bits;
-        memcpy(&bits, &d, sizeof bits);
-        out << bits;
-        break;
-    }
+    case CField::KindFloat: writeDouble(out, v.toDouble()); break;
     case CField::KindInt: out << qint32(v.toInt()); break;
     case CField::KindBool: out << qint32(v.toBool() ? 1 : 0); break;
-    case CField::KindDate: {
-        QDate d = v.toDate();
-        out << (d.isValid() ? qint64(d.toJulianDay()) : std::numeric_limits<qint64>::min());
-        break;
-    }
-    case CField::KindDateTime: {
-        QDateTime d = v.toDateTime();
-        if (d.isValid())
-            out << qint64(d.date().toJulianDay()) << qint32(d.time().msecsSinceStartOfDay());
-        else
-            out << std::numeric_limits<qint64>::min() << qint32(0);
-        break;
-    }
+    case CField::KindDate: writeDate(out, v.toDate()); break;
+    case CField::KindDateTime: writeDateTime(out, v.toDateTime()); break;
     default: break;
     }
 }
@@ -717,40 +614,19 @@ static bool readCell(QDataStream &in, CField::Kind k, QVariant &v)
         v = s;
         break;
     }
-    case CField::KindFloat: {
-        quint64 bits = 0;
-        in >> bits;
-        double d;
-        memcpy(&d, &bits, sizeof d);
-        v = d;
-        break;
-    }
-    case CField::KindInt: {
-        qint32 i = 0;
-        in >> i;
-        v = int(i);
-        break;
-    }
+    case CField::KindFloat: v = readDouble(in); break;
+    case CField::KindInt:
     case CField::KindBool: {
         qint32 i = 0;
         in >> i;
-        v = i != 0;
+        v = k == CField::KindInt ? QVariant(int(i)) : QVariant(i != 0);
         break;
     }
-    case CField::KindDate: {
-        qint64 jd = 0;
-        in >> jd;
-        v = jd == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(jd);
-        break;
-    }
+    case CField::KindDate: v = readDate(in); break;
     case CField::KindDateTime: {
-        qint64 jd = 0;
-        qint32 ms = 0;
-        in >> jd >> ms;
-        if (jd == std::numeric_limits<qint64>::min() || ms < 0 || ms >= 86400000)
-            v = QDateTime();
-        else
-            v = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+        QDateTime d;
+        readDateTime(in, d);    // out of range reads as no date
+        v = d;
         break;
     }
     default: return false;

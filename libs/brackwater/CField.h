@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QVariant>
 #include <QVector>
+#include <cmath>
+#include <type_traits>
 
 class QDataStream;
 class CFieldList;
@@ -98,7 +100,49 @@ protected:
     quint32 m_flags = 0;
 };
 
-class CStringField : public CField
+// What every single-value field does alike: a value of type T, the default
+// it returns to, and the copy and comparison between two fields of one kind.
+template <class T, CField::Kind K>
+class CValueField : public CField
+{
+public:
+    Kind kind() const override { return K; }
+    void reset() override { m_value = m_default; }
+    bool isDefault() const override { return same(m_value, m_default); }
+    // Same kind only; false (and nothing copied) otherwise.
+    bool copyValueFrom(const CField &other) override
+    {
+        if (other.kind() != K)
+            return false;
+        m_value = static_cast<const CValueField &>(other).m_value;
+        return true;
+    }
+    bool sameValue(const CField &other) const override
+    {
+        return other.kind() == K && same(m_value, static_cast<const CValueField &>(other).m_value);
+    }
+
+    // Exact, since records keep every bit of a double; two NaNs hold the
+    // same (missing) value.
+    static bool same(const T &a, const T &b)
+    {
+        if constexpr (std::is_floating_point<T>::value)
+            return a == b || (std::isnan(a) && std::isnan(b));
+        else
+            return a == b;
+    }
+
+protected:
+    CValueField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+                quint32 flags, const T &def)
+        : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+    {
+    }
+    T m_value;
+    T m_default;
+};
+
+class CStringField : public CValueField<CString, CField::KindString>
 {
 public:
     CStringField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -127,11 +171,6 @@ public:
     static int largeSizeVersion() { return s_largeVersion; }
     static int largeSizeLimit() { return s_largeSize; }
 
-    Kind kind() const override { return KindString; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override { return m_value == m_default; }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(QString(m_value)); }
     bool setValue(const QVariant &v) override { m_value = v.toString(); return true; }
     CString text() const override { return m_value; }
@@ -140,14 +179,12 @@ public:
     bool readValue(QDataStream &in) override;
 
 private:
-    CString m_value;
-    CString m_default;
     int m_width = 0;
     static int s_largeVersion;
     static int s_largeSize;
 };
 
-class CFloatField : public CField
+class CFloatField : public CValueField<double, CField::KindFloat>
 {
 public:
     CFloatField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -170,11 +207,6 @@ public:
     // Program-wide switch set once at start; kept for the callers that set it.
     static int p_for_harrowmere;
 
-    Kind kind() const override { return KindFloat; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override;
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
     CString text() const override;
@@ -182,12 +214,9 @@ public:
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
 
-private:
-    double m_value = 0.0;
-    double m_default = 0.0;
 };
 
-class CIntField : public CField
+class CIntField : public CValueField<qint32, CField::KindInt>
 {
 public:
     CIntField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -202,11 +231,6 @@ public:
     int get() const { return m_value; }
     void set(int v) { m_value = v; }
 
-    Kind kind() const override { return KindInt; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override { return m_value == m_default; }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
     CString text() const override { return CString(QString::number(m_value)); }
@@ -214,13 +238,10 @@ public:
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
 
-private:
-    qint32 m_value = 0;
-    qint32 m_default = 0;
 };
 
 // A check box: a 32-bit word, 0 unchecked, anything else checked.
-class CBoolField : public CField
+class CBoolField : public CValueField<qint32, CField::KindBool>
 {
 public:
     CBoolField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -234,11 +255,6 @@ public:
     int get() const { return m_value; }
     void set(int v) { m_value = v; }
 
-    Kind kind() const override { return KindBool; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override { return m_value == m_default; }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(m_value != 0); }
     bool setValue(const QVariant &v) override;
     CString text() const override { return CString(m_value ? "1" : "0"); }
@@ -246,13 +262,10 @@ public:
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
 
-private:
-    qint32 m_value = 0;
-    qint32 m_default = 0;
 };
 
 // A date; a null date means "not given".
-class CDateField : public CField
+class CDateField : public CValueField<QDate, CField::KindDate>
 {
 public:
     CDateField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -267,11 +280,6 @@ public:
     void set(const QDate &v) { m_value = v; }
     bool isNull() const { return m_value.isNull(); }
 
-    Kind kind() const override { return KindDate; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override { return m_value == m_default; }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
     CString text() const override;     // yyyy-MM-dd, empty for a null date
@@ -279,12 +287,9 @@ public:
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
 
-private:
-    QDate m_value;
-    QDate m_default;
 };
 
-class CDateTimeField : public CField
+class CDateTimeField : public CValueField<QDateTime, CField::KindDateTime>
 {
 public:
     CDateTimeField(CFieldList *owner, const char *key, const char *line = nullptr,
@@ -297,11 +302,6 @@ public:
     void set(const QDateTime &v) { m_value = v; }
     bool isNull() const { return m_value.isNull(); }
 
-    Kind kind() const override { return KindDateTime; }
-    void reset() override { m_value = m_default; }
-    bool isDefault() const override { return m_value == m_default; }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
     CString text() const override;     // ISO 8601, empty when null
@@ -309,9 +309,6 @@ public:
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
 
-private:
-    QDateTime m_value;
-    QDateTime m_default;
 };
 
 // Repeating rows with typed columns (string, float, int, bool, date,

@@ -212,9 +212,19 @@ private slots:
         QVERIFY(!f.self()->hasForm(FORM_T1032));
 
         nameT1(f.spouse(), "Bob", "Lee");
+        FamilyTaxData g(0);
+        nameT1(g.self(), "Ann", "Lee");
+        nameT1(g.spouse(), "Bob", "Lee");
+        g.setCurrentPerson(-1);
+        g.insertForm(FORM_T1032, 0, true, 0, true);
+        QCOMPARE(g.self()->countForms(FORM_T1032), 1);
+        QCOMPARE(g.spouse()->countForms(FORM_T1032), 1);
+
+        // The partner's election is found, not duplicated.
+        f.setCurrentPerson(-2);
         f.insertForm(FORM_T1032, 0, true, 0, true);
-        QVERIFY(f.self()->hasForm(FORM_T1032));
         QCOMPARE(f.self()->countForms(FORM_T1032), 1);
+        QCOMPARE(f.spouse()->countForms(FORM_T1032), 1);
 
         QCOMPARE(f.setNumericValue(10321, 0, 750.0), 1);
         QCOMPARE(fieldAmount(f.self()->getForm(FORM_T1032), "electedAmount"), 750.0);

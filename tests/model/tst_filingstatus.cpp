@@ -14,11 +14,12 @@ class TestFilingStatus : public QObject
 private:
     DependantInfoStruct m_dep;
 
-    static void requireFields(CTaxData_Form *f, std::initializer_list<const char *> keys)
+    static QString missingField(CTaxData_Form *f, std::initializer_list<const char *> keys)
     {
         for (const char *k : keys)
             if (!hasField(f, k))
-                QSKIP(qPrintable(QStringLiteral("form %1 has no field %2 yet").arg(f->getType()).arg(k)));
+                return QStringLiteral("form %1 has no field %2 yet").arg(f->getType()).arg(k);
+        return QString();
     }
 
 private slots:
@@ -64,9 +65,9 @@ private slots:
         IndividualTaxData p(0, &m_dep);
         CTaxData_Form *f = p.getForm(form, 0, true);
         QVERIFY(f);
-        requireFields(f, {"filingStatus", "filingTime", "confirmation"});
-        if (form == FORM_T1013)
-            requireFields(f, {"message"});
+        const QString missing = missingField(f, {"filingStatus", "filingTime", "confirmation", "message"});
+        if (!missing.isEmpty() && (form == FORM_T1013 || !missing.endsWith(QLatin1String("message yet"))))
+            QSKIP(qPrintable(missing));
         setField(f, "filingStatus", before);
         if (form == FORM_T1)
             setField(f, "refileFlag", flag);
@@ -87,7 +88,9 @@ private slots:
     {
         IndividualTaxData p(0, &m_dep);
         CTaxData_Form *f = p.getForm(FORM_T185, 0, true);
-        requireFields(f, {"confirmation", "requestDate", "note"});
+        const QString missing = missingField(f, {"confirmation", "requestDate", "note"});
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         p.recordFilingStatus(FORM_T185, -1, "X");
         QVERIFY(fieldText(f, "confirmation").isEmpty());
         p.recordFilingStatus(FORM_T185, 1, "P77");

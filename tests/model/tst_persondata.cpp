@@ -4,6 +4,7 @@
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
 #include "FormFields.h"
+#include "FormTables.h"
 #include "IndividualTaxData.h"
 #include "TaxEnums.h"
 
@@ -247,6 +248,53 @@ private slots:
         setField(p->getForm(FORM_T1), "birthDate", birth);
         QCOMPARE(p->pensionableMonthsTo70(0), to70);
         QCOMPARE(p->pensionableMonthsFrom18(0), from18);
+    }
+
+    void provincialFormsComeFromTheManager()
+    {
+        IndividualTaxData p(1, &m_dep);
+        p.setProvince(PROV_ON);
+        const PROV_FORMS_ROW &row = Province_Forms_Info[PROV_ON];
+        int automatic = 0;
+        for (int i = 0; i < row.count; ++i) {
+            if (!row.items[i].automatic)
+                continue;
+            ++automatic;
+            CTaxData_Form *f = p.getForm(row.items[i].code);
+            QVERIFY2(f, qPrintable(QString::number(row.items[i].code)));
+            QCOMPARE(f->getType(), row.items[i].code);
+        }
+        QVERIFY(automatic > 0);
+        QCOMPARE(p.forms().size(), automatic);
+        p.setProvince(PROV_ON);
+        QCOMPARE(p.forms().size(), automatic);
+        QList<int> loaded;
+        p.provMgr().loadedProvinces(loaded);
+        QCOMPARE(loaded, QList<int>{PROV_ON});
+
+        // Schedule 2 brings the province's counterpart.
+        p.addSchedule2();
+        QVERIFY(p.hasForm(FORM_SCH2));
+        QVERIFY(p.hasForm(IndividualTaxData::schedule2Counterpart(PROV_ON)));
+
+        // A deep copy loads the province afresh and holds the same forms.
+        {
+            IndividualTaxData copy(1, &m_dep);
+            copy.assign(p);
+            QVERIFY(copy.equals(p));
+            QCOMPARE(copy.province(), int(PROV_ON));
+        }
+
+        // The manager's forms go back to it before its library is unloaded;
+        // the person stays usable.
+        p.clear();
+        QVERIFY(p.forms().isEmpty());
+        loaded.clear();
+        p.provMgr().loadedProvinces(loaded);
+        QVERIFY(loaded.isEmpty());
+        QCOMPARE(p.province(), int(PROV_ON));
+        p.setProvince(PROV_ON);
+        QCOMPARE(p.forms().size(), automatic);
     }
 
     void maritalStatusRoundTrip()

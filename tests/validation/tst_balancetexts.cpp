@@ -19,7 +19,6 @@ void makePerson(IndividualTaxData *p, int kind, const QString &name, double bala
         CTaxData_Form *t1 = p->getForm(FORM_T1, 0, true);
         setField(t1, "givenName", name);
         setField(t1, "familyName", QStringLiteral("Lee"));
-        setField(t1, "balance", balance);
         setField(t1, "L48500", balance > 0 ? balance : 0.0);
         setField(t1, "L48400", balance < 0 ? -balance : 0.0);
         return;
@@ -30,11 +29,6 @@ void makePerson(IndividualTaxData *p, int kind, const QString &name, double bala
     setField(t1159, "balance", balance);
 }
 
-bool t1HasBalanceField()
-{
-    FamilyTaxData f(0);
-    return hasField(f.self()->getForm(FORM_T1, 0, true), "balance");
-}
 }
 
 class TestBalanceTexts : public QObject
@@ -106,8 +100,6 @@ private slots:
         QFETCH(QString, spouseText);
         QFETCH(QString, familyText);
         QFETCH(QList<double>, balances);
-        if (!t1HasBalanceField())
-            QSKIP("the T1 has no field balance yet");
 
         FamilyTaxData f(0);
         makePerson(f.self(), selfKind, "Ann", selfBalance);
@@ -124,8 +116,6 @@ private slots:
 
     void summaryLines()
     {
-        if (!t1HasBalanceField())
-            QSKIP("the T1 has no field balance yet");
         FamilyTaxData f(0);
         makePerson(f.self(), 1, "Ann", -75.5);
         CTaxData_Form *t1 = f.self()->getForm(FORM_T1);
@@ -145,6 +135,8 @@ private slots:
         QVERIFY(f.self()->summaryText().endsWith("[Balance Due]=0.01"));
 
         // Coupled: sums, and the sign of the summed balance decides.
+        setField(t1, "L48500", 0.0);
+        setField(t1, "L48400", 75.5);
         makePerson(f.spouse(), 1, "Bob", 75.5);
         setField(f.spouse()->getForm(FORM_T1), "L15000", 1000.0);
         QCOMPARE(QString(f.familySummaryText()),

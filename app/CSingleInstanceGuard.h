@@ -1,0 +1,33 @@
+#pragma once
+// Keeps a second copy of the program from starting: the first one holds a
+// small shared-memory segment named after the product for as long as it runs.
+#include <QPointer>
+#include <QSharedMemory>
+#include <QString>
+
+class QObject;
+
+class CSingleInstanceGuard
+{
+public:
+    explicit CSingleInstanceGuard(const QString &key, QObject *parent = nullptr);
+    ~CSingleInstanceGuard();
+    CSingleInstanceGuard(const CSingleInstanceGuard &) = delete;
+    CSingleInstanceGuard &operator=(const CSingleInstanceGuard &) = delete;
+
+    // True when another process holds the segment.
+    bool isRunning();
+    // Takes the segment; false when another instance holds it.
+    bool tryToRun();
+    void release();
+
+    QString nativeKey() const { return m_nativeKey; }
+
+private:
+    void clearStaleSegment();
+
+    QString m_key;
+    QString m_nativeKey;
+    // A parent may destroy the segment object first.
+    QPointer<QSharedMemory> m_memory;
+};

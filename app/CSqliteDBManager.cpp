@@ -1,0 +1,409 @@
+#include "CSqliteDBManager.h"
+#include "ReturnFileEntriesModel.h"
+#include "ReturnFileEntry.h"
+#include "BwUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QSqlDatabase defaultDb()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+// Runs a fixed statement; its failure is deliberately ignored by the set-up.
+void runFixed(QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery q(db);
+    q.exec(QString::fromLatin1(sql));
+}
+
+void createConfigTable(QSqlDatabase &db)
+{
+    runFixed(db, "create table tb_config (id integer primary key autoincrement, name text, value text)");
+    runFixed(db, "create index idx_tb_config_name on tb_config (name)");
+}
+
+void createRetfileTable(QSqlDatabase &db)
+{
+    runFixed(db, "create table tb_retfile (id integer primary key autoincrement, name1 varchar(100), "
+                 "name2 varchar(100), uid1 integer, uid2 integer, filepath varchar(200), open_time datetime)");
+    runFixed(db, "create index idx_tb_retfile_filepath on tb_retfile (filepath)");
+    runFixed(db, "create index idx_tb_retfile_names on tb_retfile (name1, name2)");
+    runFixed(db, "create index idx_tb_retfile_uid on tb_retfile (uid1, uid2)");
+}
+
+void createTaxpayersTable(QSqlDatabase &db)
+{
+    runFixed(db, "create table tb_taxpayers (id integer primary key autoincrement, name varchar(200), "
+                 "sin varchar(20), phone varchar(20), email varchar(80))");
+    runFixed(db, "create index idx_tb_taxpayer_sin on tb_taxpayers (sin)");
+}
+
+void createTaxdataTable(QSqlDatabase &db)
+{
+    runFixed(db, "create table tb_taxdata (id integer primary key autoincrement, uid integer, "
+                 "create_time datetime, data1 text, html1 text, taxyear integer)");
+    runFixed(db, "create index idx_tb_taxdata_uid on tb_taxdata (uid)");
+}
+
+void createTaxnoaTable(QSqlDatabase &db)
+{
+    runFixed(db, "create table tb_taxnoa (id integer primary key autoincrement, uid integer, "
+                 "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)");
+    runFixed(db, "create index idx_tb_taxnoa_uid on tb_taxnoa (uid)");
+}
+
+// Truncates toward zero and keeps the result inside the int range, so that a
+// huge or hand-edited value cannot wrap around into a nonsense setting.
+int clampToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    v = std::trunc(v);
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+} // namespace
+
+int CSqliteDBManager::open(QString &folder)
+{
+    m_open = false;
+    try {
+        return openAndSetUp(folder);
+    } catch (...) {
+        m_open = false;
+        return 99;
+    }
+}
+
+int CSqliteDBManager::openAndSetUp(QString &folder)
+{
+    folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + databaseFileName());
+
+    QSqlDatabase db = defaultDb();
+    if (!db.isValid())
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    else if (db.isOpen())
+        db.close();
+    db.setDatabaseName(folder);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        return 103;
+    // A file that opens but cannot be written would silently lose every
+    // later setting and recent file: report it like a file that cannot open.
+    if (!canWrite()) {
+        db.close();
+        return 103;
+    }
+
+    bool fresh = false;
+    if (!tableExists(QStringLiteral("tb_config"))) {
+        createConfigTable(db);
+        fresh = true;
+    }
+    if (fresh || !tableExists(QStringLiteral("tb_taxpayers"))) {
+        runFixed(db, "drop table if exists tb_taxpayers");
+        runFixed(db, "drop table if exists tb_retfile");
+        createTaxpayersTable(db);
+        createRetfileTable(db);
+    } else if (!tableExists(QStringLiteral("tb_retfile"))) {
+        createRetfileTable(db);
+    }
+    if (fresh || !tableExists(QStringLiteral("tb_taxdata"))) {
+        runFixed(db, "drop table if exists tb_taxdata");
+        createTaxdataTable(db);
+        runFixed(db, "drop table if exists tb_taxnoa");
+        createTaxnoaTable(db);
+    } else if (!tableExists(QStringLiteral("tb_taxnoa"))) {
+        createTaxnoaTable(db);
+    }
+
+    m_open = true;
+    return 0;
+}
+
+bool CSqliteDBManager::canWrite() const
+{
+    QSqlDatabase db = defaultDb();
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    const bool ok = q.exec(QStringLiteral("create table tb_wf_write_probe (x integer)"));
+    q.finish();
+    db.rollback();
+    return ok;
+}
+
+int CSqliteDBManager::close()
+{
+    if (m_open) {
+        QSqlDatabase db = defaultDb();
+        if (db.isOpen())
+            db.close();
+    }
+    m_open = false;
+    return 0;
+}
+
+bool CSqliteDBManager::tableExists(const QString &table) const
+{
+    // Only a plain identifier may be joined into the statement.
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!ident.match(table).hasMatch())
+        return false;
+    QSqlQuery q(defaultDb());
+    return q.exec(QStringLiteral("select count(*) from ") + table);
+}
+
+namespace {
+// How a stored text is read back, and how a new row is written: trimmed,
+// with native separators for a path.
+QString normalised(const QString &value, int pathFlag)
+{
+    const QString text = value.trimmed();
+    return pathFlag == 1 ? QDir::toNativeSeparators(text) : text;
+}
+} // namespace
+
+int CSqliteDBManager::getConfigString(const QString &name, QString &value, int pathFlag) const
+{
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
+        q.bindValue(QStringLiteral(":name"), name);
+        if (!q.exec() || !q.next())
+            return 0;
+        value = normalised(q.value(1).toString(), pathFlag);
+        return q.value(0).toInt();
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::setConfigString(const QString &name, const QString &value, int pathFlag)
+{
+    QString current;
+    const int id = getConfigString(name, current, 0);
+    if (id < 0)
+        return id;
+    try {
+        QSqlQuery q(defaultDb());
+        if (id == 0) {
+            q.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
+            q.bindValue(QStringLiteral(":name"), name);
+            q.bindValue(QStringLiteral(":value"), normalised(value, pathFlag));
+            q.exec();
+            return 0;
+        }
+        q.prepare(QStringLiteral("update tb_config set value=? where id=?"));
+        q.addBindValue(value);
+        q.addBindValue(id);
+        return q.exec() ? 1 : 0;
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::getConfigInt(const QString &name, int &value) const
+{
+    QString text;
+    const int r = getConfigString(name, text, 0);
+    if (r > 0)
+        value = clampToInt(myStringToDouble(text.toUtf8()));
+    return r;
+}
+
+int CSqliteDBManager::getConfigBool(const QString &name, bool &value) const
+{
+    int n = 0;
+    const int r = getConfigInt(name, n);
+    if (r > 0)
+        value = n != 0;
+    return r;
+}
+
+int CSqliteDBManager::setConfigInt(const QString &name, int value)
+{
+    return setConfigString(name, QString::asprintf("%d", value), 0);
+}
+
+int CSqliteDBManager::setConfigBool(const QString &name, bool value)
+{
+    return setConfigString(name, value ? QStringLiteral("1") : QStringLiteral("0"), 0);
+}
+
+// ---- recent return files ------------------------------------------------
+
+namespace {
+// The row values an insert and an update of a recent file both bind.
+void bindRecentFile(QSqlQuery &q, const QString &name1, const QString &name2, const QString &path)
+{
+    q.bindValue(QStringLiteral(":name1"), name1);
+    q.bindValue(QStringLiteral(":name2"), name2);
+    q.bindValue(QStringLiteral(":path"), path);
+}
+} // namespace
+
+int CSqliteDBManager::insertRecentFile(const QString &name1, const QString &name2, const QString &path)
+{
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
+                                 "values (:name1, :name2, :path, datetime('now','localtime'))"));
+        bindRecentFile(q, name1, name2, path);
+        if (!q.exec())
+            return 0;
+        return q.lastInsertId().toInt();
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CSqliteDBManager::deleteRecentFileByPath(const QString &path)
+{
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("delete from tb_retfile where filepath=:path"));
+        q.bindValue(QStringLiteral(":path"), path);
+        q.exec();
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CSqliteDBManager::deleteRecentFileById(int id)
+{
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("delete from tb_retfile where id=:id"));
+        q.bindValue(QStringLiteral(":id"), id);
+        q.exec();
+        return 1;
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::listRecentFiles(ReturnFileEntriesModel *model, const QString &filter) const
+{
+    if (!model)
+        return 0;
+    int count = 0;
+    try {
+        model->clear();
+        QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
+        if (!filter.isEmpty())
+            sql += QStringLiteral(" where name1 like :pattern1 or name2 like :pattern2");
+        sql += QStringLiteral(" order by open_time desc, id asc");
+
+        QSqlQuery q(defaultDb());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        if (!filter.isEmpty()) {
+            // The filter is bound, never joined: quotes in it match themselves.
+            const QString pattern = QLatin1Char('%') + filter + QLatin1Char('%');
+            q.bindValue(QStringLiteral(":pattern1"), pattern);
+            q.bindValue(QStringLiteral(":pattern2"), pattern);
+        }
+        if (!q.exec())
+            return 0;
+        while (q.next()) {
+            auto *entry = new ReturnFileEntry;
+            entry->id = q.value(0).toInt();
+            entry->taxpayerName = q.value(1).toString();
+            const QString name2 = q.value(2).toString();
+            if (!name2.isEmpty())
+                entry->taxpayerName += QStringLiteral(" & ") + name2;
+            entry->filePath = q.value(3).toString();
+            entry->lastOpenTime = q.value(4).toString();
+            model->appendEntry(entry);
+            ++count;
+        }
+        return count;
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::removeMissingRecentFiles()
+{
+    QVector<int> gone;
+    {
+        QSqlQuery q(defaultDb());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("select id, filepath from tb_retfile")))
+            return 0;
+        while (q.next()) {
+            if (!QFileInfo(q.value(1).toString()).isFile())
+                gone.append(q.value(0).toInt());
+        }
+    }
+    int removed = 0;
+    for (int id : gone) {
+        if (deleteRecentFileById(id) == 1)
+            ++removed;
+    }
+    return removed;
+}
+
+int CSqliteDBManager::findRecentFileId(const QString &path)
+{
+    try {
+        QVector<int> ids;
+        {
+            QSqlQuery q(defaultDb());
+            q.setForwardOnly(true);
+            // Ties in time go to the newer row, so the same row survives every time.
+            q.prepare(QStringLiteral("select id from tb_retfile where filepath=:path "
+                                     "order by open_time desc, id desc"));
+            q.bindValue(QStringLiteral(":path"), path);
+            if (!q.exec())
+                return 0;
+            while (q.next())
+                ids.append(q.value(0).toInt());
+        }
+        if (ids.isEmpty())
+            return 0;
+        for (int i = 1; i < ids.size(); ++i)
+            deleteRecentFileById(ids.at(i));
+        return ids.first();
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::saveRecentFile(const QString &name1, const QString &name2, const QString &path)
+{
+    const int id = findRecentFileId(path);
+    if (id < 0)
+        return 0;
+    if (id == 0)
+        return insertRecentFile(name1, name2, path);
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("update tb_retfile set name1=:name1, name2=:name2, filepath=:path, "
+                                 "open_time=datetime('now','localtime') where id=:id"));
+        bindRecentFile(q, name1, name2, path);
+        q.bindValue(QStringLiteral(":id"), id);
+        return q.exec() ? id : 0;
+    } catch (...) {
+        return 0;
+    }
+}

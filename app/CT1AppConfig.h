@@ -1,0 +1,129 @@
+#pragma once
+// The program's configuration: the keys of gr_path.ini with their defaults,
+// the folders derived from the installation, the Auto-Fill/NOA endpoint set,
+// and the settings values loaded from the database.  Members are named after
+// their key or settings row so that readers find them by that name.
+#include "CAppConfig.h"
+
+class CT1AppConfig : public CAppConfig
+{
+public:
+    CT1AppConfig();
+    ~CT1AppConfig() override;
+
+    // Folder defaults from the program and documents folders; called before
+    // the files are read so that the files can override them.
+    void setDefaultPaths(const QString &programFolder, const QString &documentsFolder);
+    void afterReadConfigFile() override;
+    // Fills hosts and software codes the files left empty and chooses the
+    // endpoint set and service passwords (testing set under MODEDEBUG).
+    void setServiceDefaults();
+
+    // --- text keys of gr_path.ini ---
+    CString NetfileSoftwareCode;
+    CString NetfileSoftwareDate;
+    CString EfileSoftwareCode;
+    CString EfileSoftwareDate;
+    CString EOLSERVER;
+    CString NETFILESERVER;
+    CString T1013SERVER;
+    CString WrenfoldWebServer;
+    CString URL_SEND_RETURN_FILE;
+    CString URL_SEND_COMMENT;
+    CString LeftPaneSize;          // also a settings row
+
+    // --- settings: window position and size, colours ---
+    int LeftX = 0;
+    int LeftY = 0;
+    int Width = 0;
+    int Height = 0;
+    CString BKColor;
+    CString FontSize;
+
+    CString installPath;           // parent of the program folder, native separators
+    CString PDFPATH;
+    CString XMLPATH;
+    CString BFORM_XMLPATH;
+    CString HTMLPATH;
+    CString EFILEXML_TEMPLATE_PATH;
+    CString JAVACLASSPATH;
+    CString JAVAPROJPATH;
+    CString JVMPATH;
+
+    // --- settings: business and preparer ---
+    CString BusinessName;
+    CString BusinessAddr;
+    CString BusinessCity;
+    CString BusinessProv;
+    CString BusinessPostcode;
+    CString BusinessPhone;
+    CString BusinessEFileNum;
+    CString BusinessEFilePassword;
+    CString DiscounterCode;
+
+    CString RetPath;
+    CString RetPdfPath;
+    CString noaPath;               // where downloaded notices of assessment go
+    int PdfPathSameAsRet = 0;
+
+    // --- flag keys of gr_path.ini ---
+    bool PrintLogo = true;
+    bool PrintHeader = true;
+    bool PrintTailer = true;
+    bool FullLog = false;
+    bool Allow2nd = false;
+
+    // --- remaining settings ---
+    int PreAssessment = -1;
+    int PostAssessment = -1;
+    int PrntClientLetter = 0;
+    int SaveBackup = 0;
+    CString ShowRelMsg;
+    bool FilingReport = false;
+    bool CustomizedClientLetter = false;
+    int CustomizedClientLetter_Ver = 0;
+    CString InkvaultEmail;
+    CString InkvaultPswd;
+    CString InkvaultFromEmail;
+
+    CString InkvaultServer;
+    bool MODEDEBUG = false;
+    bool NoWarningMsg = false;
+    bool EnableGenPrint = false;
+    bool OverwriteStatus = false;
+
+    // --- Auto-Fill and notice-of-assessment service passwords (active set) ---
+    CString tddPassword095;        // software code "095"
+    CString tddPasswordOther;      // any other software code
+    CString noaPassword095;
+    CString noaPasswordOther;
+    CString wsNonce;               // WS-Security nonce, 16 characters
+
+    // --- endpoint set (active set) ---
+    CString tddHost;               // the agency's data-service host
+    CString tddBasePath;
+    CString tddServiceName;
+    CString noaServiceName;
+    CString signInHost;
+    CString signInStartPath;
+    CString signInScriptUrl;
+
+    CString TDDDataFile;
+
+    // --- installation values: hosts and service secrets ---
+    // Nothing of this is built into the program; an installation supplies
+    // them in gr_path.ini, and they stay empty otherwise.
+    CString AgencyServiceHost;     // production web-service host
+    CString AgencyTestHost;        // certification-test host
+    CString AgencySignInHost;
+    CString InkvaultProductionHost;
+    CString InkvaultTestHost;
+    CString TDDPasswordA;          // production pair: "095" / other codes
+    CString TDDPasswordB;
+    CString TDDTestPasswordA;      // testing pair
+    CString TDDTestPasswordB;
+    CString TDDNonce;
+    // Further CA certificates the HTTPS client trusts: PEM files, in the
+    // platform's path-list form.
+    CString TrustedCACertificates;
+};

@@ -1,0 +1,102 @@
+#include "CWebInfoUtil.h"
+
+#include <climits>
+
+#include "BwMessages.h"
+#include "Edition.h"
+#include "QWebClient.h"
+
+namespace {
+bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+constexpr int MaxWordBytes = 255;
+} // namespace
+
+CWebInfoUtil::~CWebInfoUtil() = default;
+
+bool CWebInfoUtil::parseReply(const QByteArray &reply, int &code, QByteArray &word)
+{
+    int i = 0;
+    const int n = reply.size();
+    while (i < n && isCSpace(reply[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (reply[i] == '+' || reply[i] == '-'))
+        negative = reply[i++] == '-';
+    if (i >= n || reply[i] < '0' || reply[i] > '9')
+        return false;
+    long long value = 0;
+    for (; i < n && reply[i] >= '0' && reply[i] <= '9'; ++i) {
+        if (value <= INT_MAX)
+            value = value * 10 + (reply[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    code = int(qBound<long long>(INT_MIN, value, INT_MAX));
+
+    while (i < n && isCSpace(reply[i]))
+        ++i;
+    const int start = i;
+    while (i < n && !isCSpace(reply[i]) && i - start < MaxWordBytes)
+        ++i;
+    word = reply.mid(start, i - start);
+    return true;
+}
+
+int CWebInfoUtil::queryInfo(const char *kw1, const char *kw2, CString &text)
+{
+    return queryInfo(QString::fromLatin1(productServerHost()), kw1, kw2, text);
+}
+
+int CWebInfoUtil::queryInfo(const QString &host, const char *kw1, const char *kw2, CString &text)
+{
+    try {
+        const QString url = QStringLiteral("https://%1%2").arg(host, QString::fromLatin1(infoPath()));
+        QWebClient client(url.toUtf8(), false);
+        client.setTransferTimeout(QueryTimeoutMs);
+        client.addQueryItem(QStringLiteral("kw1"), QString::fromUtf8(kw1));
+        client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(kw2));
+        QString reply;
+        client.post(reply, nullptr);
+
+        int code = -1;
+        QByteArray word;
+        if (!parseReply(reply.toUtf8(), code, word))
+            return -1;
+        if (code == 199 || code == 200 || code == 201)
+            text = QString::fromUtf8(word);
+        return code;
+    } catch (...) {
+        return -100;
+    }
+}
+
+bool CWebInfoUtil::isNewerRelease(const QString &stamp, const QString &ownStamp)
+{
+    if (stamp.size() != 8)
+        return false;
+    for (const QChar c : stamp)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return CString(stamp).Compare(ownStamp) > 0;
+}
+
+int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget *parent,
+                                  const QString &ownStamp)
+{
+    if (testingMode)
+        return 0;
+    CWebInfoUtil util;
+    CString latest;
+    util.queryInfo(host, "VB8" "NonResi-" "2024", "latest", latest);
+    if (!latest.IsEmpty() && isNewerRelease(latest, ownStamp)) {
+        const QString message = QStringLiteral("There is a new version of Wrenfold %1. You can go to ")
+                                    .arg(QStringLiteral("2024"))
+                                + QString::fromLatin1(productSiteAddress())
+                                + QStringLiteral(" to download/install it again.");
+        gMsgInformation(g_editionCode, message, parent);
+    }
+    return 0;
+}

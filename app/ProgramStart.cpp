@@ -1,0 +1,80 @@
+#include "ProgramStart.h"
+#include <QDebug>
+#include <QIcon>
+#include <QMainWindow>
+#include <QSslSocket>
+#include "BatchSummary.h"
+#include "BwMessages.h"
+#include "CSingleInstanceGuard.h"
+#include "TabWndApp.h"
+
+namespace {
+bool isBatchRun(int argc, char **argv)
+{
+    return argc > 2
+           && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+}
+
+QWidget *createMainWindow(TabWndApp *app)
+{
+    auto *w = new QMainWindow;
+    w->setWindowTitle(app->productTitle());
+    return w;
+}
+} // namespace
+
+int wrenfoldMain(int &argc, char **argv)
+{
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    const QString title = QStringLiteral("Wrenfold 2024 for NetFile") + QStringLiteral(" (Special)");
+
+    // Decided before the start-up runs: a batch run has nobody to answer a
+    // box, so every message of the run goes to stderr and the log.
+    const bool batch = isBatchRun(argc, argv);
+    static CNonInteractiveMessageHook batchHook;
+    if (batch) {
+        batchHook.setLogFunction([](const QString &line) {
+            if (TabWndApp::instance())
+                TabWndApp::instance()->log(line);
+        });
+        setMessageHook(&batchHook);
+        app->setNonInteractive(true);
+    }
+
+    if (app->initialize() != 0)
+        return -1;
+
+    if (batch) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        const QString list = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        qDebug().noquote() << QStringLiteral("print result ") + list;
+        writeTaxResultFile(folder, list);
+        return 0;
+    }
+
+    CSingleInstanceGuard guard(title);
+    if (!guard.tryToRun() && !app->allowSecondInstance()) {
+        showInformation(QStringLiteral("%1 is already running!").arg(title));
+        return 0;
+    }
+
+    if (!QSslSocket::supportsSsl()) {
+        showInformation(QStringLiteral("This system's SSL/TLS (%1/%2), please email these details and OS "
+                                       "version for support.")
+                            .arg(QSslSocket::sslLibraryBuildVersionString())
+                            .arg(QSslSocket::sslLibraryVersionNumber()));
+    }
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/netfile-2024.ico")));
+    QWidget *mainWindow = createMainWindow(app);
+    app->setMainWindow(mainWindow);
+    mainWindow->setGeometry(app->savedWindowRect());
+    mainWindow->setMinimumSize(768, 480);
+    mainWindow->show();
+
+    const int rc = QApplication::exec();
+    delete app; // stores the settings while the main window still exists
+    return rc;
+}

@@ -1,0 +1,350 @@
+#include "QWebClient.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QDebug>
+
+namespace {
+
+struct CaStore {
+    QMutex mutex;
+    QStringList paths;
+    QList<QSslCertificate> extra;
+    QList<QSslCertificate> system;
+    bool systemLoaded = false;
+};
+
+CaStore &caStore()
+{
+    static CaStore store;
+    return store;
+}
+
+// Certificates the client trusts: the system's plus the configured extras.
+// Empty when there are no extras, so the default (on-demand) store is kept.
+QList<QSslCertificate> trustedCas()
+{
+    CaStore &s = caStore();
+    QMutexLocker lock(&s.mutex);
+    if (s.extra.isEmpty())
+        return {};
+    if (!s.systemLoaded) {
+        s.system = QSslConfiguration::systemCaCertificates();
+        s.systemLoaded = true;
+    }
+    return s.system + s.extra;
+}
+
+// Errors of the connection itself, as opposed to an HTTP status answer.
+bool isTransportError(QNetworkReply::NetworkError e)
+{
+    if (e == QNetworkReply::NoError)
+        return false;
+    if (e < QNetworkReply::ContentAccessDenied)   // connection, TLS and proxy errors
+        return true;
+    return e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+QWebClient::QWebClient(const char *url, bool quiet)
+    : QWebClient(QString::fromUtf8(url), quiet)
+{
+}
+
+QWebClient::QWebClient(const QByteArray &url, bool quiet)
+    : QWebClient(QString::fromUtf8(url), quiet)
+{
+}
+
+QWebClient::QWebClient(const QString &url, bool quiet)
+    : m_url(url, QUrl::StrictMode), m_quiet(quiet)
+{
+}
+
+QWebClient::QWebClient(const QString &url, const QString &filePath, const QString &uploadName,
+                       const QString &fieldName)
+    : m_url(url, QUrl::StrictMode), m_upload(true), m_filePath(filePath),
+      m_uploadName(uploadName), m_fieldName(fieldName)
+{
+}
+
+QWebClient::~QWebClient() = default;
+
+void QWebClient::addQueryItem(const QString &name, const QString &value)
+{
+    m_items.append(qMakePair(name, value));
+}
+
+int QWebClient::setExtraCaCertificates(const QStringList &pemPaths)
+{
+    QList<QSslCertificate> certs;
+    for (const QString &path : pemPaths) {
+        if (path.trimmed().isEmpty())
+            continue;
+        const QList<QSslCertificate> read = QSslCertificate::fromPath(path, QSsl::Pem);
+        if (read.isEmpty())
+            qWarning() << "QWebClient: no CA certificate read from" << path;
+        certs += read;
+    }
+    CaStore &s = caStore();
+    QMutexLocker lock(&s.mutex);
+    s.paths = pemPaths;
+    s.extra = certs;
+    return certs.size();
+}
+
+int QWebClient::setExtraCaCertificatesFromList(const QString &pathList)
+{
+    QStringList paths;
+    const QStringList parts = pathList.split(QDir::listSeparator());
+    for (const QString &p : parts)
+        if (!p.trimmed().isEmpty())
+            paths.append(p.trimmed());
+    return setExtraCaCertificates(paths);
+}
+
+QStringList QWebClient::extraCaCertificatePaths()
+{
+    CaStore &s = caStore();
+    QMutexLocker lock(&s.mutex);
+    return s.paths;
+}
+
+QNetworkRequest QWebClient::makeRequest() const
+{
+    QNetworkRequest req(m_url);
+    // Never follow a redirect: an answer must come from the host we verified.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    conf.setProtocol(QSsl::TlsV1_2OrLater);
+    const QList<QSslCertificate> cas = trustedCas();
+    if (!cas.isEmpty())
+        conf.setCaCertificates(cas);
+    req.setSslConfiguration(conf);
+    return req;
+}
+
+QByteArray QWebClient::formBody() const
+{
+    QByteArray body;
+    for (const auto &item : m_items) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(item.first);
+        body += '=';
+        body += QUrl::toPercentEncoding(item.second);
+    }
+    return body;
+}
+
+QHttpMultiPart *QWebClient::multipartBody(QString &error) const
+{
+    auto *file = new QFile(m_filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(m_filePath, file->errorString());
+        delete file;
+        return nullptr;
+    }
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &item : m_items) {
+        QHttpPart part;
+        QString name = item.first;
+        name.replace(QLatin1Char('"'), QLatin1String("%22"));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(item.second.toUtf8());
+        multi->append(part);
+    }
+    QString field = m_fieldName;
+    field.replace(QLatin1Char('"'), QLatin1String("%22"));
+    QString fileName = m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName;
+    fileName.replace(QLatin1Char('"'), QLatin1String("%22"));
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(field, fileName));
+    filePart.setBodyDevice(file);
+    file->setParent(multi);
+    multi->append(filePart);
+    return multi;
+}
+
+QWebClient::Result QWebClient::run(const QByteArray &verb, QNetworkRequest request,
+                                   const QByteArray &body, QHttpMultiPart *multipart)
+{
+    Result r;
+    m_status = 0;
+    m_error.clear();
+
+    if (!m_url.isValid() || m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+        || m_url.host().isEmpty()) {
+        delete multipart;
+        r.error = QStringLiteral("not an https URL: %1").arg(m_url.toString());
+        return r;
+    }
+
+    QNetworkAccessManager nam;
+    QNetworkReply *reply = nullptr;
+    if (multipart) {
+        reply = nam.post(request, multipart);
+        multipart->setParent(reply);
+    } else if (verb == "GET") {
+        reply = nam.get(request);
+    } else {
+        reply = nam.post(request, body);
+    }
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&]() {
+        timedOut = true;
+        reply->abort();
+    });
+    if (!reply->isFinished()) {
+        timer.start(m_timeoutMs);
+        // The caller waits for the answer; user input stays queued meanwhile.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        timer.stop();
+    }
+
+    const QNetworkReply::NetworkError err = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut) {
+        r.error = QStringLiteral("no answer from %1 within %2 ms").arg(m_url.host()).arg(m_timeoutMs);
+    } else if (isTransportError(err) || !status.isValid()) {
+        r.error = reply->errorString();
+        if (r.error.isEmpty())
+            r.error = QStringLiteral("no answer from %1").arg(m_url.host());
+    } else {
+        r.transportOk = true;
+        r.status = status.toInt();
+        r.body = reply->readAll();
+        m_status = r.status;
+    }
+    delete reply;
+    return r;
+}
+
+bool QWebClient::fail(const QString &message)
+{
+    m_error = message;
+    if (m_quiet)
+        return false;
+    throw QWebClientError(message);
+}
+
+bool QWebClient::finishAnswer(const Result &r, QString &answer)
+{
+    if (!r.transportOk) {
+        answer.clear();
+        return fail(r.error);
+    }
+    const bool ok = r.status >= 200 && r.status < 300;
+    // An error status with a body is still the server's answer (SOAP faults
+    // come as 500); a redirect is not followed and is no answer.
+    if (ok || (r.status >= 400 && !r.body.isEmpty())) {
+        answer = QString::fromUtf8(r.body);
+        return true;
+    }
+    answer.clear();
+    m_error = QStringLiteral("HTTP status %1").arg(r.status);
+    return false;
+}
+
+// The query items as a form, or the files and items as a multipart upload.
+bool QWebClient::postForm(QNetworkRequest req, QString &answer)
+{
+    if (m_upload) {
+        QString error;
+        QHttpMultiPart *multi = multipartBody(error);
+        if (!multi) {
+            answer.clear();
+            return fail(error);
+        }
+        return finishAnswer(run("POST", req, {}, multi), answer);
+    }
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    return finishAnswer(run("POST", req, formBody(), nullptr), answer);
+}
+
+bool QWebClient::post(QString &answer) { return postForm(makeRequest(), answer); }
+
+bool QWebClient::post(QString &answer, const QString &credentials, const char *scheme)
+{
+    QNetworkRequest req = makeRequest();
+    const QByteArray authScheme = (scheme && *scheme) ? QByteArray(scheme) : QByteArray("Basic");
+    req.setRawHeader("Authorization", authScheme + ' ' + credentials.toUtf8());
+    return postForm(req, answer);
+}
+
+bool QWebClient::post(QString &answer, const char *credentials, const char *scheme)
+{
+    if (!credentials)
+        return post(answer);
+    return post(answer, QString::fromUtf8(credentials), scheme);
+}
+
+bool QWebClient::postSoapXML(const QString &body, const char *contentType, const char *soapAction,
+                             const char *extraHeaders, QString &answer)
+{
+    return postSoapXML(body.toUtf8(), contentType, soapAction, extraHeaders, answer);
+}
+
+bool QWebClient::postSoapXML(const QByteArray &body, const char *contentType, const char *soapAction,
+                             const char *extraHeaders, QString &answer)
+{
+    QNetworkRequest req = makeRequest();
+    req.setHeader(QNetworkRequest::ContentTypeHeader,
+                  QString::fromUtf8(contentType && *contentType ? contentType : "text/xml; charset=UTF-8"));
+    if (soapAction)
+        req.setRawHeader("SOAPAction", QByteArray(soapAction));
+    if (extraHeaders) {
+        const QList<QByteArray> lines = QByteArray(extraHeaders).split('\n');
+        for (QByteArray line : lines) {
+            line = line.trimmed();
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                req.setRawHeader(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+        }
+    }
+    return finishAnswer(run("POST", req, body, nullptr), answer);
+}
+
+bool QWebClient::getDownloadFile(const QString &path)
+{
+    const Result r = run("GET", makeRequest(), {}, nullptr);
+    if (!r.transportOk)
+        return fail(r.error);
+    if (r.status < 200 || r.status >= 300) {
+        m_error = QStringLiteral("HTTP status %1").arg(r.status);
+        return false;
+    }
+    // Replace the file only with a complete download.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(r.body) != r.body.size() || !out.commit()) {
+        m_error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// HTTPS client of the common library: form posts, SOAP posts, multipart
+// uploads and file downloads, each run synchronously in a local event loop.
+//
+// Every exchange verifies the server's certificate chain and host name and
+// never follows a redirect.  An HTTP error status that carries a body is an
+// answer like any other (SOAP faults come as 500).  A failure of the exchange
+// itself (no connection, TLS refused, time-out, connection closed before the
+// answer was complete) throws QWebClientError, unless the client was made
+// with quiet = true, in which case the call returns false instead.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <cstddef>
+#include <stdexcept>
+
+class QNetworkRequest;
+class QHttpMultiPart;
+
+class QWebClientError : public std::runtime_error
+{
+public:
+    explicit QWebClientError(const QString &message)
+        : std::runtime_error(message.toStdString()) {}
+};
+
+class QWebClient
+{
+public:
+    static constexpr int DefaultTimeoutMs = 60000;
+
+    // A client for a POST (or download) to url, given as UTF-8 text.
+    QWebClient(const char *url, bool quiet);
+    QWebClient(const QByteArray &url, bool quiet);
+    QWebClient(const QString &url, bool quiet);
+    // A client for a multipart upload of the file at filePath, sent under the
+    // form field fieldName with uploadName as the file's name.
+    QWebClient(const QString &url, const QString &filePath, const QString &uploadName,
+               const QString &fieldName);
+    virtual ~QWebClient();
+
+    QWebClient(const QWebClient &) = delete;
+    QWebClient &operator=(const QWebClient &) = delete;
+
+    // One named text item; items go out in the order they were added.
+    void addQueryItem(const QString &name, const QString &value);
+
+    // Sends the items as a form post (multipart for an upload client) and
+    // waits for the answer.  True when an answer arrived; its body is then in
+    // answer.  credentials: none, or the text for the Authorization header
+    // under the given scheme ("Basic": already Base64-encoded user:password).
+    bool post(QString &answer);
+    bool post(QString &answer, std::nullptr_t) { return post(answer); }
+    bool post(QString &answer, const QString &credentials, const char *scheme = "Basic");
+    bool post(QString &answer, const char *credentials, const char *scheme = "Basic");
+
+    // Posts body with the given content type.  soapAction, when given, goes
+    // out as the SOAPAction header; extraHeaders, when given, holds further
+    // "Name: value" lines separated by CR LF.
+    bool postSoapXML(const QString &body, const char *contentType, const char *soapAction,
+                     const char *extraHeaders, QString &answer);
+    bool postSoapXML(const QByteArray &body, const char *contentType, const char *soapAction,
+                     const char *extraHeaders, QString &answer);
+    bool postSoapXML(const QString &body, const char *contentType, QString &answer)
+    {
+        return postSoapXML(body, contentType, nullptr, nullptr, answer);
+    }
+
+    // Fetches the URL (GET) and writes the body into the file at path.  True
+    // only for a successful status; the file is replaced only then.
+    bool getDownloadFile(const QString &path);
+
+    // Whole-exchange time limit in milliseconds (default 60 s).
+    void setTransferTimeout(int ms) { m_timeoutMs = ms; }
+    int transferTimeout() const { return m_timeoutMs; }
+
+    // HTTP status of the last exchange (0 when none arrived) and, after a
+    // failure in quiet mode, its description.
+    int lastStatus() const { return m_status; }
+    QString lastError() const { return m_error; }
+
+    QUrl url() const { return m_url; }
+
+    // Further CA certificates trusted beside the system's, read from PEM files
+    // (for users behind their own CA and for the tests).  Applies to every
+    // client made afterwards, on any thread.  Returns the number of
+    // certificates read; unreadable files are skipped with a warning.
+    static int setExtraCaCertificates(const QStringList &pemPaths);
+    // The same from a configuration text: paths separated by the platform's
+    // path-list separator (QDir::listSeparator()); blank parts are skipped.
+    static int setExtraCaCertificatesFromList(const QString &pathList);
+    static QStringList extraCaCertificatePaths();
+
+private:
+    struct Result {
+        bool transportOk = false;
+        int status = 0;
+        QByteArray body;
+        QString error;
+    };
+
+    QNetworkRequest makeRequest() const;
+    QByteArray formBody() const;
+    QHttpMultiPart *multipartBody(QString &error) const;
+    Result run(const QByteArray &verb, QNetworkRequest request, const QByteArray &body,
+               QHttpMultiPart *multipart);
+    bool finishAnswer(const Result &r, QString &answer);
+    bool postForm(QNetworkRequest req, QString &answer);
+    bool fail(const QString &message);
+
+    QUrl m_url;
+    bool m_quiet = false;
+    int m_timeoutMs = DefaultTimeoutMs;
+    QList<QPair<QString, QString>> m_items;
+    // Multipart upload.
+    bool m_upload = false;
+    QString m_filePath;
+    QString m_uploadName;
+    QString m_fieldName;
+    // Last exchange.
+    int m_status = 0;
+    QString m_error;
+};

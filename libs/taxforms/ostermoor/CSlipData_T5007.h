@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 11;
     explicit CSlipData_T5007(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator{this, "indicator", nullptr, "Exempt", 0, FF_INPUT};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
     CFloatField ratio{this, "ratio", nullptr, "Ratio", 0, FF_INPUT};

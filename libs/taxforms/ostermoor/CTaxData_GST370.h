@@ -11,9 +11,9 @@ public:
     static constexpr int kFormCode = 28;
     explicit CTaxData_GST370(QObject *parent = nullptr);
 
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Eligible expenses", 0, FF_INPUT};
     CFloatField rate{this, "rate", nullptr, "Rebate rate", 0, FF_INPUT};

@@ -11,19 +11,19 @@ public:
     static constexpr int kFormCode = 97;
     explicit CTaxData_T1153(QObject *parent = nullptr);
 
-    CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_INPUT};
-    CStringField discounterCode{this, "discounterCode", nullptr, "Discounter code", 0, FF_INPUT};
-    CStringField businessAddr{this, "businessAddr", nullptr, "Discounter address", 0, FF_INPUT};
-    CStringField businessEFileNum{this, "businessEFileNum", nullptr, "EFILE number", 0, FF_INPUT};
-    CStringField businessCity{this, "businessCity", nullptr, "Discounter city", 0, FF_INPUT};
-    CStringField businessProv{this, "businessProv", nullptr, "Discounter province", 0, FF_INPUT};
-    CStringField businessPostcode{this, "businessPostcode", nullptr, "Discounter postal code", 0, FF_INPUT};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_INPUT};
+    CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_KEEP_CF};
+    CStringField discounterCode{this, "discounterCode", nullptr, "Discounter code", 0, FF_KEEP_CF};
+    CStringField businessAddr{this, "businessAddr", nullptr, "Discounter address", 0, FF_KEEP_CF};
+    CStringField businessEFileNum{this, "businessEFileNum", nullptr, "EFILE number", 0, FF_KEEP_CF};
+    CStringField businessCity{this, "businessCity", nullptr, "Discounter city", 0, FF_KEEP_CF};
+    CStringField businessProv{this, "businessProv", nullptr, "Discounter province", 0, FF_KEEP_CF};
+    CStringField businessPostcode{this, "businessPostcode", nullptr, "Discounter postal code", 0, FF_KEEP_CF};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
     CDateField date{this, "date", nullptr, "Date", 0, FF_INPUT};
-    CStringField city{this, "city", nullptr, "City", 0, FF_INPUT};
-    CStringField otherIdentText{this, "otherIdentText", nullptr, "Identification", 0, FF_INPUT};
-    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
+    CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};
+    CStringField otherIdentText{this, "otherIdentText", nullptr, "Identification", 0, FF_KEEP_CF};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};
 
 };

@@ -136,6 +136,16 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
     return GetCountOfSFDForms(true);
 }
 
+int CTaxData_T5013::ConvertToNetfile(unsigned char, int index, NetfileGenObjParamStru &)
+{
+    return IsThisSFD(index) ? 0 : -1;
+}
+
+int CTaxData_T5013::WriteFreeData(unsigned char, int activity, NetfileGenObjParamStru &)
+{
+    return activity >= 1 && activity <= 4 ? 0 : -1;
+}
+
 int CTaxData_T5013::calculateForm()
 {
     Calculate01();

@@ -12,9 +12,9 @@ public:
     explicit CTaxData_T5013(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField partnershipName{this, "partnershipName", nullptr, "Partnership name", 0, FF_INPUT};
-    CStringField partnershipId{this, "partnershipId", nullptr, "Partnership account number", 0, FF_INPUT};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField partnershipName{this, "partnershipName", nullptr, "Partnership name", 0, FF_INSTANCE | FF_KEEP_CF};
+    CStringField partnershipId{this, "partnershipId", nullptr, "Partnership account number", 0, FF_KEEP_CF};
     CIntField kind1{this, "kind1", nullptr, "Section 1 kind", 0, FF_INPUT};
     CIntField kind2{this, "kind2", nullptr, "Section 2 kind", 0, FF_INPUT};
     CIntField kind3{this, "kind3", nullptr, "Section 3 kind", 0, FF_INPUT};
@@ -59,5 +59,10 @@ public:
     bool IsThisSFD(int index) const;
     int GetCountOfSFDForms(bool forBarcode) const;
     int GetCountOfBarcodeSFDForms() const;
+    // NETFILE records of one part (index 0 to 3) or one activity (1 to 4); the
+    // records themselves come with the filing output.
+    int ConvertToNetfile(unsigned char mode, int index, NetfileGenObjParamStru &param);
+    using CTaxData_Form::WriteFreeData;
+    int WriteFreeData(unsigned char mode, int activity, NetfileGenObjParamStru &param);
     int calculateForm() override;
 };

@@ -9,12 +9,12 @@ class CWizData_MedExp : public CTaxData_Form
 public:
     explicit CWizData_MedExp(QObject *parent = nullptr);
 
-    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_INPUT};
-    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_INPUT};
-    CDateField birthDate{this, "birthDate", nullptr, "Date of birth", 0, FF_INPUT};
-    CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_INPUT};
-    CStringField spouseFamilyName{this, "spouseFamilyName", nullptr, "Spouse last name", 0, FF_INPUT};
-    CDateField spouseBirthDate{this, "spouseBirthDate", nullptr, "Spouse date of birth", 0, FF_INPUT};
+    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};
+    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_KEEP_CF};
+    CDateField birthDate{this, "birthDate", nullptr, "Date of birth", 0, FF_KEEP_CF};
+    CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_KEEP_CF};
+    CStringField spouseFamilyName{this, "spouseFamilyName", nullptr, "Spouse last name", 0, FF_KEEP_CF};
+    CDateField spouseBirthDate{this, "spouseBirthDate", nullptr, "Spouse date of birth", 0, FF_KEEP_CF};
     CFloatField self1{this, "self1", nullptr, "Medical amount 1", 0, FF_INPUT};
     CFloatField self2{this, "self2", nullptr, "Medical amount 2", 0, FF_INPUT};
     CFloatField self3{this, "self3", nullptr, "Medical amount 3", 0, FF_INPUT};

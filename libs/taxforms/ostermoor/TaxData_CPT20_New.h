@@ -11,11 +11,11 @@ public:
     static constexpr int kFormCode = 57;
     explicit TaxData_CPT20_New(QObject *parent = nullptr);
 
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};
     CIntField electionKind{this, "electionKind", nullptr, "Election kind", 0, FF_INPUT};
     CFloatField electionAmount{this, "electionAmount", nullptr, "Elected amount", 0, FF_INPUT};
     CFloatField elected1{this, "elected1", nullptr, "Elected income 1", 0, FF_INPUT};

@@ -51,9 +51,16 @@ public:
     CFloatField t2017Reserve{this, "t2017Reserve", nullptr, "Reserve from T2017", 0, FF_INPUT};
     CFloatField t2017Adjustment{this, "t2017Adjustment", nullptr, "Adjustment from T2017", 0, FF_INPUT};
     CStringField lifeEvents{this, "lifeEvents", nullptr, "Life events", 0, FF_INPUT};
+    CIntField F17900{this, "F17900", "17900", "Answer at field 17900", 0, FF_INPUT};
+    CIntField F17905{this, "F17905", "17905", "Answer at field 17905", 0, FF_INPUT};
+    CIntField equityCount{this, "equityCount", nullptr, "Number of equity entries", 0, FF_INPUT};
     CFloatField F19700{this, "F19700", "19700", "Total capital gains (or losses)", 0, FF_CALC};
     CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};
     CFloatField mortgageForeclosure{this, "mortgageForeclosure", nullptr, "Mortgage foreclosures and conditional sales result", 0, FF_CALC};
+    // Dispositions of shares and units, one row each (Auto-Fill adds T5008 rows).
+    CTableField equityEntries{this, "equityEntries", {{"units", CField::KindFloat}, {"description", CField::KindString},
+                              {"proceeds", CField::KindFloat}, {"acb", CField::KindFloat}, {"outlays", CField::KindFloat}},
+                              "Shares and units disposed of", 0, FF_INPUT};
 
     void CalculateBeforeLine193();
     void CalculateTaxableCapGain();

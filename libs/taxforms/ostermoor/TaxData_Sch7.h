@@ -16,6 +16,10 @@ public:
     CFloatField F24650{this, "F24650", "24650", "Contributions January 1 to March 3 2025", 0, FF_INPUT};
     CFloatField F24700{this, "F24700", "24700", "Transfers", 0, FF_INPUT};
     CFloatField F24800{this, "F24800", "24800", "Deduction limit for 2024", 0, FF_INPUT};
+    CFloatField ownPriorYear{this, "ownPriorYear", nullptr, "Own contributions (prior-year receipts)", 0, FF_INPUT};
+    CFloatField ownCurrentYear{this, "ownCurrentYear", nullptr, "Own contributions (current-year receipts)", 0, FF_INPUT};
+    CFloatField spousePriorYear{this, "spousePriorYear", nullptr, "Spousal contributions (prior-year receipts)", 0, FF_INPUT};
+    CFloatField spouseCurrentYear{this, "spouseCurrentYear", nullptr, "Spousal contributions (current-year receipts)", 0, FF_INPUT};
     CFloatField prprEmployerContrib{this, "prprEmployerContrib", nullptr, "PRPP employer contributions", 0, FF_INPUT};
     CFloatField prpp1{this, "prpp1", nullptr, "PRPP contributions (slips) 1", 0, FF_INPUT};
     CFloatField prpp2{this, "prpp2", nullptr, "PRPP contributions (slips) 2", 0, FF_INPUT};

@@ -8,7 +8,7 @@ TaxData_Sch8::TaxData_Sch8(QObject *parent)
 
 void TaxData_Sch8::Calculate01()
 {
-    premium = FormMath::minOf(ppipPremiums, TaxRules2024::kQpipMaxPremium);
+    contributions = cppContributions.get();
 }
 
 int TaxData_Sch8::calculateForm()

@@ -19,9 +19,11 @@ public:
     CFloatField slipDonations2{this, "slipDonations2", nullptr, "Slip-fed donations 2", 0, FF_INPUT};
     CFloatField wizDonation1{this, "wizDonation1", nullptr, "Donations from the wizard 1", 0, FF_INPUT};
     CFloatField wizDonation2{this, "wizDonation2", nullptr, "Donations from the wizard 2", 0, FF_INPUT};
+    CFloatField sharedDonation{this, "sharedDonation", nullptr, "Donations shared with the spouse", 0, FF_INPUT};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income", 0, FF_INPUT};
     CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_INPUT};
     CIntField deceased{this, "deceased", nullptr, "Taxpayer deceased", 0, FF_INPUT};
+    CFloatField donationsClaimed{this, "donationsClaimed", nullptr, "Donations claimed", 0, FF_CALC};
     CFloatField donationsCredit{this, "donationsCredit", nullptr, "Donations and gifts credit", 0, FF_CALC};
 
     void Calculate01();

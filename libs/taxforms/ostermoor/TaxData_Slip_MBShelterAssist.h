@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 21;
     explicit TaxData_Slip_MBShelterAssist(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField benefitAmount{this, "benefitAmount", nullptr, "Benefit amount", 0, FF_INPUT};
 
     int calculate() override;

@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 24;
     explicit TaxData_Slip_NR4(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField currency{this, "currency", nullptr, "Currency", 0, FF_INPUT};
     CFloatField rate{this, "rate", nullptr, "Exchange rate", 0, FF_INPUT};
     CStringField incomeCode1{this, "incomeCode1", nullptr, "Income code 1", 0, FF_INPUT};

@@ -11,9 +11,9 @@ public:
     static constexpr int kSlipCode = 22;
     explicit TaxData_Slip_PRPP(QObject *parent = nullptr);
 
-    CStringField contractNumber{this, "contractNumber", nullptr, "Contract number", 0, FF_INPUT};
+    CStringField contractNumber{this, "contractNumber", nullptr, "Contract number", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField versionDescription{this, "versionDescription", nullptr, "Slip version", 0, FF_INPUT};
-    CStringField payerName{this, "payerName", nullptr, "Administrator name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Administrator name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField employeeCurrentYear{this, "employeeCurrentYear", nullptr, "Employee contributions for the current year", 0, FF_INPUT};
     CFloatField employeePriorYear{this, "employeePriorYear", nullptr, "Employee contributions for the prior year", 0, FF_INPUT};
     CFloatField employerContributions{this, "employerContributions", nullptr, "Employer contributions", 0, FF_INPUT};

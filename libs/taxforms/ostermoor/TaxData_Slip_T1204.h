@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 23;
     explicit TaxData_Slip_T1204(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField B82{this, "B82", "82", "Box 82", 0, FF_INPUT};
     CFloatField B84{this, "B84", "84", "Box 84", 0, FF_INPUT};
 

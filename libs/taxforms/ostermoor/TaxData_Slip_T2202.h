@@ -17,7 +17,7 @@ public:
     CStringField B13{this, "B13", "13", "Box 13", 0, FF_INPUT};
     CStringField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
     CStringField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
-    CStringField schoolName{this, "schoolName", nullptr, "School name", 0, FF_INPUT};
+    CStringField schoolName{this, "schoolName", nullptr, "School name", 0, FF_INSTANCE};
     CStringField fromPeriod1{this, "fromPeriod1", nullptr, "Session 1 from", 0, FF_INPUT};
     CStringField toPeriod1{this, "toPeriod1", nullptr, "Session 1 to", 0, FF_INPUT};
     CFloatField partTimeMonths1{this, "partTimeMonths1", nullptr, "Session 1 part-time months", 0, FF_INPUT};

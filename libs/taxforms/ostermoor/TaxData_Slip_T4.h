@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 1;
     explicit TaxData_Slip_T4(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Employer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Employer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField province{this, "province", nullptr, "Province of employment", 0, FF_INPUT};
     CIntField cppQppExempt{this, "cppQppExempt", nullptr, "CPP/QPP exempt", 0, FF_INPUT};
     CIntField eiExempt{this, "eiExempt", nullptr, "EI exempt", 0, FF_INPUT};

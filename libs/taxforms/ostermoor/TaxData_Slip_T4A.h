@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 2;
     explicit TaxData_Slip_T4A(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};
     CIntField B105Kind{this, "B105Kind", nullptr, "Box 105 kind", 0, FF_INPUT};
     CIntField B28Indicator{this, "B28Indicator", nullptr, "Box 28 indicator", 0, FF_INPUT};

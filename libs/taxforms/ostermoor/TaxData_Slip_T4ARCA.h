@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 15;
     explicit TaxData_Slip_T4ARCA(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Custodian name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Custodian name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
     CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
     CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};

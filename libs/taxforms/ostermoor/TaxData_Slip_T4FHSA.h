@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 26;
     explicit TaxData_Slip_T4FHSA(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Issuer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Issuer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};
     CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
     CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};

@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 14;
     explicit TaxData_Slip_T4PS(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Trustee name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Trustee name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};
     CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
     CFloatField B25{this, "B25", "25", "Box 25", 0, FF_INPUT};

@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 7;
     explicit TaxData_Slip_T4RIF(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator1{this, "indicator1", nullptr, "Spousal or common-law partner annuitant", 0, FF_INPUT};
     CIntField indicator2{this, "indicator2", nullptr, "Amounts from a deceased annuitant", 0, FF_INPUT};
     CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};

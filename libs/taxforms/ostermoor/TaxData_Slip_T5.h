@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 8;
     explicit TaxData_Slip_T5(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField currency{this, "currency", nullptr, "Currency", 0, FF_INPUT};
     CFloatField exchangeRate{this, "exchangeRate", nullptr, "Exchange rate", 0, FF_INPUT};
     CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};

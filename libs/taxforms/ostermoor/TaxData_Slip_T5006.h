@@ -11,7 +11,7 @@ public:
     static constexpr int kSlipCode = 16;
     explicit TaxData_Slip_T5006(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Corporation name", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Corporation name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
     CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
     CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};

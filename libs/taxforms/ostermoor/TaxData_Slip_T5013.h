@@ -11,8 +11,8 @@ public:
     static constexpr int kSlipCode = 13;
     explicit TaxData_Slip_T5013(QObject *parent = nullptr);
 
-    CStringField payerName{this, "payerName", nullptr, "Partnership name", 0, FF_INPUT};
-    CStringField partnershipId{this, "partnershipId", nullptr, "Partnership account number", 0, FF_INPUT};
+    CStringField payerName{this, "payerName", nullptr, "Partnership name", 0, FF_INSTANCE | FF_KEEP_CF};
+    CStringField partnershipId{this, "partnershipId", nullptr, "Partnership account number", 0, FF_KEEP_CF};
     CFloatField B5{this, "B5", "5", "Box 5", 0, FF_INPUT};
     CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
     CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};

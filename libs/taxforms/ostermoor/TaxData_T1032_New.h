@@ -14,10 +14,10 @@ public:
     CIntField pensioner{this, "pensioner", nullptr, "Pensioner (0) or pension transferee (1)", 0, FF_INPUT};
     CStringField spouseFirstName{this, "spouseFirstName", nullptr, "Spouse first name", 0, FF_INPUT};
     CStringField spouseLastName{this, "spouseLastName", nullptr, "Spouse last name", 0, FF_INPUT};
-    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_INPUT};
+    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_KEEP_CF};
     CStringField spouseOther{this, "spouseOther", nullptr, "Spouse further identification", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_KEEP_CF};
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
     CIntField spouseAge{this, "spouseAge", nullptr, "Spouse age", 0, FF_INPUT};
     CFloatField eligiblePension{this, "eligiblePension", nullptr, "Eligible pension income", 0, FF_INPUT};

@@ -10,13 +10,13 @@ public:
     static constexpr int kFormCode = 161;
     explicit TaxData_T1159(QObject *parent = nullptr);
 
-    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_INPUT};
-    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField identText{this, "identText", nullptr, "Non-resident account number", 0, FF_INPUT};
-    CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_INPUT};
-    CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INPUT};
+    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};
+    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_KEEP_CF};
+    CStringField identText{this, "identText", nullptr, "Non-resident account number", 0, FF_KEEP_CF};
+    CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_KEEP_CF};
+    CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField manualSwitch{this, "manualSwitch", nullptr, "Rental totals entered", 0, FF_INPUT};
     CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
     CFloatField netRentalIncome{this, "netRentalIncome", nullptr, "Net rental income", 0, FF_INPUT};

@@ -11,12 +11,12 @@ public:
     static constexpr int kFormCode = 15;
     explicit TaxData_T1163New(QObject *parent = nullptr);
 
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField firstName2{this, "firstName2", nullptr, "Partner first name", 0, FF_INPUT};
-    CStringField lastName2{this, "lastName2", nullptr, "Partner last name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CIntField farmProvince{this, "farmProvince", nullptr, "Province of the main farmstead", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField firstName2{this, "firstName2", nullptr, "Partner first name", 0, FF_PER_PERSON};
+    CStringField lastName2{this, "lastName2", nullptr, "Partner last name", 0, FF_PER_PERSON};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CIntField farmProvince{this, "farmProvince", nullptr, "Province of the main farmstead", 0, FF_KEEP_CF};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross farming income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
     CFloatField supportA{this, "supportA", nullptr, "Supporting total A", 0, FF_INPUT};

@@ -11,15 +11,15 @@ public:
     static constexpr int kFormCode = 39;
     explicit TaxData_T1ANew(QObject *parent = nullptr);
 
-    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField city{this, "city", nullptr, "City", 0, FF_INPUT};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
-    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_KEEP_CF};
     CFloatField employmentPos{this, "employmentPos", nullptr, "Employment income", 0, FF_INPUT};
     CFloatField employmentNeg{this, "employmentNeg", nullptr, "Employment loss", 0, FF_INPUT};
     CFloatField investmentPos{this, "investmentPos", nullptr, "Investment income", 0, FF_INPUT};

@@ -1,8 +1,8 @@
 #include "TaxData_T1KSNew.h"
 #include "FormMath.h"
 
-TaxData_T1KSNew::TaxData_T1KSNew(QObject *parent)
-    : CTaxData_Form(KIND_FORM, 93, parent)
+TaxData_T1KSNew::TaxData_T1KSNew(int formCode, QObject *parent)
+    : CTaxData_Form(KIND_FORM, formCode, parent)
 {
 }
 

@@ -8,21 +8,22 @@ class TaxData_T1KSNew : public CTaxData_Form
     Q_OBJECT
     Q_CLASSINFO("title", "T1 summary (amounts entered, not computed)")
 public:
-    explicit TaxData_T1KSNew(QObject *parent = nullptr);
+    // Codes 93, 159, 165 share this class; the factory hands over the code.
+    explicit TaxData_T1KSNew(int formCode = 93, QObject *parent = nullptr);
 
     CStringField password{this, "password", nullptr, "File password", 0, FF_HIDDEN};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
-    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_INPUT};
-    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};
+    CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_KEEP_CF};
+    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
     CStringField provinceName{this, "provinceName", nullptr, "Province name", 0, FF_INPUT};
-    CStringField otherIdentText{this, "otherIdentText", nullptr, "Further identification", 0, FF_INPUT};
-    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
-    CStringField email{this, "email", nullptr, "E-mail address", 0, FF_INPUT};
-    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_INPUT};
-    CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_INPUT};
+    CStringField otherIdentText{this, "otherIdentText", nullptr, "Further identification", 0, FF_KEEP_CF};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_KEEP_CF};
+    CStringField email{this, "email", nullptr, "E-mail address", 0, FF_KEEP_CF};
+    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_KEEP_CF};
+    CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_KEEP_CF};
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
     CFloatField L10100{this, "L10100", "10100", "Employment income", 0, FF_NETFILE};
     CFloatField L15000{this, "L15000", "15000", "Total income", 0, FF_NETFILE};

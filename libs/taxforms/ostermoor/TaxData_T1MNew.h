@@ -12,9 +12,9 @@ public:
     explicit TaxData_T1MNew(QObject *parent = nullptr);
 
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CFloatField expenses{this, "expenses", nullptr, "Moving expenses", 0, FF_INPUT};
     CFloatField incomeAtNewLocation{this, "incomeAtNewLocation", nullptr, "Income at the new location", 0, FF_INPUT};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};

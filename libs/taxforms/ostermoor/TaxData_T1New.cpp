@@ -10,9 +10,10 @@ TaxData_T1New::TaxData_T1New(QObject *parent)
 // Total income from the lines and the amounts the stage calculation left.
 void TaxData_T1New::CalculateTotalIncome(bool)
 {
+    L14700 = L14400 + L14500 + L14600;
     L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
              + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
-             + L13500 + L13700 + L13900 + L14100 + L14300 + L14700;
+             + L13500 + L13700 + L13900 + L14100 + L14300 + L14700 + planIncome;
 }
 
 void TaxData_T1New::CalculateLine213ByWorkSheet()
@@ -21,7 +22,6 @@ void TaxData_T1New::CalculateLine213ByWorkSheet()
 
 void TaxData_T1New::CalculateNetIncomeBeforeF21700()
 {
-    L14700 = L14400 + L14500 + L14600;
 }
 
 void TaxData_T1New::CalculateNetIncomeBeforeCCT()
@@ -31,7 +31,7 @@ void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 {
     L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700
-             + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200;
+             + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200 + planDeduction;
     L23400 = L15000 - L23300;
 }
 
@@ -163,7 +163,7 @@ void TaxData_T1New::CalculateBalance(bool)
     L43700 = taxDeducted.get();
     L48200 = L43700 + L44000 + L44800 + L45000 + L45200 + L45300 + L45350 + L45355 + L45400 + L45600
              + L45700 + L46900 + L47555 + L47556 + L47600 + L47900;
-    const double balance = L43500 - L48200;
+    balance = L43500 - L48200;
     L48400 = pos(-balance);
     L48500 = pos(balance);
 }

@@ -11,9 +11,10 @@ public:
     static constexpr int kFormCode = 21;
     explicit TaxData_T2042New(QObject *parent = nullptr);
 
-    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_INPUT};
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
+    CStringField item15{this, "item15", nullptr, "Item 15", 0, FF_INPUT};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross farming income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
     CFloatField supportA{this, "supportA", nullptr, "Supporting total A", 0, FF_INPUT};

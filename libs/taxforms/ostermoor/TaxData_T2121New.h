@@ -11,9 +11,9 @@ public:
     static constexpr int kFormCode = 51;
     explicit TaxData_T2121New(QObject *parent = nullptr);
 
-    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_INPUT};
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
     CIntField eiIndicator{this, "eiIndicator", nullptr, "Earnings count for EI", 0, FF_INPUT};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross fishing income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};

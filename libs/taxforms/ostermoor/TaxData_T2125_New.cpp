@@ -9,8 +9,8 @@ TaxData_T2125_New::TaxData_T2125_New(int formCode, QObject *parent)
 // Gross income less expenses.
 void TaxData_T2125_New::Calculate01()
 {
-    grossTotal = grossIncome.get();
-    netIncome = grossIncome - expenses;
+    grossTotal = grossIncome + govContractIncome;
+    netIncome = grossTotal - expenses;
 }
 
 int TaxData_T2125_New::calculateForm()

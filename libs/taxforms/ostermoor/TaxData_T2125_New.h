@@ -11,21 +11,22 @@ public:
     // Codes 125 and 131 share this class; the code tells them apart.
     explicit TaxData_T2125_New(int formCode, QObject *parent = nullptr);
 
-    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_INPUT};
-    CStringField description{this, "description", nullptr, "Description", 0, FF_INPUT};
-    CIntField kind{this, "kind", nullptr, "Business (0) or professional (1)", 0, FF_INPUT};
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
+    CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
+    CIntField kind{this, "kind", nullptr, "Business (0) or professional (1)", 0, FF_KEEP_CF};
     CIntField eiIndicator{this, "eiIndicator", nullptr, "Earnings count for EI", 0, FF_INPUT};
     CIntField secondPart{this, "secondPart", nullptr, "Second part", 0, FF_INPUT};
     CIntField altSelector{this, "altSelector", nullptr, "Alternative net", 0, FF_INPUT};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross income", 0, FF_INPUT};
+    CFloatField govContractIncome{this, "govContractIncome", nullptr, "Government service contract income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
     CFloatField secondNet{this, "secondNet", nullptr, "Second-part net", 0, FF_INPUT};
     CFloatField altNet{this, "altNet", nullptr, "Alternative net", 0, FF_INPUT};
     CFloatField secondAmt1{this, "secondAmt1", nullptr, "Second-part amount 1", 0, FF_INPUT};
     CFloatField secondAmt2{this, "secondAmt2", nullptr, "Second-part amount 2", 0, FF_INPUT};
-    CStringField secondPartName{this, "secondPartName", nullptr, "Second-part name", 0, FF_INPUT};
+    CStringField secondPartName{this, "secondPartName", nullptr, "Second-part name", 0, FF_PER_PERSON};
     CFloatField supportA{this, "supportA", nullptr, "Supporting total A", 0, FF_INPUT};
     CFloatField support67650{this, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT};
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};

@@ -12,6 +12,7 @@ public:
 
     CFloatField insurable1{this, "insurable1", nullptr, "Insurable earnings", 0, FF_INPUT};
     CFloatField insurable2{this, "insurable2", nullptr, "Insurable earnings (second)", 0, FF_INPUT};
+    CFloatField insurableCount{this, "insurableCount", nullptr, "Insurable earnings count", 0, FF_INPUT};
     CIntField slipIndicator{this, "slipIndicator", nullptr, "All slips indicator", 0, FF_INPUT};
     CFloatField eiAmount{this, "eiAmount", nullptr, "EI premiums deducted", 0, FF_INPUT};
     CFloatField ppipAmount{this, "ppipAmount", nullptr, "PPIP premiums deducted", 0, FF_INPUT};

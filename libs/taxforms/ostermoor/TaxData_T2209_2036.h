@@ -11,7 +11,7 @@ public:
     static constexpr int kFormCode = 35;
     explicit TaxData_T2209_2036(QObject *parent = nullptr);
 
-    CStringField country{this, "country", nullptr, "Country", 0, FF_INPUT};
+    CStringField country{this, "country", nullptr, "Country", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField nonBusIncome{this, "nonBusIncome", nullptr, "Foreign non-business income", 0, FF_INPUT};
     CFloatField nonBusTax{this, "nonBusTax", nullptr, "Foreign non-business tax", 0, FF_INPUT};
     CFloatField busIncome{this, "busIncome", nullptr, "Foreign business income", 0, FF_INPUT};

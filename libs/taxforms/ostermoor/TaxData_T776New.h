@@ -10,15 +10,15 @@ public:
     static constexpr int kFormCode = 12;
     explicit TaxData_T776New(QObject *parent = nullptr);
 
-    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField identText{this, "identText", nullptr, "Identification", 0, FF_INPUT};
-    CStringField propertyAddress{this, "propertyAddress", nullptr, "Address of the property", 0, FF_INPUT};
+    CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField identText{this, "identText", nullptr, "Identification", 0, FF_KEEP_CF};
+    CStringField propertyAddress{this, "propertyAddress", nullptr, "Address of the property", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
     CFloatField otherIncome{this, "otherIncome", nullptr, "Other related income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Total expenses", 0, FF_INPUT};
     CFloatField cca{this, "cca", nullptr, "Capital cost allowance", 0, FF_INPUT};
-    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_INPUT, 100.0};
+    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
     CFloatField allPropertiesTotal{this, "allPropertiesTotal", nullptr, "Net of all properties", 0, FF_INPUT};
     CFloatField supportC{this, "supportC", nullptr, "Supporting total C", 0, FF_INPUT};
     CFloatField support67650{this, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT};

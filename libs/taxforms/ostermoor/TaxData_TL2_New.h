@@ -11,9 +11,9 @@ public:
     static constexpr int kFormCode = 92;
     explicit TaxData_TL2_New(QObject *parent = nullptr);
 
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CFloatField meals{this, "meals", nullptr, "Meals", 0, FF_INPUT};
     CFloatField lodging{this, "lodging", nullptr, "Lodging", 0, FF_INPUT};
     CFloatField claim{this, "claim", nullptr, "Claim", 0, FF_CALC};

@@ -9,9 +9,10 @@ class TaxData_UnusedForm : public CTaxData_Form
     Q_OBJECT
     Q_CLASSINFO("title", "Form not used in 2024 (amounts entered, not computed)")
 public:
-    explicit TaxData_UnusedForm(QObject *parent = nullptr);
+    // Codes 2, 5, 151, 166, 198 share this class; the factory hands over the code.
+    explicit TaxData_UnusedForm(int formCode = 2, QObject *parent = nullptr);
 
-    CStringField description{this, "description", nullptr, "Description", 0, FF_INPUT};
+    CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
 
 };

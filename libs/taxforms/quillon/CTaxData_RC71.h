@@ -11,17 +11,19 @@ public:
     static constexpr int kFormCode = 53;
     explicit CTaxData_RC71(QObject *parent = nullptr);
 
-    CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_INPUT};
-    CStringField discounterCode{this, "discounterCode", nullptr, "Discounter code", 0, FF_INPUT};
+    CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_KEEP_CF};
+    CStringField discounterCode{this, "discounterCode", nullptr, "Discounter code", 0, FF_KEEP_CF};
     CStringField discounterAddress{this, "discounterAddress", nullptr, "Discounter address", 0, FF_INPUT};
-    CStringField businessPhone{this, "businessPhone", nullptr, "Discounter telephone", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_INPUT};
-    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
+    CStringField businessPhone{this, "businessPhone", nullptr, "Discounter telephone", 0, FF_KEEP_CF};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField fullName{this, "fullName", nullptr, "Full name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_KEEP_CF};
     CStringField F10005{this, "F10005", "10005", "Text field 10005", 0, FF_INPUT};
+    CIntField esignIndicator{this, "esignIndicator", nullptr, "Signed electronically", 0, FF_INPUT};
+    CDateTimeField signDateTime{this, "signDateTime", nullptr, "Date and time signed", 0, FF_INPUT};
     CFloatField refundInput{this, "refundInput", nullptr, "Refund", 0, FF_INPUT};
     CFloatField discountPaid{this, "discountPaid", nullptr, "Amount paid to the client", 0, FF_INPUT};
     CFloatField discount{this, "discount", nullptr, "Discount", 0, FF_CALC};

@@ -13,8 +13,8 @@ public:
 
     CStringField efileNumber{this, "efileNumber", nullptr, "EFILE number", 0, FF_INPUT};
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CDateTimeField requestDate{this, "requestDate", nullptr, "Request date", 0, FF_INPUT};
     CStringField lineNumber{this, "lineNumber", nullptr, "Line number", 0, FF_INPUT};
     CFloatField previousAmount{this, "previousAmount", nullptr, "Previous amount", 0, FF_INPUT};

@@ -12,9 +12,9 @@ public:
     explicit CTaxData_T2205(QObject *parent = nullptr);
 
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
-    CStringField name{this, "name", nullptr, "Name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_INPUT};
+    CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_KEEP_CF};
     CStringField contributorName{this, "contributorName", nullptr, "Contributor name", 0, FF_INPUT};
     CFloatField rrspAmount{this, "rrspAmount", nullptr, "RRSP amounts from slips", 0, FF_INPUT};
     CFloatField amountToInclude{this, "amountToInclude", nullptr, "Amount to include", 0, FF_INPUT};

@@ -11,7 +11,7 @@ public:
     static constexpr int kFormCode = 185;
     explicit TaxData_RC59X_e(QObject *parent = nullptr);
 
-    CStringField businessNumber{this, "businessNumber", nullptr, "Business number", 0, FF_INPUT};
-    CStringField representativeName{this, "representativeName", nullptr, "Representative name", 0, FF_INPUT};
+    CStringField businessNumber{this, "businessNumber", nullptr, "Business number", 0, FF_KEEP_CF};
+    CStringField representativeName{this, "representativeName", nullptr, "Representative name", 0, FF_KEEP_CF};
 
 };

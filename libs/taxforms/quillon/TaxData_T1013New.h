@@ -12,14 +12,18 @@ public:
     explicit TaxData_T1013New(QObject *parent = nullptr);
 
     CStringField softwareCode{this, "softwareCode", nullptr, "Software code", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
-    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_INPUT};
-    CStringField representativeId{this, "representativeId", nullptr, "Representative identifier", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField telephone{this, "telephone", nullptr, "Telephone", 0, FF_KEEP_CF};
+    CStringField representativeId{this, "representativeId", nullptr, "Representative identifier", 0, FF_KEEP_CF};
     CIntField authLevel{this, "authLevel", nullptr, "Authorization level", 0, FF_INPUT};
     CDateField date{this, "date", nullptr, "Date", 0, FF_INPUT};
     CDateTimeField signDateTime{this, "signDateTime", nullptr, "Date and time signed", 0, FF_INPUT};
+    CIntField filingStatus{this, "filingStatus", nullptr, "Filing status", 0, FF_INPUT};
+    CStringField filingTime{this, "filingTime", nullptr, "Filing time", 0, FF_INPUT};
+    CStringField confirmation{this, "confirmation", nullptr, "Confirmation number", 0, FF_INPUT};
+    CStringField message{this, "message", nullptr, "Message", 0, FF_INPUT};
 
     void Calculate01();
     bool hasSignDate() const;

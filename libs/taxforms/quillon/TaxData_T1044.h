@@ -11,7 +11,7 @@ public:
     static constexpr int kFormCode = 186;
     explicit TaxData_T1044(QObject *parent = nullptr);
 
-    CStringField organizationName{this, "organizationName", nullptr, "Organization name", 0, FF_INPUT};
+    CStringField organizationName{this, "organizationName", nullptr, "Organization name", 0, FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
 
 };

@@ -12,10 +12,10 @@ public:
     explicit TaxData_T1172New(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
-    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_INPUT};
-    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_INPUT};
-    CStringField address{this, "address", nullptr, "Address", 0, FF_INPUT};
-    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_INPUT};
+    CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CStringField address{this, "address", nullptr, "Address", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Accumulated income payments", 0, FF_INPUT};
     CIntField selector1{this, "selector1", nullptr, "Selector 1", 0, FF_INPUT};
     CIntField selector2{this, "selector2", nullptr, "Selector 2", 0, FF_INPUT};

@@ -12,7 +12,7 @@ public:
     explicit TaxData_T1248SchD(QObject *parent = nullptr);
 
     CIntField factualResident{this, "factualResident", nullptr, "Factual resident", 0, FF_INPUT};
-    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INPUT};
+    CStringField country{this, "country", nullptr, "Country of residence", 0, FF_INSTANCE | FF_KEEP_CF};
     CDateField entryDate{this, "entryDate", nullptr, "Date of entry", 0, FF_INPUT};
 
     bool isFactualResident() const;

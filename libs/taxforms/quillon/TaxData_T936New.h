@@ -30,6 +30,7 @@ public:
     CFloatField netCapitalLosses{this, "netCapitalLosses", nullptr, "Net capital losses", 0, FF_INPUT};
     CFloatField dividends{this, "dividends", nullptr, "Dividends", 0, FF_INPUT};
     CFloatField lastYearCnil{this, "lastYearCnil", nullptr, "CNIL at end of last year", 0, FF_INPUT};
+    CFloatField accumulatedCapitalLoss{this, "accumulatedCapitalLoss", nullptr, "Accumulated capital loss", 0, FF_INPUT};
     CFloatField result1{this, "result1", nullptr, "Cumulative net investment loss", 0, FF_CALC};
     CFloatField result2{this, "result2", nullptr, "CNIL for the capital gains deduction", 0, FF_CALC};
 

@@ -7,13 +7,15 @@ foreach(v SRC BIN CC CXX SECONDS SEEDS)
   endif()
 endforeach()
 
+# Light optimisation and line tables only: quick to compile, readable reports.
+set(flags "-O1 -gline-tables-only -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SRC} -B ${BIN}
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo
+          -DCMAKE_BUILD_TYPE=None
           -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
           -DWRENFOLD_FUZZ=ON
-          "-DCMAKE_C_FLAGS=-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer"
-          "-DCMAKE_CXX_FLAGS=-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer"
+          "-DCMAKE_C_FLAGS=${flags}"
+          "-DCMAKE_CXX_FLAGS=${flags}"
           "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address"
           "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address"
   RESULT_VARIABLE rc)

@@ -29,7 +29,7 @@ inline QByteArray ints(std::initializer_list<qint32> values)
 
 inline QByteArray marker()
 {
-    return QByteArray(ReturnFile::kMarkerLength, ReturnFile::kMarkerByte);
+    return QByteArray(8, 98);
 }
 
 // A record holding only the flag word (used as a recognisable value) and
@@ -67,11 +67,13 @@ struct Record
     QByteArray data;   // the object's record
 };
 
-// One person block, written with exactly the fields its version holds.
+// One person block, written with exactly the fields its version holds.  The
+// version limits are spelled out here, not taken from the reader, so that a
+// reader with a wrong limit fails against these blocks.
 struct Block
 {
-    qint32 version = ReturnFile::kCurrentVersion;
-    qint32 year = ReturnFile::kTaxYear;
+    qint32 version = 66098;
+    qint32 year = 2024;
     qint32 status = 7;
     QString password;
     QString tag = QString(ReturnFile::fileTag());
@@ -87,36 +89,36 @@ struct Block
         QByteArray b;
         MyDataStream s(&b, QIODevice::WriteOnly);
         s << version << year;
-        if (version > ReturnFile::kReservedIntAbove)
+        if (version > 65988)
             s << qint32(0);
-        if (version > ReturnFile::kStatusAbove)
+        if (version > 65865)
             s << status;
         CReservedArea area;
-        area.setString(ReturnFile::kSlotPassword, CString(password));
-        area.setString(ReturnFile::kSlotTag, CString(tag));
+        area.setString(1, CString(password));
+        area.setString(2, CString(tag));
         area.writeToArchive(s);
         s << nextId << province;
         s << qint32(forms.size());
         for (const Record &r : forms) {
             s << qint32(r.type);
-            if (version > ReturnFile::kFormIdsAbove)
+            if (version > 65855)
                 s << qint32(r.id) << qint32(r.link);
             s.writeRawData(r.data.constData(), r.data.size());
         }
         s << qint32(slips.size());
         for (const Record &r : slips) {
             s << qint32(r.type) << qint32(r.id);
-            if (version > ReturnFile::kSlipLinkAbove)
+            if (version > 65856)
                 s << qint32(r.link);
             s.writeRawData(r.data.constData(), r.data.size());
         }
-        if (version > ReturnFile::kNotesAbove) {
+        if (version > 65715) {
             s << qint32(notes.size());
             for (const Record &r : notes) {
                 s << qint32(1) << qint32(r.type);
                 s.writeRawData(r.data.constData(), r.data.size());
             }
-            if (version > ReturnFile::kLegacyAbove) {
+            if (version > 65776) {
                 s.writeRawData(marker().constData(), marker().size());
                 s.writeRawData(legacy.constData(), legacy.size());
                 s.writeRawData(marker().constData(), marker().size());
@@ -143,7 +145,7 @@ inline QByteArray dependants(int records)
         d[0].setFirstName(QStringLiteral("Ada"));
     QByteArray b;
     MyDataStream s(&b, QIODevice::WriteOnly);
-    d.serilize(ReturnFile::kCurrentVersion, s);
+    d.serilize(66098, s);
     return b;
 }
 

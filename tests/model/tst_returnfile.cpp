@@ -198,8 +198,8 @@ void TestReturnFile::roundTripIsEqualAndByteIdentical()
         QCOMPARE(b.nextEntryId(), a.nextEntryId());
         QCOMPARE(b.forms().first()->type, int(FORM_T1KS));
         QCOMPARE(b.province(), int(PROV_NONRESIDENT));
-        QCOMPARE(b.fileVersion(), ReturnFile::kCurrentVersion);
-        QCOMPARE(b.taxYear(), ReturnFile::kTaxYear);
+        QCOMPARE(b.fileVersion(), 66098);
+        QCOMPARE(b.taxYear(), 2024);
         QVERIFY(b.isCoupledReturn());
         QVERIFY(!b.wizards().isEmpty());
     }
@@ -303,8 +303,10 @@ void TestReturnFile::versionGates()
                   {FORM_T776, 121, 5, objectRecord(FORM_T776, 2)}};
     self.slips = {{SLIP_T4, 130, 7, objectRecord(SLIP_T4, 3)}};
     self.notes = {{4, 0, 0, objectRecord(0, 4)}};
-    if (version > ReturnFile::kLegacyPiecesAbove)
-        self.legacy = ints({3}) + "abc" + ints({2, 2}) + "de" + ints({0});
+    if (version > 66063)
+        // A piece holding marker bytes: only a reader that counts pieces
+        // gets past it.
+        self.legacy = ints({3}) + "abc" + ints({2, 9}) + marker() + "x" + ints({0});
     else
         self.legacy = ints({3}) + "abc" + ints({1}) + QByteArray(40, 'z');
     Block spouse = emptySpouse();
@@ -319,7 +321,7 @@ void TestReturnFile::versionGates()
     QCOMPARE(p.status(), version > 65865 ? 7 : -100);
 
     const bool ids = version > 65855;
-    QCOMPARE(formKeys(p), (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, ids ? 0 : 0},
+    QCOMPARE(formKeys(p), (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, 0},
                                               {FORM_T776, ids ? 121 : 201, ids ? 5 : 0}}));
     QCOMPARE(p.nextEntryId(), ids ? 200 : 202);
     QCOMPARE(p.forms().at(1)->object->m_nFlag, 2u);

@@ -336,3 +336,9 @@ void FamilyTaxData::recordFilingStatus(int formType, int status, const CString &
     if (IndividualTaxData *p = currentPerson())
         p->recordFilingStatus(formType, status, text);
 }
+
+int FamilyTaxData::prerequisiteFormType(int type) const
+{
+    const IndividualTaxData *p = currentPerson();
+    return p ? p->prerequisiteFormType(type) : 0;
+}

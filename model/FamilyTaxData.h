@@ -81,6 +81,7 @@ public:
     bool setStringValue(int id, const CString &text);
     CString personFileName();
     void recordFilingStatus(int formType, int status, const CString &text);
+    int prerequisiteFormType(int type) const;
 
     // ---- balance and status texts
     void balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const;

@@ -236,6 +236,9 @@ public:
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);
     CString summaryText(int flag = 0);
+    // The form a province wants present before this one (0: none).  No
+    // provincial library of this edition asks for one.
+    int prerequisiteFormType(int) const { return 0; }
 
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);

@@ -101,6 +101,70 @@ constexpr double kCaiSpouseShare = 0.5;
 constexpr double kCaiChildShare = 0.25;
 constexpr double kCaiRuralSupplement = 0.2;
 
+// Donations claimed up to this share of net income (all of them in the year of death).
+constexpr double kDonationNetIncomeLimit = 0.75;
+
+// Canada training credit: at most this share of the eligible fees.
+constexpr double kTrainingCreditFeeShare = 0.5;
+
+// Child care expenses: at most this share of earned income.
+constexpr double kChildCareEarnedIncomeShare = 2.0 / 3.0;
+
+// Additional tax on accumulated income payments (federal part, and the rate
+// that applies to residents of Quebec and outside Canada).
+constexpr double kAipTaxRate = 0.12;
+constexpr double kAipTaxRateOther = 0.20;
+
+// Alternative minimum tax: exemption and rate.
+constexpr double kAmtExemption = 173205.0;
+constexpr double kAmtRate = 0.205;
+
+// Foreign non-business tax above this share of the income is deducted.
+constexpr double kForeignTaxCreditLimit = 0.15;
+
+// Northern residents: daily residency amount and the net-income cap.
+constexpr double kNorthernDailyAmount = 11.0;
+constexpr double kNorthernNetIncomeShare = 0.2;
+
+// Provincial minimum tax stand-in rate.
+constexpr double kProvincialMinTaxRate = 0.1;
+
+// Pension income splitting: at most half of the eligible pension.
+constexpr double kPensionSplitShare = 0.5;
+
+// Canada workers benefit, basic maximum for a single person.
+constexpr double kCwbMaxSingle = 1590.0;
+
+// Multigenerational home renovation credit: expenses cap and rate.
+constexpr double kMultigenExpenseCap = 50000.0;
+constexpr double kMultigenRate = 0.15;
+
+// Home accessibility expenses cap.
+constexpr double kHomeAccessibilityCap = 20000.0;
+
+// Tax on excess employees profit sharing plan amounts.
+constexpr double kEpspExcessRate = 0.33;
+
+// Working at home, flat rate: days and amount per day.
+constexpr double kHomeOfficeMaxDays = 200.0;
+constexpr double kHomeOfficeDailyRate = 2.0;
+
+// Air quality improvement credit rate.
+constexpr double kAirQualityRate = 0.3;
+
+// Social benefits repayment: old age security above the threshold, and
+// employment insurance benefits above theirs.
+constexpr double kOasRecoveryThreshold = 90997.0;
+constexpr double kOasRecoveryRate = 0.15;
+constexpr double kEiRepaymentThreshold = 79000.0;
+constexpr double kEiRepaymentRate = 0.3;
+
+// Security options deduction share.
+constexpr double kSecurityOptionDeduction = 0.5;
+
+// Lifetime capital gains exemption.
+constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
+
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = 0.009;
 

@@ -8,14 +8,9 @@
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_InstalmentCalc.h"
-#include "TaxData_Slip_T4.h"
-#include "TaxData_Slip_T5.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
-#include "TaxData_T183New.h"
-#include "TaxData_T185.h"
 #include "TaxData_T2125_New.h"
-#include "TaxData_TaxNote.h"
 #include "TaxRules2024.h"
 
 #include <QMetaClassInfo>

@@ -8,7 +8,7 @@ CTaxData_T1219::CTaxData_T1219(QObject *parent)
 
 void CTaxData_T1219::Calculate01()
 {
-    result = amount * 0.1;
+    result = amount * TaxRules2024::kProvincialMinTaxRate;
 }
 
 int CTaxData_T1219::calculateForm()

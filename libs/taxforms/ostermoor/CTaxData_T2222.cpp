@@ -8,7 +8,8 @@ CTaxData_T2222::CTaxData_T2222(QObject *parent)
 
 void CTaxData_T2222::Calculate01()
 {
-    deduction = FormMath::minOf(zoneATravel + zoneBTravel + (zoneADays + zoneBDays) * 11.0, pos(netIncomeInput) * 0.2);
+    deduction = FormMath::minOf(zoneATravel + zoneBTravel + (zoneADays + zoneBDays) * TaxRules2024::kNorthernDailyAmount,
+                               pos(netIncomeInput) * TaxRules2024::kNorthernNetIncomeShare);
 }
 
 int CTaxData_T2222::calculateForm()

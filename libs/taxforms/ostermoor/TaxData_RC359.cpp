@@ -9,7 +9,7 @@ TaxData_RC359::TaxData_RC359(QObject *parent)
 void TaxData_RC359::Calculate01()
 {
     deduction = excess.get();
-    tax = excess * 0.33;
+    tax = excess * TaxRules2024::kEpspExcessRate;
 }
 
 int TaxData_RC359::calculateForm()

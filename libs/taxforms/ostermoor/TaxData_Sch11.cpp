@@ -11,7 +11,7 @@ void TaxData_Sch11::Calculate01()
 {
     const double available = F32000 + tuitionAmount + unusedLastYear;
     tuitionClaimed = FormMath::minOf(available, pos(incomeFigure - creditsInput));
-    trainingCredit = trainingCreditAllowed != 0 ? FormMath::minOf(trainingCreditLimit, F32000 * 0.5) : 0.0;
+    trainingCredit = trainingCreditAllowed != 0 ? FormMath::minOf(trainingCreditLimit, F32000 * TaxRules2024::kTrainingCreditFeeShare) : 0.0;
     transferable = pos(available - tuitionClaimed);
     F59140 = transferable.get();
 }

@@ -8,7 +8,7 @@ TaxData_Sch12_2016::TaxData_Sch12_2016(QObject *parent)
 
 void TaxData_Sch12_2016::Calculate01()
 {
-    amount = FormMath::minOf(expenses, 20000.0);
+    amount = FormMath::minOf(expenses, TaxRules2024::kHomeAccessibilityCap);
 }
 
 int TaxData_Sch12_2016::calculateForm()

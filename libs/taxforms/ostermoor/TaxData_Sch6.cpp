@@ -8,7 +8,7 @@ TaxData_Sch6::TaxData_Sch6(QObject *parent)
 
 void TaxData_Sch6::Calculate01()
 {
-    benefit = pos(FormMath::minOf(workingIncome + businessIncome + selfEmployment, 1590.0) - acwb1 - acwb2);
+    benefit = pos(FormMath::minOf(workingIncome + businessIncome + selfEmployment, TaxRules2024::kCwbMaxSingle) - acwb1 - acwb2);
     result2 = 0.0;
 }
 

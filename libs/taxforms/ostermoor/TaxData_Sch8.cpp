@@ -8,7 +8,7 @@ TaxData_Sch8::TaxData_Sch8(QObject *parent)
 
 void TaxData_Sch8::Calculate01()
 {
-    contributions = cppContributions.get();
+    premium = FormMath::minOf(ppipPremiums, TaxRules2024::kQpipMaxPremium);
 }
 
 int TaxData_Sch8::calculateForm()

@@ -9,7 +9,7 @@ TaxData_T1032_New::TaxData_T1032_New(QObject *parent)
 // Up to half of the eligible pension can be split.
 void TaxData_T1032_New::CalculateMaxSplitInc()
 {
-    maxSplit = (pensioner == 0 ? eligiblePension.get() : receiverEligible.get()) * 0.5;
+    maxSplit = (pensioner == 0 ? eligiblePension.get() : receiverEligible.get()) * TaxRules2024::kPensionSplitShare;
     splitAmount = FormMath::minOf(electedAmount, maxSplit);
 }
 

@@ -11,7 +11,7 @@ public:
     // Codes 93, 159, 165 share this class; the factory hands over the code.
     explicit TaxData_T1KSNew(int formCode = 93, QObject *parent = nullptr);
 
-    CStringField password{this, "password", nullptr, "File password", 0, FF_HIDDEN};
+    CStringField password{this, "password", nullptr, "File password", 0, FF_PASSWORD};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
     CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};
     CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_KEEP_CF};

@@ -19,7 +19,7 @@ void TaxData_T2209_2036::Calculate01()
 
 void TaxData_T2209_2036::Adjust15Percent()
 {
-    excess15 = pos(nonBusTax - nonBusIncome * 0.15);
+    excess15 = pos(nonBusTax - nonBusIncome * TaxRules2024::kForeignTaxCreditLimit);
 }
 
 int TaxData_T2209_2036::calculateForm()

@@ -17,7 +17,7 @@ void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()
 
 void TaxData_T691New::CalculateToLine95()
 {
-    line95 = pos(line65 - 173205.0) * 0.205;
+    line95 = pos(line65 - TaxRules2024::kAmtExemption) * TaxRules2024::kAmtRate;
 }
 
 void TaxData_T691New::CalculateToEnd()

@@ -9,7 +9,7 @@ TaxData_T778New::TaxData_T778New(QObject *parent)
 // The smaller of the expenses and two thirds of earned income.
 void TaxData_T778New::Calculate01()
 {
-    deduction = FormMath::minOf(expenses, pos(earnedIncome) * 2.0 / 3.0);
+    deduction = FormMath::minOf(expenses, pos(earnedIncome) * TaxRules2024::kChildCareEarnedIncomeShare);
 }
 
 void TaxData_T778New::SyncWithSpouseT778(const TaxData_T778New &other)

@@ -28,12 +28,13 @@ void TaxData_WS_D1::resetDivDetailsAmounts()
 // Repayment of old age security above the threshold (15 %) and of EI benefits.
 void TaxData_WS_D1::CalculateF23500()
 {
-    F23500 = FormMath::minOf(L11300, pos(L23400 - 90997.0) * 0.15) + FormMath::minOf(eiBenefits, pos(L23400 - 79000.0) * 0.3);
+    F23500 = FormMath::minOf(L11300, pos(L23400 - TaxRules2024::kOasRecoveryThreshold) * TaxRules2024::kOasRecoveryRate)
+             + FormMath::minOf(eiBenefits, pos(L23400 - TaxRules2024::kEiRepaymentThreshold) * TaxRules2024::kEiRepaymentRate);
 }
 
 void TaxData_WS_D1::CalculateF24901()
 {
-    F24901 = securityOption * 0.5;
+    F24901 = securityOption * TaxRules2024::kSecurityOptionDeduction;
 }
 
 double TaxData_WS_D1::getF12000() const

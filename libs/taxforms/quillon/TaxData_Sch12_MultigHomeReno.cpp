@@ -8,7 +8,7 @@ TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno(QObject *parent)
 
 void TaxData_Sch12_MultigHomeReno::Calculate01()
 {
-    credit = FormMath::minOf(expenses, 50000.0) * 0.15;
+    credit = FormMath::minOf(expenses, TaxRules2024::kMultigenExpenseCap) * TaxRules2024::kMultigenRate;
 }
 
 int TaxData_Sch12_MultigHomeReno::calculateForm()

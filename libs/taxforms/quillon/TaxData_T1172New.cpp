@@ -8,9 +8,9 @@ TaxData_T1172New::TaxData_T1172New(QObject *parent)
 
 void TaxData_T1172New::Calculate01()
 {
-    tax1 = amount * 0.12;
-    tax2 = amount * 0.20;
-    tax3 = amount * 0.20;
+    tax1 = amount * TaxRules2024::kAipTaxRate;
+    tax2 = amount * TaxRules2024::kAipTaxRateOther;
+    tax3 = amount * TaxRules2024::kAipTaxRateOther;
 }
 
 int TaxData_T1172New::calculateForm()

@@ -8,7 +8,7 @@ TaxData_T2039::TaxData_T2039(QObject *parent)
 
 void TaxData_T2039::Calculate01()
 {
-    credit = expenses * 0.3;
+    credit = expenses * TaxRules2024::kAirQualityRate;
 }
 
 int TaxData_T2039::calculateForm()

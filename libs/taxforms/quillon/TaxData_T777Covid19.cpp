@@ -8,7 +8,7 @@ TaxData_T777Covid19::TaxData_T777Covid19(QObject *parent)
 
 void TaxData_T777Covid19::Calculate01()
 {
-    claim = FormMath::minOf(days, 200) * 2.0;
+    claim = FormMath::minOf(days, TaxRules2024::kHomeOfficeMaxDays) * TaxRules2024::kHomeOfficeDailyRate;
 }
 
 int TaxData_T777Covid19::calculateForm()

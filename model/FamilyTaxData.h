@@ -11,6 +11,7 @@
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 
+class MyDataStream;
 class QComboBox;
 
 class FamilyTaxData
@@ -96,6 +97,12 @@ private:
     IndividualTaxData *m_pDependants[kDependantSlots] = {};
     DependantInfoStruct m_depInfo;
     int m_nCurrent = kSelf;
+    // ---- return file; bodies in FamilyTaxData_file.cpp (added by the return-file work)
+public:
+    // Writes or reads the whole return file; a return-file result code (ReturnFile.h).
+    int serializeFamily(unsigned char editionCode, MyDataStream &ar);
+    // Writes or reads the settings block; 0, or -1 on a stream error.
+    int serializeSettings(unsigned char editionCode, MyDataStream &ar);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

@@ -18,6 +18,7 @@
 #include "ReturnEntry.h"
 
 class CTaxData_Form;
+class MyDataStream;
 class DependantInfoStruct;
 class TaxData_T1New;
 class TaxData_T1159;
@@ -269,6 +270,15 @@ private:
     CString m_password;
     DependantInfoStruct *m_pDepInfo = nullptr;
     bool m_bCoupled = false;
+    // ---- return file block; bodies in IndividualTaxData_file.cpp (added by the return-file work)
+public:
+    // Writes or reads one person block (personFlag 0 self, 1 spouse); gives
+    // the block's version, or a return-file result code (ReturnFile.h).
+    int serializePerson(unsigned char editionCode, MyDataStream &ar, int personFlag);
+    // Moves the first T1-KS entry to the front of the form list.
+    void moveSummaryFormFirst();
+    // A form type that a reader consumes and throws away.
+    bool isDroppedOnLoad(int type) const;
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -1,0 +1,117 @@
+// The whole return file of a family: both person blocks, the dependants,
+// the password question, the passes after reading, the settings block.
+#include "FamilyTaxData.h"
+
+#include <QDebug>
+
+#include "BwMessages.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "MyDataStream.h"
+#include "ReturnFile.h"
+
+using namespace ReturnFile;
+
+namespace {
+// The file password question; false when cancelled or not matching.
+bool askFilePassword(const CString &password)
+{
+    dlgGeneralInput dlg(QStringLiteral("Enter password to open file"));
+    dlg.setMsg(0, QStringLiteral("Please enter the password for this return file"));
+    dlg.setMsg(1, QStringLiteral("This return file is proetected by a password"));
+    dlg.setMsg(3, QStringLiteral("Press 'Cancel' button to cancel"));
+    dlg.setEchoMode(QLineEdit::Password);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    return CString(dlg.getInput()).CompareNoCase(password) == 0;
+}
+
+// A person block gives its version on success.
+bool personBlockFailed(int result)
+{
+    return result < kVersionFamily;
+}
+} // namespace
+
+int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
+{
+    const bool loading = ar.IsLoading();
+    // Reading a damaged file must never end in 0: a partial family would be
+    // saved over the good file.
+    int failure = RETFILE_OK;
+    try {
+        const int selfResult = m_pSelf->serializePerson(editionCode, ar, 0);
+        if (selfResult == RETFILE_RESIDENT_RETURN) {
+            qDebug("data file not for this version");
+            return RETFILE_RESIDENT_RETURN;
+        }
+        if (loading) {
+            if (m_pSelf->province() == 0 || selfResult == RETFILE_BAD_VERSION) {
+                messageHook()->information(nullptr, boxTitle(), damagedFileText());
+                return RETFILE_DAMAGED;
+            }
+            if (personBlockFailed(selfResult))
+                return selfResult;
+        }
+
+        const int spouseResult = m_pSpouse->serializePerson(editionCode, ar, 1);
+        if (loading && personBlockFailed(spouseResult))
+            return spouseResult;
+
+        if (!m_depInfo.serilize(m_pSelf->fileVersion(), ar) && loading)
+            return RETFILE_DAMAGED;
+        if (loading && m_depInfo.GetCount() > kDependantRecords)
+            m_depInfo.AllocData(kDependantRecords);
+    } catch (...) {
+        qDebug("serize exception happens");
+        failure = RETFILE_DAMAGED;
+    }
+
+    if (loading) {
+        if (m_pSelf->fileVersion() > kPasswordAbove && !m_pSelf->filePassword().IsEmpty()
+            && !askFilePassword(m_pSelf->filePassword()))
+            return RETFILE_PASSWORD_REFUSED;
+        m_pSelf->addMandatoryFormsAndWizards(editionCode);
+        m_pSpouse->addMandatoryFormsAndWizards(editionCode);
+        if (m_depInfo.GetCount() < kDependantRecords)
+            m_depInfo.AllocData(kDependantRecords);
+    }
+
+    bool coupled = isCoupled();
+    CSetCoupledFlagObj selfFlags;
+    m_pSelf->enumForms(selfFlags, &coupled);
+    CSetCoupledFlagObj spouseFlags;
+    m_pSpouse->enumForms(spouseFlags, &coupled);
+    m_pSelf->setCoupledReturn(coupled);
+    m_pSpouse->setCoupledReturn(coupled);
+
+    const int settingsResult = serializeSettings(editionCode, ar);
+    if (failure != RETFILE_OK)
+        return failure;
+    if (settingsResult != RETFILE_OK || !ar.ok())
+        return RETFILE_DAMAGED;
+    return RETFILE_OK;
+}
+
+int FamilyTaxData::serializeSettings(unsigned char editionCode, MyDataStream &ar)
+{
+    Q_UNUSED(editionCode)
+    CPersonalSettings &s = m_settings;
+    if (ar.IsStoring()) {
+        ar << qint32(1) << qint32(1) << qint32(1) << qint32(s.who) << qint32(s.selfKind)
+           << qint32(s.spouseKind) << qint32(s.selfKey) << qint32(s.spouseKey);
+        return ar.ok() ? RETFILE_OK : RETFILE_DAMAGED;
+    }
+    qint32 ignored = 0, v[5] = {};
+    ar >> ignored >> ignored >> ignored;
+    for (qint32 &x : v)
+        ar >> x;
+    if (!ar.ok())
+        return RETFILE_DAMAGED;
+    s.who = v[0];
+    s.selfKind = v[1];
+    s.spouseKind = v[2];
+    s.selfKey = v[3];
+    s.spouseKey = v[4];
+    return RETFILE_OK;
+}

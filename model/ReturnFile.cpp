@@ -1,0 +1,246 @@
+#include "ReturnFile.h"
+
+#include <limits>
+#include <memory>
+#include <QFile>
+#include <QSaveFile>
+
+#include "BwMessages.h"
+#include "Edition.h"
+#include "FamilyTaxData.h"
+#include "MyDataStream.h"
+
+namespace ReturnFile {
+
+const CString &fileTag()
+{
+    // Fixed for good: form objects may use it to read back what they wrote.
+    static const CString tag(QStringLiteral("wf24r7k3m9q2x5d"));
+    return tag;
+}
+
+QString boxTitle()
+{
+    return QStringLiteral("Wrenfold 2020");
+}
+
+QString damagedFileText()
+{
+    return QStringLiteral("The file being opened may be damaged, please verify the data after opening.");
+}
+
+QString laterVersionText()
+{
+    return QStringLiteral("The tax return file is prepared by a much later version of Wrenfold. "
+                          "Please use the right version of Wrenfold to open the tax return file.");
+}
+
+void markDamaged(MyDataStream &ar)
+{
+    if (ar.status() == QDataStream::Ok)
+        ar.setStatus(QDataStream::ReadCorruptData);
+}
+
+qint64 bytesLeft(const MyDataStream &ar)
+{
+    QIODevice *dev = ar.device();
+    if (!dev)
+        return 0;
+    if (dev->isSequential())
+        return std::numeric_limits<qint64>::max();
+    return dev->bytesAvailable();
+}
+
+bool countFits(const MyDataStream &ar, qint32 count, int minBytes)
+{
+    if (count <= 0)
+        return true;
+    return qint64(count) * qint64(minBytes) <= bytesLeft(ar);
+}
+
+bool writeMarker(MyDataStream &ar)
+{
+    const QByteArray marker(kMarkerLength, kMarkerByte);
+    ar.writeRawData(marker.constData(), marker.size());
+    return ar.ok();
+}
+
+bool readMarker(MyDataStream &ar)
+{
+    char buf[kMarkerLength];
+    if (ar.readRawData(buf, kMarkerLength) != kMarkerLength) {
+        if (ar.ok())
+            ar.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    return ar.ok();
+}
+
+bool writeLegacyBlock(MyDataStream &ar)
+{
+    ar << qint32(0);
+    return ar.ok();
+}
+
+int findMarker(const QByteArray &window)
+{
+    const int n = window.size();
+    int run = 0;
+    for (int i = 0; i < n; ++i) {
+        if (window.at(i) != kMarkerByte) {
+            run = 0;
+            continue;
+        }
+        if (++run == kMarkerLength) {
+            // First place where eight marker bytes begin; it must leave at
+            // least one byte of the window after it.
+            const int p = i - (kMarkerLength - 1);
+            return p <= n - (kMarkerLength + 1) ? p : -1;
+        }
+    }
+    return -1;
+}
+
+namespace {
+// Skips len bytes that must be there.
+bool skipExactly(MyDataStream &ar, qint64 len)
+{
+    if (len > bytesLeft(ar)) {
+        ar.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    while (len > 0) {
+        const int want = int(qMin<qint64>(len, 1 << 20));
+        if (ar.skipRawData(want) != want) {
+            if (ar.ok())
+                ar.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        len -= want;
+    }
+    return ar.ok();
+}
+} // namespace
+
+bool readLegacyBlock(MyDataStream &ar, int version)
+{
+    qint32 size = 0;
+    ar >> size;
+    if (!ar.ok())
+        return false;
+    if (size <= 0)
+        return true;
+    if (!skipExactly(ar, size))
+        return false;
+    qint32 count = 0;
+    ar >> count;
+    if (!ar.ok())
+        return false;
+    if (count <= 0)
+        return true;
+
+    if (version > kLegacyPiecesAbove) {
+        if (!countFits(ar, count, int(sizeof(qint32)))) {
+            markDamaged(ar);
+            return false;
+        }
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 len = 0;
+            ar >> len;
+            if (!ar.ok())
+                return false;
+            if (len > 0 && !skipExactly(ar, len))
+                return false;
+        }
+        return true;
+    }
+
+    // Older blocks do not say how long the rest is: look ahead for the
+    // closing marker and move to it; without one, stay where we are.
+    QIODevice *dev = ar.device();
+    if (!dev)
+        return true;
+    const int p = findMarker(dev->peek(kLegacyScanWindow));
+    if (p > 0)
+        return skipExactly(ar, p);
+    return true;
+}
+
+} // namespace ReturnFile
+
+namespace {
+// Routes every box and prompt of one read to stderr and a log while alive.
+class QuietReadScope
+{
+public:
+    QuietReadScope(bool interactive, const ReturnFileLog &log)
+    {
+        if (interactive)
+            return;
+        m_hook.reset(new CNonInteractiveMessageHook);
+        if (log)
+            m_hook->setLogFunction(log);
+        m_previous = setMessageHook(m_hook.get());
+    }
+    ~QuietReadScope()
+    {
+        if (m_hook)
+            setMessageHook(m_previous);
+    }
+    QuietReadScope(const QuietReadScope &) = delete;
+    QuietReadScope &operator=(const QuietReadScope &) = delete;
+
+private:
+    std::unique_ptr<CNonInteractiveMessageHook> m_hook;
+    CMessageHook *m_previous = nullptr;
+};
+} // namespace
+
+FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log)
+{
+    result = RETFILE_CANNOT_OPEN;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QuietReadScope quiet(interactive, log);
+    auto *family = new FamilyTaxData(0);
+    {
+        MyDataStream ar(&file);
+        result = family->serializeFamily(g_editionCode, ar);
+    }
+    file.close();
+    return family;
+}
+
+int writeReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *device)
+{
+    if (!device || !device->isWritable())
+        return RETFILE_CANNOT_OPEN;
+    MyDataStream ar(device);
+    const int result = family.serializeFamily(editionCode, ar);
+    if (result == RETFILE_OK && !ar.ok())
+        return RETFILE_DAMAGED;
+    return result;
+}
+
+int readReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *device)
+{
+    if (!device || !device->isReadable())
+        return RETFILE_CANNOT_OPEN;
+    MyDataStream ar(device);
+    return family.serializeFamily(editionCode, ar);
+}
+
+int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return RETFILE_CANNOT_OPEN;
+    const int result = writeReturnFile(family, editionCode, &file);
+    if (result != RETFILE_OK) {
+        // The old file stays as it was.
+        file.cancelWriting();
+        return result;
+    }
+    return file.commit() ? RETFILE_OK : RETFILE_DAMAGED;
+}

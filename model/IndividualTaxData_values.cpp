@@ -18,10 +18,6 @@ namespace {
 // The T1's keys of the roles read by id.
 constexpr const char *kT1Line367 = "F367";
 
-bool present(double v)
-{
-    return v >= 0.009 || v <= -0.009;
-}
 }
 
 // ---- main forms

@@ -10,6 +10,7 @@
 // A field is not copyable; copy assignment between two fields of one kind
 // copies the value only (owner, key and flags stay), so a form class's
 // default copy assignment copies its data field by field.
+#include "AmountRules.h"
 #include "CString.h"
 
 #include <QDate>
@@ -201,8 +202,7 @@ public:
     operator double() const { return m_value; }
     double get() const { return m_value; }
     void set(double v) { m_value = v; }
-    // Present when at least 0.009 away from zero, the rule every amount test uses.
-    bool isEntered() const { return m_value >= 0.009 || m_value <= -0.009; }
+    bool isEntered() const { return isAmountPresent(m_value); }
 
     // Program-wide switch set once at start; kept for the callers that set it.
     static int p_for_harrowmere;

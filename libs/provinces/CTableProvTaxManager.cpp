@@ -1,3 +1,4 @@
+#include "AmountRules.h"
 #include "CTableProvTaxManager.h"
 
 #include <QtGlobal>
@@ -29,7 +30,6 @@ void addToAmount(CTaxData_Form *form, const char *key, double value)
         f->setValue(f->value().toDouble() + value);
 }
 
-bool isEntered(double v) { return v >= 0.009 || v <= -0.009; }
 } // namespace
 
 CTableProvTaxManager::CTableProvTaxManager(int province, const ProvincialRates &rates)
@@ -216,12 +216,12 @@ void CTableProvTaxManager::validate(ProvMessageList &messages, CTaxData_Form *, 
                                          QString::fromUtf8(what))));
     };
     if (TaxData_ProvTax *tax = taxForm())
-        if (tax->spouseUnusedAmount < 0 && isEntered(tax->spouseUnusedAmount))
+        if (tax->spouseUnusedAmount < 0 && isAmountPresent(tax->spouseUnusedAmount))
             negative(m_rates.taxForm, "the spouse's unused amounts");
     if (TaxData_ProvSch11 *s11 = tuitionForm()) {
-        if (s11->carryForwardPrior < 0 && isEntered(s11->carryForwardPrior))
+        if (s11->carryForwardPrior < 0 && isAmountPresent(s11->carryForwardPrior))
             negative(m_rates.tuitionForm, "the unused tuition amount from last year");
-        if (s11->currentTuition < 0 && isEntered(s11->currentTuition))
+        if (s11->currentTuition < 0 && isAmountPresent(s11->currentTuition))
             negative(m_rates.tuitionForm, "the tuition fees");
     }
 }
@@ -235,7 +235,7 @@ void CTableProvTaxManager::getIncomeThresholds(QList<double> &thresholds)
 bool CTableProvTaxManager::allCreditsUsed()
 {
     const TaxData_ProvTax *tax = taxForm();
-    return !tax || !isEntered(tax->unusedCredits);
+    return !tax || !isAmountPresent(tax->unusedCredits);
 }
 
 extern "C" Q_DECL_EXPORT CProvincialTaxManager *GetTaxManager()

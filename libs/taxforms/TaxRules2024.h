@@ -1,6 +1,7 @@
 #pragma once
 // Every 2024 rate and threshold the form classes compute with, in one place,
 // so that next year's edition changes this file and nothing else.
+#include "AmountRules.h"
 #include <array>
 
 namespace TaxRules2024 {
@@ -166,6 +167,6 @@ constexpr double kSecurityOptionDeduction = 0.5;
 constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
 
 // Amounts below this are treated as zero throughout the return.
-constexpr double kZero = 0.009;
+constexpr double kZero = kAmountPresentLimit;
 
 } // namespace TaxRules2024

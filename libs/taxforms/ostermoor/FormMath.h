@@ -6,8 +6,7 @@
 
 namespace FormMath {
 
-// An amount counts as present when it is at least 0.009 away from zero.
-inline bool entered(double v) { return v >= TaxRules2024::kZero || v <= -TaxRules2024::kZero; }
+inline bool entered(double v) { return isAmountPresent(v); }
 inline double pos(double v) { return v > 0.0 ? v : 0.0; }
 inline double minOf(double a, double b) { return a < b ? a : b; }
 inline double maxOf(double a, double b) { return a > b ? a : b; }

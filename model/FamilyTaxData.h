@@ -83,6 +83,14 @@ public:
     void recordFilingStatus(int formType, int status, const CString &text);
     int prerequisiteFormType(int type) const;
 
+    // ---- recalculation
+    // Recalculates both persons (two passes of seven stages); kindHint is -1
+    // without a changed object, 0 after a form and 1 after a slip.  Gives the
+    // sum of the stage results.
+    int recalculateFamily(int kindHint, CTaxData_Form *changed);
+    // The exchange between the two T1 returns after one stage.
+    int syncCoupledStage(int stage);
+
     // ---- balance and status texts
     void balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const;
     void balances(double &selfBalance, double &spouseBalance, double &total) const;

@@ -9,6 +9,7 @@
 //   IndividualTaxData_newform.cpp  default values of a new form, preparer information
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
+//   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
 #include <QDate>
 #include <QList>
 
@@ -23,6 +24,9 @@ class DependantInfoStruct;
 class TaxData_T1New;
 class TaxData_T1159;
 class TaxData_TaxNote;
+class TaxData_Sch5;
+class TaxData_T183New;
+class TaxData_T1013New;
 
 // Visitor bases.  Each keeps a count of its visits.
 class CEnumTaxFormObj
@@ -239,6 +243,37 @@ public:
     // The form a province wants present before this one (0: none).  No
     // provincial library of this edition asks for one.
     int prerequisiteFormType(int) const { return 0; }
+
+    // ---- recalculation, one stage at a time (the family drives the order)
+    // What the frame prepares before every stage; the stage bodies read it.
+    struct StageContext
+    {
+        bool changedIsWizardData = false;
+        int changedType = 0;
+        bool isSpouse = false;
+        TaxData_T1New *t1 = nullptr;
+        TaxData_Sch5 *sch5 = nullptr;
+        TaxData_T183New *t183 = nullptr;
+        TaxData_T1013New *t1013 = nullptr;
+        int daysInTaxYear = 366;
+        int bankruptDays = 366;
+        int daysInCanada = 366;
+    };
+    // Runs one stage (0..6); gives the number of forms the stage added or
+    // removed on its own.
+    int calculateStage(bool changedIsWizardData, int changedType, int stage, bool isSpouse);
+    // Fills the person's T1-KS summary and estimates after the last stage.
+    void syncAfterCalculation(bool primary, IndividualTaxData *partner);
+    // The section 216 return (province 15) instead of the seven stages.
+    void calculateT1159();
+
+    int calculateStage0(StageContext &ctx);
+    int calculateStage1(StageContext &ctx);
+    int calculateStage2(StageContext &ctx);
+    int calculateStage3(StageContext &ctx);
+    int calculateStage4(StageContext &ctx);
+    int calculateStage5(StageContext &ctx);
+    int calculateStage6(StageContext &ctx);
 
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);

@@ -8,6 +8,17 @@ namespace TaxRules2024 {
 
 constexpr int kTaxYear = 2024;
 
+// Limits the return-level validation compares with.
+constexpr double kSch2Line36100Max = 57552.0;       // amounts transferred from the spouse
+constexpr double kBeneficiaryAmountMin = 1.50;      // field 52080
+constexpr double kQuebecTransferFactor = 0.45;      // line 438 against non-Quebec T4 tax
+constexpr int kTrainingCreditMinAge = 26;
+constexpr int kTrainingCreditMaxAge = 65;
+constexpr int kFhsaMinAge = 18;
+constexpr int kCwbMaxExcludedAge = 18;              // Schedule 6 needs age 19
+constexpr int kRrspMaxAge = 71;
+constexpr int kCwbDeathMonthLimit = 6;              // died before July 1st
+
 // Federal brackets: upper bound of each band and its rate; the last band is open.
 struct Bracket { double upTo; double rate; };
 constexpr std::array<Bracket, 5> kFederalBrackets{{

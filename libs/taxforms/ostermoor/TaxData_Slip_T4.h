@@ -80,4 +80,6 @@ public:
     // True when the slip reports income exempt under the Indian Act.
     bool containIndianItem() const;
     int calculate() override;
+    // Own check: the employer's name.
+    int validate(int editionCode, QList<CString> &messages) override;
 };

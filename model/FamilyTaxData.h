@@ -13,6 +13,7 @@
 
 class MyDataStream;
 class QComboBox;
+struct ValidationMsgGroup;
 
 class FamilyTaxData
 {
@@ -111,6 +112,12 @@ public:
     int serializeFamily(unsigned char editionCode, MyDataStream &ar);
     // Writes or reads the settings block; 0, or -1 on a stream error.
     int serializeSettings(unsigned char editionCode, MyDataStream &ar);
+    // ---- validation; bodies in validation/ReturnValidation.cpp
+    // Validates self (who 0) or the spouse (who 1) into the caller's list and
+    // gives the person's display name; the number of groups in the list
+    // afterwards.  who 1 on a single return gives 0 and touches nothing.
+    int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
+                       int who, unsigned char flag = 0);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

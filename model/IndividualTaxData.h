@@ -27,6 +27,7 @@ class TaxData_TaxNote;
 class TaxData_Sch5;
 class TaxData_T183New;
 class TaxData_T1013New;
+struct ValidationMsgGroup;
 
 // Visitor bases.  Each keeps a count of its visits.
 class CEnumTaxFormObj
@@ -314,6 +315,11 @@ public:
     void moveSummaryFormFirst();
     // A form type that a reader consumes and throws away.
     bool isDroppedOnLoad(int type) const;
+    // ---- validation; bodies in validation/ReturnValidation.cpp
+    // Appends the person's message groups (slips, forms, then the return-level
+    // group when it holds a message); gives the number of groups in the list
+    // afterwards, 0 for a section 216 return.
+    int validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -51,24 +51,18 @@
 //   T776: net rental income netIncome, CCA claim (field 9936) cca.
 //   T2121: supporting field 5345 F5345.  T1163: main farmstead farmProvince.
 //   T2125: placement-agency choice placementAgency.
+//   Slip totals: T4 box 55 t4B55; income tax deducted on T4 slips outside
+//     Quebec t4B22OutsideQuebec; placement-agency T4 t4PlacementAgency; T4F
+//     income tax deducted t4fB22; number of T1204 slips t1204Count.
 //   T3 and T5 slips: sharing percentage ownPercent.  T5013 slip: partnership
 //     account number partnershipId, tax shelter number taxShelterId.
 #include "AmountRules.h"
 #include "IndividualTaxData.h"
+#include "SlipTotals.h"
 #include "ValidationMsgGroup.h"
 #include "ValidationTexts.h"
 
 class TaxData_T1New;
-
-// The slip sums the rules read (zero when the return has no slips).
-struct ReturnSlipFigures
-{
-    double t4PpipBox55 = 0.0;
-    double t4TaxOutsideQuebec = 0.0;
-    bool t4PlacementAgency = false;
-    double t4fTaxDeducted = 0.0;
-    int t1204Count = 0;
-};
 
 struct ReturnRuleContext
 {
@@ -76,7 +70,7 @@ struct ReturnRuleContext
     TaxData_T1New &t1;
     ValidationMsgGroup &group;
     unsigned char editionCode;
-    ReturnSlipFigures slips;
+    const SlipTotals &slips;     // all zero when the return has no slips
     int t2091Count = 0;          // N: every T2091, types 147 and 160
     int businessT2125Count = 0;  // B: T2125 forms of type 125 only
 

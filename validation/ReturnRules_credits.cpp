@@ -89,11 +89,11 @@ void premiumRules(ReturnRuleContext &ctx)
                 ctx.add(VT_53550);
         }
     }
-    if (isEntered(ctx.slips.t4PpipBox55) && (!sch13 || isBlank(sch13->F54493)))
+    if (isEntered(ctx.slips.t4B55) && (!sch13 || isBlank(sch13->F54493)))
         ctx.add(VT_PPIP_BOX55);
     // The factor is 0.45 although the text speaks of 40 percent.
     if (ctx.person.province() == PROV_QC
-        && exceeds(t1.L43800, TaxRules2024::kQuebecTransferFactor * ctx.slips.t4TaxOutsideQuebec))
+        && exceeds(t1.L43800, TaxRules2024::kQuebecTransferFactor * ctx.slips.t4B22OutsideQuebec))
         ctx.add(VT_LINE438);
 }
 

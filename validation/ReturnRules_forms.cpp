@@ -110,7 +110,7 @@ void furtherFormRules(ReturnRuleContext &ctx)
         }
     }
 
-    if (ctx.slips.t4fTaxDeducted > 0.0 && ctx.inList(FORM_T2121) > 0) {
+    if (ctx.slips.t4fB22 > 0.0 && ctx.inList(FORM_T2121) > 0) {
         ReturnEntryList fishing;
         ctx.person.collectFormsOfType(FORM_T2121, fishing);
         double withheld = 0.0;

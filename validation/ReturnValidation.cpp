@@ -51,6 +51,12 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
         checkObject(editionCode, VALMSG_FORM, *form, groups);
     }
 
+    SlipTotals totals;
+    if (!m_slips.isEmpty()) {
+        SlipFormSet calledFor;
+        accumulateSlipTotals(totals, calledFor);
+    }
+
     // The rules compare T1 entries; a return without a T1 has only its
     // slip and form groups.
     if (!t1)
@@ -59,7 +65,7 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
     auto *group = new ValidationMsgGroup;
     group->kind = VALMSG_RETURN;
     group->type = 0;
-    ReturnRuleContext ctx{*this, *t1, *group, editionCode, {}, 0, 0};
+    ReturnRuleContext ctx{*this, *t1, *group, editionCode, totals, 0, 0};
     ctx.t2091Count = countFormsOfType(FORM_T2091) + countFormsOfType(FORM_T2091_WS);
     ctx.businessT2125Count = countFormsOfType(FORM_T2125);
 

@@ -22,7 +22,10 @@
 #include "TaxData_Sch9.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T4.h"
 #include "TaxData_Slip_T5013.h"
+#include "TaxData_T2121New.h"
+#include "ReturnRules.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1172New.h"
@@ -53,6 +56,7 @@ private slots:
     void efileSettings();
     void newSchedulesAreQuiet();
     void lifeEventsText();
+    void t4fTaxWithoutSupportingAmount();
 };
 
 void TestReturnRules::rules_data()
@@ -215,6 +219,34 @@ void TestReturnRules::rules_data()
     }, {R19});
     row("20: 54494 without T90", [](ReturnFixture &f) { f.add<TaxData_Sch13>(FORM_SCH13)->F54494 = 10.0; }, {R20});
     row("21: 53550 without T2204", [](ReturnFixture &f) { f.add<TaxData_Sch13>(FORM_SCH13)->F53550 = 10.0; }, {R21});
+
+    // T4 premiums and Quebec, through the slip totals.
+    row("22: PPIP box 55 without Schedule 13", [](ReturnFixture &f) {
+        auto *t4 = f.addSlip<TaxData_Slip_T4>(SLIP_T4);
+        t4->payerName = "Acme";
+        t4->B55 = 100.0;
+    }, {R22});
+    // Quebec: 0.45 x 1000 of T4 tax outside Quebec = 450.
+    row("23: line 438 at 450", [](ReturnFixture &f) {
+        f.person.setProvinceCode(PROV_QC);
+        auto *t4 = f.addSlip<TaxData_Slip_T4>(SLIP_T4);
+        t4->province = PROV_ON;
+        t4->B22 = 1000.0;
+        f.t1->L43800 = 450.0;
+    }, {});
+    row("23: line 438 at 450.01", [](ReturnFixture &f) {
+        f.person.setProvinceCode(PROV_QC);
+        auto *t4 = f.addSlip<TaxData_Slip_T4>(SLIP_T4);
+        t4->province = PROV_ON;
+        t4->B22 = 1000.0;
+        f.t1->L43800 = 450.01;
+    }, {R23});
+    row("23: only outside Quebec", [](ReturnFixture &f) {
+        f.t1->L43800 = 450.01;
+        auto *t4 = f.addSlip<TaxData_Slip_T4>(SLIP_T4);
+        t4->province = PROV_ON;
+        t4->B22 = 1000.0;
+    }, {});
 
     // Credits by age and residence: age = 2024 - birth year.
     row("24: age 25", [](ReturnFixture &f) { f.setAge(25); f.t1->L45350 = 100.0; }, {R24});
@@ -631,6 +663,22 @@ void TestReturnRules::rules_data()
         f.add<TaxData_T2125_New>(FORM_T2125_COMMISSION)->placementAgency = 1;
     }, {QStringLiteral("There is no [T4] tax slip in the return.")});
 
+    row("106: placement-agency T4 without a business form", [](ReturnFixture &f) {
+        f.addSlip<TaxData_Slip_T4>(SLIP_T4)->B29 = 11;
+    }, {R106B});
+    row("106: placement agency reported on a T2125 with the T4", [](ReturnFixture &f) {
+        f.addSlip<TaxData_Slip_T4>(SLIP_T4)->B29 = 11;
+        f.add<TaxData_T2125_New>(FORM_T2125)->placementAgency = 1;
+    }, {});
+    row("107: T1204 with a commission T2125 only", [](ReturnFixture &f) {
+        f.addSlip<CTaxData_Form>(SLIP_T1204);
+        f.add<TaxData_T2125_New>(FORM_T2125_COMMISSION);
+    }, {QStringLiteral("Tax form T2125 is needed because tax slip T1204 is entered into tax return.")});
+    row("107: T1204 with a business T2125", [](ReturnFixture &f) {
+        f.addSlip<CTaxData_Form>(SLIP_T1204);
+        f.add<TaxData_T2125_New>(FORM_T2125);
+    }, {});
+
     row("many rules in table order", [](ReturnFixture &f) {
         f.t1->fishingT4 = 1;                                  // 102
         f.t1->exemptIncomeIndicator = 1;                      // 54
@@ -703,6 +751,28 @@ void TestReturnRules::lifeEventsText()
     sch3.lifeEvents = "Sold a property ";
     QVERIFY(sch3.getF17906LifeEvents(text));
     QCOMPARE(QString(text), QStringLiteral("Sold a property"));
+}
+
+// No slip of this edition feeds the T4F total, so the rule is driven with a
+// record made here.
+void TestReturnRules::t4fTaxWithoutSupportingAmount()
+{
+    ReturnFixture f;
+    auto *t2121 = f.add<TaxData_T2121New>(FORM_T2121);
+    SlipTotals totals;
+    totals.t4fB22 = 100.0;
+    const auto run = [&] {
+        ValidationMsgGroup group;
+        ReturnRuleContext ctx{f.person, *f.t1, group, 2, totals, 0, 0};
+        runFormRules(ctx);
+        return QStringList(group.messages.begin(), group.messages.end());
+    };
+    QCOMPARE(run(), QStringList{R101});
+    t2121->F5345 = 100.0;
+    QCOMPARE(run(), QStringList{});
+    t2121->F5345 = 0.0;
+    totals.t4fB22 = 0.0;
+    QCOMPARE(run(), QStringList{});
 }
 
 int main(int argc, char **argv)

@@ -64,6 +64,9 @@
 
 class TaxData_T1New;
 
+// The pre-bankruptcy return of a T1 (see ReturnRuleContext::isPreBankrupt).
+bool isPreBankruptReturn(const TaxData_T1New &t1);
+
 struct ReturnRuleContext
 {
     IndividualTaxData &person;
@@ -90,6 +93,9 @@ struct ReturnRuleContext
     int inList(int type) const { return person.countFormsOfType(type); }
     // Immigrant in the year, unless the entry date is January 1st.
     bool isNewImmigrant() const;
+    // The pre-bankruptcy return: the T1's bankruptcy test holds for both
+    // returns of the year, so the post-bankruptcy one is taken out.
+    bool isPreBankrupt() const;
 };
 
 // The comparisons every rule uses (tolerance 0.009).

@@ -125,8 +125,7 @@ void otherFormRules(ReturnRuleContext &ctx)
 void bankruptcyRules(ReturnRuleContext &ctx)
 {
     TaxData_T1New &t1 = ctx.t1;
-    const bool pre = t1.IsBankrupt();
-    if (!pre && !t1.IsPostBankrupt())
+    if (!t1.IsBankrupt() && !t1.IsPostBankrupt())
         return;
 
     if (auto *sch11 = ctx.form<TaxData_Sch11>(FORM_SCH11)) {
@@ -145,9 +144,7 @@ void bankruptcyRules(ReturnRuleContext &ctx)
             }
         }
     }
-    // IsPostBankrupt implies IsBankrupt here; the pre-bankruptcy return is
-    // the one without the post-bankruptcy choice.
-    if (!pre || t1.IsPostBankrupt())
+    if (!ctx.isPreBankrupt())
         return;
     if (isPositive(t1.hbpIncome) || isPositive(t1.llpIncome))
         ctx.add(VT_BANKRUPT_12900);

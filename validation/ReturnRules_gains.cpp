@@ -33,7 +33,7 @@ void scheduleAndContributionRules(ReturnRuleContext &ctx, TaxData_Sch3 *sch3)
     }
 
     const double selfEmployment = t1.L12200 + t1.L13500 + t1.L13700 + t1.L13900 + t1.L14100 + t1.L14300;
-    if (!t1.IsBankrupt() && isEntered(selfEmployment) && t1.cppIndicator > 0) {
+    if (!ctx.isPreBankrupt() && isEntered(selfEmployment) && t1.cppIndicator > 0) {
         if (t1.cppFormKind == 1 && !ctx.present(FORM_SCH8))
             ctx.add(VT_SE_SCH8);
         if (t1.cppFormKind == 2 && !ctx.present(FORM_RC381))

@@ -29,6 +29,16 @@ void checkObject(unsigned char editionCode, int kind, const ReturnEntry &entry, 
 
 } // namespace
 
+bool isPreBankruptReturn(const TaxData_T1New &t1)
+{
+    return t1.IsBankrupt() && !t1.IsPostBankrupt();
+}
+
+bool ReturnRuleContext::isPreBankrupt() const
+{
+    return isPreBankruptReturn(t1);
+}
+
 bool ReturnRuleContext::isNewImmigrant() const
 {
     return t1.IsImmigrant() && t1.entryDate.get() != QDate(TaxRules2024::kTaxYear, 1, 1);
@@ -39,7 +49,7 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
     if (m_nProvince == PROV_SEC216)
         return 0;
     TaxData_T1New *t1 = t1Form();
-    const bool bankrupt = t1 && t1->IsBankrupt();
+    const bool bankrupt = t1 && isPreBankruptReturn(*t1);
 
     for (const ReturnEntry *slip : m_slips)
         checkObject(editionCode, VALMSG_SLIP, *slip, groups);

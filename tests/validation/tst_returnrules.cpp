@@ -334,6 +334,13 @@ void TestReturnRules::rules_data()
         f.t1->cppFormKind = 1;
         f.t1->bankruptcyDate = QDate(2024, 6, 1);
     }, {ADD_SCH8});
+    row("33: a post-bankruptcy return is checked", [](ReturnFixture &f) {
+        f.t1->L13500 = 1000.0;
+        f.t1->cppIndicator = 1;
+        f.t1->cppFormKind = 1;
+        f.t1->bankruptcyDate = QDate(2024, 6, 1);
+        f.t1->postBankrupt = 1;
+    }, {ADD_SCH8, R33});
     row("34 and 35: both T1212 amounts", [](ReturnFixture &f) {
         auto *t = f.add<TaxData_T1212New>(FORM_T1212);
         t->amount = 100.0;

@@ -137,18 +137,22 @@ void TestValidationFrame::groupKeptOnCheckResult()
 void TestValidationFrame::bankruptReturnSkipsFinancialStatements_data()
 {
     QTest::addColumn<bool>("bankrupt");
+    QTest::addColumn<bool>("post");
     QTest::addColumn<QList<int>>("types");
-    QTest::newRow("bankrupt") << true << QList<int>{FORM_T2091, FORM_T2091_WS};
-    QTest::newRow("not bankrupt") << false << QList<int>{FORM_T776, FORM_T2091, FORM_T2091_WS};
+    QTest::newRow("bankrupt") << true << false << QList<int>{FORM_T2091, FORM_T2091_WS};
+    QTest::newRow("post-bankruptcy") << true << true << QList<int>{FORM_T776, FORM_T2091, FORM_T2091_WS};
+    QTest::newRow("not bankrupt") << false << false << QList<int>{FORM_T776, FORM_T2091, FORM_T2091_WS};
 }
 
 void TestValidationFrame::bankruptReturnSkipsFinancialStatements()
 {
     QFETCH(bool, bankrupt);
+    QFETCH(bool, post);
     QFETCH(QList<int>, types);
     ReturnFixture f;
     if (bankrupt)
         f.t1->bankruptcyDate = QDate(2024, 8, 1);
+    f.t1->postBankrupt = post ? 1 : 0;
     addChecked(f.person, FORM_T776, 1);
     addChecked(f.person, FORM_T2091, 1);
     addChecked(f.person, FORM_T2091_WS, 1);

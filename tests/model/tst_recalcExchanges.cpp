@@ -8,6 +8,7 @@
 #include "CTaxData_T2205.h"
 #include "FamilyTaxData.h"
 #include "TaxData_Sch3.h"
+#include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
@@ -318,6 +319,36 @@ private slots:
         ks->ccbSwitch = 1;
         p.syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->ccbEstimate.get(), 0.0);
+    }
+
+    // Dependants born 2006, 2010 and 2005 are 18, 14 and 19 at the end of
+    // 2024: two children under 19.  Alberta base 900, rural supplement 20 %,
+    // a quarter per child: 900 x (1 + 2 x 0.25) x 1.2 = 1620; with an eligible
+    // dependant claimed and no spouse one child: 900 x 1.25 x 1.2 = 1350.
+    void climateIncentiveChildren()
+    {
+        DependantInfoStruct dep;
+        dep.AllocData(12);
+        const int years[] = {2006, 2010, 2005};
+        for (int i = 0; i < 3; ++i) {
+            dep[i].setFirstName(QStringLiteral("D%1").arg(i));
+            dep[i].birthDate = QDate(years[i], 1, 1);
+        }
+        IndividualTaxData p(0, &dep);
+        p.setProvinceCode(PROV_NONRESIDENT);
+        auto *t1 = static_cast<TaxData_T1New *>(p.getForm(FORM_T1, 0, true));
+        t1->setMainTaxProvince(1);
+        t1->maritalStatus = 5;
+        auto *ks = static_cast<TaxData_T1KSNew *>(p.getForm(FORM_T1KS, 0, true));
+        p.syncAfterCalculation(true, nullptr);
+        QCOMPARE(ks->caiAmount.get(), 0.0);   // not asked for
+        ks->caiRequest = 1;
+        p.syncAfterCalculation(true, nullptr);
+        QVERIFY(qAbs(ks->caiAmount.get() - 1620.0) < 1e-9);
+        auto *sch5 = static_cast<TaxData_Sch5 *>(p.getForm(FORM_SCH5, 0, true));
+        sch5->eligibleDependant = 1;
+        p.syncAfterCalculation(true, nullptr);
+        QVERIFY(qAbs(ks->caiAmount.get() - 1350.0) < 1e-9);
     }
 
     // Without a T1 the summary's T1 part is reset, the password kept.

@@ -174,6 +174,38 @@ private slots:
         QCOMPARE(QString(t183->efileNumber.get()), QStringLiteral("X1234"));
     }
 
+    // With a province whose manager names Schedule 2's counterpart, stage 0
+    // adds the missing side of the pair; both or neither present add nothing.
+    void provincialCounterparts_data()
+    {
+        QTest::addColumn<bool>("federal");
+        QTest::addColumn<bool>("provincial");
+        QTest::addColumn<int>("result");
+        QTest::newRow("federal only") << true << false << 1;
+        QTest::newRow("provincial only") << false << true << 1;
+        QTest::newRow("both") << true << true << 0;
+        QTest::newRow("neither") << false << false << 0;
+    }
+    void provincialCounterparts()
+    {
+        QFETCH(bool, federal);
+        QFETCH(bool, provincial);
+        QFETCH(int, result);
+        QScopedPointer<IndividualTaxData> p(person());
+        p->setProvinceCode(PROV_ON);
+        p->provMgr().setCurrentProvince(PROV_ON);
+        if (!p->provMgr().getManager(PROV_ON, false))
+            QSKIP("the Ontario library is not built");
+        if (federal)
+            p->getForm(FORM_SCH2, 0, true);
+        if (provincial)
+            p->getForm(FORM_ON428, 0, true);
+        QCOMPARE(p->calculateStage(false, 0, 0, false), result);
+        QCOMPARE(p->hasForm(FORM_SCH2), federal || provincial);
+        QCOMPARE(p->hasForm(FORM_ON428), federal || provincial);
+        QCOMPARE(p->calculateStage(false, 0, 0, false), 0);
+    }
+
     // Without a T1 every stage gives 0 and nothing is created.
     void noT1()
     {

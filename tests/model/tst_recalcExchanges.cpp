@@ -7,6 +7,8 @@
 #include "BenefitEstimates.h"
 #include "CTaxData_T2205.h"
 #include "FamilyTaxData.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
@@ -161,6 +163,35 @@ private slots:
         QCOMPARE(a->t2205Amount.get(), -1500.0);
         QCOMPARE(b->t2205Pension.get(), pension);
         QCOMPARE(b->t2205Other.get(), other);
+    }
+
+    // Stage 3: each Schedule 2 takes the other's credit amounts and Schedule
+    // 11 transfer.  C entered Canada on 1 July 2024: 184 of 366 days
+    // (July 31 + August 31 + September 30 + October 31 + November 30 +
+    // December 31), so the first two amounts C receives are scaled by
+    // 184/366: 8790 x 184/366 and 2000 x 184/366.  P is not prorated and
+    // takes C's amounts unscaled.
+    void schedule2Transfers()
+    {
+        QScopedPointer<FamilyTaxData> f(couple());
+        TaxData_T1New *a = t1Of(f->self());
+        TaxData_T1New *b = t1Of(f->spouse());
+        a->entryDate = QDate(2024, 7, 1);
+        a->L30100 = 100.0;
+        b->L30100 = 8790.0;
+        b->L31400 = 2000.0;
+        b->L31600 = 1000.0;
+        auto *bSch11 = static_cast<TaxData_Sch11 *>(f->spouse()->getForm(FORM_SCH11, 0, true));
+        bSch11->transferable = 500.0;
+        auto *aSch2 = static_cast<TaxData_Sch2 *>(f->self()->getForm(FORM_SCH2, 0, true));
+        auto *bSch2 = static_cast<TaxData_Sch2 *>(f->spouse()->getForm(FORM_SCH2, 0, true));
+        f->syncCoupledStage(3);
+        QVERIFY(qAbs(aSch2->spouseAgeAmount.get() - 8790.0 * 184.0 / 366.0) < 1e-9);
+        QVERIFY(qAbs(aSch2->F35300.get() - 2000.0 * 184.0 / 366.0) < 1e-9);
+        QCOMPARE(aSch2->F35500.get(), 1000.0);
+        QCOMPARE(aSch2->F36000.get(), 500.0);
+        QCOMPARE(bSch2->spouseAgeAmount.get(), 100.0);
+        QCOMPARE(bSch2->F36000.get(), 0.0);   // C has no Schedule 11
     }
 
     // Schedule 6 with both persons: spouse figures and claim choices cross;

@@ -2,7 +2,7 @@
 // the contribution forms.
 #include "CTaxData_Form.h"
 #include "ReturnRules.h"
-#include "TabWndApp.h"
+#include "PreparerSettings.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5013.h"
@@ -43,15 +43,12 @@ void efileRules(ReturnRuleContext &ctx)
         return;
     if (!ctx.present(FORM_T183))
         ctx.add(VT_ADD_T183);
-    CString number;
-    CString password;
-    if (TabWndApp *app = TabWndApp::instance()) {
-        number = app->config().BusinessEFileNum;
-        password = app->config().BusinessEFilePassword;
-    }
-    if (number.trimmed().length() != 5)
+    // The preferences as the application published them (test-mode rows in
+    // test mode).
+    const PreparerSettings &settings = PreparerSettings::current();
+    if (settings.BusinessEFileNum.trimmed().length() != 5)
         ctx.add(VT_EFILER_ID);
-    if (password.trimmed().length() <= 6)
+    if (settings.BusinessEFilePassword.trimmed().length() <= 6)
         ctx.add(VT_EFILER_PASSWORD);
 }
 

@@ -7,7 +7,7 @@
 #include "CTaxData_T2222.h"
 #include "ReturnFixture.h"
 #include "RuleTexts.h"
-#include "TabWndApp.h"
+#include "PreparerSettings.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_RC381.h"
 #include "TaxData_RC383.h"
@@ -725,8 +725,10 @@ void TestReturnRules::efileSettings()
     QFETCH(QString, number);
     QFETCH(QString, password);
     QFETCH(QStringList, expected);
-    TabWndApp::instance()->config().BusinessEFileNum = number;
-    TabWndApp::instance()->config().BusinessEFilePassword = password;
+    PreparerSettings settings = PreparerSettings::current();
+    settings.BusinessEFileNum = number;
+    settings.BusinessEFilePassword = password;
+    PreparerSettings::setCurrent(settings);
     ReturnFixture f;
     if (withT183)
         f.add<CTaxData_Form>(FORM_T183);
@@ -782,13 +784,5 @@ void TestReturnRules::t4fTaxWithoutSupportingAmount()
     QCOMPARE(run(), QStringList{});
 }
 
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    TabWndApp *app = TabWndApp::create(argc, argv);
-    TestReturnRules tc;
-    const int rc = QTest::qExec(&tc, argc, argv);
-    Q_UNUSED(app); // left to the process end, as the program does
-    return rc;
-}
+QTEST_GUILESS_MAIN(TestReturnRules)
 #include "tst_returnrules.moc"

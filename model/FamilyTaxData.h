@@ -13,6 +13,22 @@
 
 class MyDataStream;
 class QComboBox;
+struct ValidationMsgGroup;
+class TaxData_T1New;
+
+// Seam of the recalculation driver: when one is installed the driver runs
+// each stage and summary step through it and reports each exchange.  Tests
+// record the call sequence with it; unset, the driver calls the person
+// returns directly.
+class RecalcSeam
+{
+public:
+    virtual ~RecalcSeam();
+    virtual int runStage(IndividualTaxData &person, bool changedIsWizardData, int changedType, int stage,
+                         bool isSpouse);
+    virtual void runAfter(IndividualTaxData &person, bool primary, IndividualTaxData *partner);
+    virtual void exchanged(int stage);
+};
 
 class FamilyTaxData
 {
@@ -90,6 +106,8 @@ public:
     int recalculateFamily(int kindHint, CTaxData_Form *changed);
     // The exchange between the two T1 returns after one stage.
     int syncCoupledStage(int stage);
+    // Installs (or, with null, removes) the seam for every family.
+    static void setRecalcSeam(RecalcSeam *seam);
 
     // ---- balance and status texts
     void balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const;
@@ -98,6 +116,22 @@ public:
     CString familySummaryText() const;
 
 private:
+    // The person the recalculation treats as current (self unless the spouse
+    // is current) and the partner.
+    IndividualTaxData *calcCurrent() const;
+    IndividualTaxData *calcPartner() const;
+    void syncChangedPartnerCopy(CTaxData_Form *changed);
+    static void exchangeIdentification(TaxData_T1New &ct1, TaxData_T1New &pt1);
+    static void exchangePensionElection(IndividualTaxData &c, IndividualTaxData &p);
+    static void exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                       TaxData_T1New &pt1);
+    static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                TaxData_T1New &pt1);
+    static void exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                  TaxData_T1New &pt1);
+    static void exchangeWorkersBenefit(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                       TaxData_T1New &pt1);
+
     int m_nMode;
     CPersonalSettings m_settings;
     IndividualTaxData *m_pSelf = nullptr;
@@ -111,6 +145,12 @@ public:
     int serializeFamily(unsigned char editionCode, MyDataStream &ar);
     // Writes or reads the settings block; 0, or -1 on a stream error.
     int serializeSettings(unsigned char editionCode, MyDataStream &ar);
+    // ---- validation; bodies in validation/ReturnValidation.cpp
+    // Validates self (who 0) or the spouse (who 1) into the caller's list and
+    // gives the person's display name; the number of groups in the list
+    // afterwards.  who 1 on a single return gives 0 and touches nothing.
+    int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
+                       int who, unsigned char flag = 0);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

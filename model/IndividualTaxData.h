@@ -10,6 +10,10 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//   IndividualTaxData_slips.cpp    slip totals and the forms they call for
+//   IndividualTaxData_summary.cpp  the T1 summary after the last stage
+//   IndividualTaxData_wizard.cpp   wizard data into the forms and back
+//   IndividualTaxData_selfemployment.cpp  self-employment net income
 #include <QDate>
 #include <QList>
 
@@ -17,6 +21,7 @@
 #include "CReservedArea.h"
 #include "CString.h"
 #include "ReturnEntry.h"
+#include "SlipTotals.h"
 
 class CTaxData_Form;
 class MyDataStream;
@@ -27,6 +32,7 @@ class TaxData_TaxNote;
 class TaxData_Sch5;
 class TaxData_T183New;
 class TaxData_T1013New;
+struct ValidationMsgGroup;
 
 // Visitor bases.  Each keeps a count of its visits.
 class CEnumTaxFormObj
@@ -181,8 +187,11 @@ public:
     // ---- defaults of new forms
     void initNewForm(CTaxData_Form *form);
     void applyPreparerInfo();
-    // Moves the amounts of the wizard data of the kind into the forms.
-    void transferWizardData(int kind);
+    // Moves the values of the wizard data of the kind into the forms and the
+    // shared dependant records; gives the object it last wrote.
+    CTaxData_Form *transferWizardData(int kind);
+    // Refreshes every wizard's values from the shared records and the forms.
+    void refreshWizardData();
 
     // ---- main forms
     TaxData_T1New *t1Form();
@@ -220,6 +229,9 @@ public:
     bool hasFishingIncome();
     bool hasFarmingIncome();
     bool hasSelfEmploymentForms();
+    // Net farming, fishing, business, professional and commission income of
+    // the statements (losses left out) and the partnership statements.
+    double selfEmploymentNetIncome();
     int countSfdForms();
     bool isNonRefundableCreditAllUsed();
     bool isProvinceWithBusinessIncome(int province);
@@ -236,6 +248,13 @@ public:
     void initSpouseAmount();
     int pensionableMonthsTo70(int excludedMonths);
     int pensionableMonthsFrom18(int excludedMonths);
+
+    // ---- slip totals
+    // Calculates every slip, adds its amounts into the cleared record and
+    // creates (and names in the set) every form the totals call for.
+    void accumulateSlipTotals(SlipTotals &totals, SlipFormSet &forms);
+    // The same, only when the person has at least one slip.
+    void accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms);
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);
@@ -275,6 +294,14 @@ public:
     int calculateStage5(StageContext &ctx);
     int calculateStage6(StageContext &ctx);
 
+    // Creates the missing side of a federal form and its provincial
+    // counterpart when exactly one is present; 1 when it created one.
+    int ensureProvincialCounterpart(int formCode);
+    // Schedule 2 and Schedule 11 pairs, and the T778's provincial side.
+    int addProvincialCounterparts();
+    // After an edit of Schedule 5 the T1 takes its date of marital change.
+    void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
+
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);
@@ -305,6 +332,8 @@ private:
     CString m_password;
     DependantInfoStruct *m_pDepInfo = nullptr;
     bool m_bCoupled = false;
+    // The forms the slip totals call for, while addMandatoryForms runs.
+    const SlipFormSet *m_pSlipCallCache = nullptr;
     // ---- return file block; bodies in IndividualTaxData_file.cpp (added by the return-file work)
 public:
     // Writes or reads one person block (personFlag 0 self, 1 spouse); gives
@@ -314,6 +343,11 @@ public:
     void moveSummaryFormFirst();
     // A form type that a reader consumes and throws away.
     bool isDroppedOnLoad(int type) const;
+    // ---- validation; bodies in validation/ReturnValidation.cpp
+    // Appends the person's message groups (slips, forms, then the return-level
+    // group when it holds a message); gives the number of groups in the list
+    // afterwards, 0 for a section 216 return.
+    int validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -8,6 +8,17 @@ namespace TaxRules2024 {
 
 constexpr int kTaxYear = 2024;
 
+// Limits the return-level validation compares with.
+constexpr double kSch2Line36100Max = 57552.0;       // amounts transferred from the spouse
+constexpr double kBeneficiaryAmountMin = 1.50;      // field 52080
+constexpr double kQuebecTransferFactor = 0.45;      // line 438 against non-Quebec T4 tax
+constexpr int kTrainingCreditMinAge = 26;
+constexpr int kTrainingCreditMaxAge = 65;
+constexpr int kFhsaMinAge = 18;
+constexpr int kCwbMaxExcludedAge = 18;              // Schedule 6 needs age 19
+constexpr int kRrspMaxAge = 71;
+constexpr int kCwbDeathMonthLimit = 6;              // died before July 1st
+
 // Federal brackets: upper bound of each band and its rate; the last band is open.
 struct Bracket { double upTo; double rate; };
 constexpr std::array<Bracket, 5> kFederalBrackets{{
@@ -165,6 +176,35 @@ constexpr double kSecurityOptionDeduction = 0.5;
 
 // Lifetime capital gains exemption.
 constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
+
+// ---- recalculation driver, slip totals and the summary estimates
+// Scholarships of box-105 kind 0 are exempt up to this total.
+constexpr double kScholarshipExemptionBase = 500.0;
+// Next year's RRSP deduction limit shown on the summary (18 % of earned income, capped).
+constexpr double kNextYearRrspLimit = 32490.0;
+// Child benefit estimate: yearly maximum per child, the two income thresholds,
+// the phase-out rates and fixed amounts by number of children (1, 2, 3, 4 or more).
+constexpr double kCcbMaxUnder6 = 7787.0;
+constexpr double kCcbMax6To17 = 6570.0;
+constexpr double kCcbThreshold1 = 36502.0;
+constexpr double kCcbThreshold2 = 79087.0;
+constexpr std::array<double, 4> kCcbRate1{{0.07, 0.135, 0.19, 0.23}};
+constexpr std::array<double, 4> kCcbRate2{{0.032, 0.057, 0.08, 0.095}};
+constexpr std::array<double, 4> kCcbFixed2{{2981.0, 5749.0, 8091.0, 9795.0}};
+constexpr double kCcbDisabilityPerChild = 3322.0;
+constexpr double kCcbDisabilityRateOne = 0.032;
+constexpr double kCcbDisabilityRateMore = 0.057;
+// GST/HST credit estimate.
+constexpr double kGstCreditAdult = 340.0;
+constexpr double kGstCreditCouple = 680.0;
+constexpr double kGstCreditChild = 179.0;
+constexpr double kGstSupplementMax = 179.0;
+constexpr double kGstSupplementThreshold = 11039.0;
+constexpr double kGstSupplementRate = 0.02;
+constexpr double kGstReductionThreshold = 44324.0;
+constexpr double kGstReductionRate = 0.05;
+// Death benefits exempt from tax, once over all slips.
+constexpr double kDeathBenefitExemption = 10000.0;
 
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;

@@ -31,6 +31,7 @@ public:
     CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
     CFloatField L31000{this, "L31000", "31000", "CPP/QPP on self-employment", 0, FF_CALC | FF_NETFILE};
     CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+    CIntField cpt20Elected{this, "cpt20Elected", nullptr, "A CPT20 election is reported on this form", 0, FF_INPUT};
 
     void Calculate01();
     void mockCPPQPPMonthIfNeeded();

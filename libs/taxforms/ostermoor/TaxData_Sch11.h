@@ -28,6 +28,9 @@ public:
     CFloatField trainingCredit{this, "trainingCredit", nullptr, "Canada training credit", 0, FF_CALC};
     CFloatField transferable{this, "transferable", nullptr, "Transferable amount", 0, FF_CALC};
     CFloatField F59140{this, "F59140", "59140", "Unused amount carried forward", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CIntField partTimeMonths{this, "partTimeMonths", nullptr, "Months of part-time enrolment", 0, FF_INPUT};
+    CIntField fullTimeMonths{this, "fullTimeMonths", nullptr, "Months of full-time enrolment", 0, FF_INPUT};
 
     void Calculate01();
     double getF59140() const;

@@ -17,6 +17,10 @@ public:
     CFloatField eiEarnings{this, "eiEarnings", nullptr, "EI earnings", 0, FF_INPUT};
     CFloatField premium{this, "premium", nullptr, "Premium", 0, FF_CALC};
     CFloatField result{this, "result", nullptr, "Premium payable", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F54493{this, "F54493", "54493", "Employment income for the PPIP", 0, FF_INPUT};
+    CFloatField F54494{this, "F54494", "54494", "Tax-exempt employment income for the PPIP", 0, FF_INPUT};
+    CFloatField F53550{this, "F53550", "53550", "Self-employment earnings for EI", 0, FF_INPUT};
 
     void Calculate01();
     double getResult() const;

@@ -31,6 +31,7 @@ public:
     CFloatField F35700{this, "F35700", "35700", "Age amount entered (spouse)", 0, FF_INPUT};
     CFloatField F35800{this, "F35800", "35800", "Spouse's net income credits used", 0, FF_INPUT};
     CFloatField transferResult{this, "transferResult", nullptr, "Amounts transferred from spouse", 0, FF_CALC};
+    CFloatField F36100{this, "F36100", "36100", "Total of amounts transferred from the spouse", 0, FF_INPUT};
 
     // Sum of the spouse's transferable amounts less what the spouse needs to
     // reduce their own tax to zero; never negative.

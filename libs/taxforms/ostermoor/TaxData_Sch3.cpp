@@ -30,9 +30,10 @@ double TaxData_Sch3::getMortgageForClosureAndConditionSale() const
     return mortgageForeclosure;
 }
 
-void TaxData_Sch3::getF17906LifeEvents(CString &text) const
+bool TaxData_Sch3::getF17906LifeEvents(CString &text) const
 {
-    text = lifeEvents.get();
+    text = lifeEvents.get().trimmed();
+    return !text.isEmpty();
 }
 
 void TaxData_Sch3::AllocateMoreEquityEntries(int count)

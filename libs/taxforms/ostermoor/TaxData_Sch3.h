@@ -51,8 +51,8 @@ public:
     CFloatField t2017Reserve{this, "t2017Reserve", nullptr, "Reserve from T2017", 0, FF_INPUT};
     CFloatField t2017Adjustment{this, "t2017Adjustment", nullptr, "Adjustment from T2017", 0, FF_INPUT};
     CStringField lifeEvents{this, "lifeEvents", nullptr, "Life events", 0, FF_INPUT};
-    CIntField F17900{this, "F17900", "17900", "Answer at field 17900", 0, FF_INPUT};
-    CIntField F17905{this, "F17905", "17905", "Answer at field 17905", 0, FF_INPUT};
+    CIntField F17900{this, "F17900", "17900", "Answer at field 17900 (-1: not answered)", 0, FF_INPUT, -1};
+    CIntField F17905{this, "F17905", "17905", "Answer at field 17905 (-1: not answered)", 0, FF_INPUT, -1};
     CIntField equityCount{this, "equityCount", nullptr, "Number of equity entries", 0, FF_INPUT};
     CFloatField F19700{this, "F19700", "19700", "Total capital gains (or losses)", 0, FF_CALC};
     CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};
@@ -61,12 +61,21 @@ public:
     CTableField equityEntries{this, "equityEntries", {{"units", CField::KindFloat}, {"description", CField::KindString},
                               {"proceeds", CField::KindFloat}, {"acb", CField::KindFloat}, {"outlays", CField::KindFloat}},
                               "Shares and units disposed of", 0, FF_INPUT};
+    // Entries the return-level checks read.
+    CFloatField F17599{this, "F17599", "17599", "Capital gains from the T936 chart", 0, FF_INPUT};
+    CFloatField F10684{this, "F10684", "10684", "Reserves from T2017 (second part)", 0, FF_INPUT};
+    CFloatField F10686{this, "F10686", "10686", "Reserves from T2017 (first part)", 0, FF_INPUT};
+    CFloatField f13200Proceeds1{this, "f13200Proceeds1", nullptr, "Deferred security options: proceeds (first)", 0, FF_INPUT};
+    CFloatField f13200Gain1{this, "f13200Gain1", nullptr, "Deferred security options: gain (first)", 0, FF_INPUT};
+    CFloatField f13200Proceeds2{this, "f13200Proceeds2", nullptr, "Deferred security options: proceeds (second)", 0, FF_INPUT};
+    CFloatField f13200Gain2{this, "f13200Gain2", nullptr, "Deferred security options: gain (second)", 0, FF_INPUT};
 
     void CalculateBeforeLine193();
     void CalculateTaxableCapGain();
     double getMortgageForClosureAndConditionSale() const;
-    // Text of the life events answer used by the review and the filing.
-    void getF17906LifeEvents(CString &text) const;
+    // Text of the life events answer used by the review and the filing;
+    // false (and an empty text) when no life event is reported.
+    bool getF17906LifeEvents(CString &text) const;
     // Room for more disposition rows; the rows are kept as entered amounts.
     void AllocateMoreEquityEntries(int count);
     int calculateForm() override;

@@ -29,6 +29,9 @@ public:
     CFloatField F30400{this, "F30400", "30400", "Amount for an eligible dependant", 0, FF_CALC};
     CFloatField F30450{this, "F30450", "30450", "Canada caregiver amount for other infirm dependants", 0, FF_CALC};
     CFloatField F303{this, "F303", "303", "Line 303 amount", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CIntField conditionCheck{this, "conditionCheck", nullptr, "Condition at the top of the schedule met", 0, FF_INPUT};
+    CStringField F55295{this, "F55295", "55295", "SIN of the eligible dependant", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

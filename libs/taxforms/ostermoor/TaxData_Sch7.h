@@ -31,6 +31,7 @@ public:
     CFloatField lastYear2{this, "lastYear2", nullptr, "Last year's deduction limit", 0, FF_INPUT};
     CFloatField rrspDeduction{this, "rrspDeduction", nullptr, "RRSP deduction claimed", 0, FF_CALC};
     CFloatField unusedContributions{this, "unusedContributions", nullptr, "Unused contributions carried forward", 0, FF_CALC};
+    CFloatField F24620{this, "F24620", "24620", "LLP repayment", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

@@ -31,6 +31,10 @@ public:
     CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
     CFloatField L31000{this, "L31000", "31000", "CPP on self-employment", 0, FF_CALC | FF_NETFILE};
     CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+    // Entries the return-level checks read.
+    CFloatField F50372{this, "F50372", "50372", "Election to stop contributing (field 50372)", 0, FF_INPUT};
+    CFloatField F50374{this, "F50374", "50374", "Revocation of the election (field 50374)", 0, FF_INPUT};
+    CIntField cpt20Elected{this, "cpt20Elected", nullptr, "A CPT20 election is reported on this form", 0, FF_INPUT};
 
     void Calculate01();
     void mockCPPQPPMonthIfNeeded();

@@ -25,6 +25,9 @@ public:
     CIntField deceased{this, "deceased", nullptr, "Taxpayer deceased", 0, FF_INPUT};
     CFloatField donationsClaimed{this, "donationsClaimed", nullptr, "Donations claimed", 0, FF_CALC};
     CFloatField donationsCredit{this, "donationsCredit", nullptr, "Donations and gifts credit", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F33700{this, "F33700", "33700", "Gifts of certified cultural property", 0, FF_INPUT};
+    CFloatField F33900{this, "F33900", "33900", "Gifts of ecologically sensitive land", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

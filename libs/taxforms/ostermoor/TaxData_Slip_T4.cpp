@@ -23,3 +23,11 @@ int TaxData_Slip_T4::calculate()
 {
     return 0;
 }
+
+int TaxData_Slip_T4::validate(int, QList<CString> &messages)
+{
+    if (!payerName.IsEmptyIfRemoveBlank())
+        return 0;
+    messages.append(CString("Employer's name is missing in T4 slip."));
+    return 1;
+}

@@ -58,6 +58,7 @@ public:
     CFloatField B200{this, "B200", "200", "Box 200", 0, FF_INPUT};
     CFloatField B201{this, "B201", "201", "Box 201", 0, FF_INPUT};
     CFloatField B210{this, "B210", "210", "Box 210", 0, FF_INPUT};
+    CStringField taxShelterId{this, "taxShelterId", nullptr, "Tax shelter identification number", 0, FF_INPUT};
 
     int calculate() override;
 };

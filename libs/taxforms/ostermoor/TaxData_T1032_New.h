@@ -38,6 +38,10 @@ public:
     CFloatField splitTaxDeducted{this, "splitTaxDeducted", nullptr, "Split tax deducted", 0, FF_CALC};
     CFloatField F5344{this, "F5344", "5344", "Field 5344", 0, FF_CALC};
     CFloatField taxAfterAdjustment{this, "taxAfterAdjustment", nullptr, "Income tax after adjustment", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F68026{this, "F68026", "68026", "Annuity payments included on line 13000", 0, FF_INPUT};
+    CFloatField F68040{this, "F68040", "68040", "Income tax deducted on the pension", 0, FF_INPUT};
+    CFloatField F68050{this, "F68050", "68050", "Income tax deducted allocated to the spouse", 0, FF_INPUT};
 
     void CalculateMaxSplitInc();
     void CalculatePensionInc();

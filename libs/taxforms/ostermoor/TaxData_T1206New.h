@@ -25,6 +25,10 @@ public:
     CFloatField federalResult{this, "federalResult", nullptr, "Federal tax on split income", 0, FF_CALC};
     CFloatField minTaxAmount{this, "minTaxAmount", nullptr, "Amount for the minimum tax", 0, FF_CALC};
     CFloatField T2203Amount{this, "T2203Amount", nullptr, "Amount for the T2203", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F68330{this, "F68330", "68330", "Split income: eligible dividends", 0, FF_INPUT};
+    CFloatField F68340{this, "F68340", "68340", "Split income: other than eligible dividends", 0, FF_INPUT};
+    CFloatField F68360{this, "F68360", "68360", "Deduction for split income", 0, FF_INPUT};
 
     void CalculateTOSI();
     void CalculateFederal();

@@ -107,7 +107,9 @@ public:
     CStringField preparerEfileNum{this, "preparerEfileNum", nullptr, "Preparer EFILE number", 0, FF_KEEP_CF};
     CStringField preparerCity{this, "preparerCity", nullptr, "Preparer city line", 0, FF_KEEP_CF};
     CIntField preparerInfo{this, "preparerInfo", nullptr, "Preparer information entered", 0, FF_INPUT};
-    CIntField L49000{this, "L49000", "49000", "EFILE indicator (line 49000)", 0, FF_NETFILE};
+    // Working indicator the calculation sets; the filing output writes line
+    // 49000 itself, so this member never reaches it.
+    CIntField L49000{this, "L49000", "49000", "EFILE indicator (line 49000)", 0, FF_INPUT};
     CIntField calcState{this, "calcState", nullptr, "Calculation state", 0, FF_INPUT};
     CStringField ddBranch{this, "ddBranch", nullptr, "Direct deposit branch", 0, FF_INPUT};
     CStringField ddInstitution{this, "ddInstitution", nullptr, "Direct deposit institution", 0, FF_INPUT};
@@ -328,6 +330,14 @@ public:
     CFloatField llpRepayment{this, "llpRepayment", nullptr, "Lifelong Learning Plan required repayment", 0, FF_INPUT};
     CFloatField tuitionCarryFed{this, "tuitionCarryFed", nullptr, "Federal tuition carry-forward", 0, FF_INPUT};
     CFloatField tuitionCarryProv{this, "tuitionCarryProv", nullptr, "Provincial tuition carry-forward", 0, FF_INPUT};
+    // Entries the return-level checks read.
+    CFloatField F52080{this, "F52080", "52080", "Tax beneficiary amount", 0, FF_INPUT};
+    CIntField t3BeneficiaryConfirmed{this, "t3BeneficiaryConfirmed", nullptr, "T3 slip from the deceased person's estate confirmed", 0, FF_INPUT};
+    CFloatField t4apRetirement{this, "t4apRetirement", nullptr, "CPP/QPP retirement benefits from T4A(P) slips", 0, FF_INPUT};
+    CFloatField hbpIncome{this, "hbpIncome", nullptr, "Home Buyers' Plan amount on line 12900", 0, FF_INPUT};
+    CFloatField llpIncome{this, "llpIncome", nullptr, "Lifelong Learning Plan amount on line 12900", 0, FF_INPUT};
+    CFloatField pensionExcluded{this, "pensionExcluded", nullptr, "Pension income that line 31400 leaves out", 0, FF_INPUT};
+    CIntField fishingT4{this, "fishingT4", nullptr, "A fishing-related T4 slip was added", 0, FF_INPUT};
     CIntField autoFillIndicator{this, "autoFillIndicator", nullptr, "Filled by Auto-Fill", 0, FF_INPUT};
     CDateField autoFillDate{this, "autoFillDate", nullptr, "Auto-Fill date", 0, FF_INPUT};
     CIntField filingStatus{this, "filingStatus", nullptr, "Filing status", 0, FF_INPUT};
@@ -598,4 +608,6 @@ public:
     void clearSpouseInfo();
     void SyncWithSpouseMailingAddr(const TaxData_T1New &spouse);
     int calculateForm() override;
+    // Own check: a social insurance number that fails the check digit, no last name.
+    int validate(int editionCode, QList<CString> &messages) override;
 };

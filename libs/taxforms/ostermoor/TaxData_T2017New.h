@@ -19,6 +19,12 @@ public:
     CFloatField amount4{this, "amount4", nullptr, "Amount 4", 0, FF_INPUT};
     CFloatField result1{this, "result1", nullptr, "Reserve included", 0, FF_CALC};
     CFloatField result2{this, "result2", nullptr, "Reserve claimed", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F66843{this, "F66843", "66843", "Reserve limit", 0, FF_INPUT};
+    CFloatField F66844{this, "F66844", "66844", "Reserve claimed", 0, FF_INPUT};
+    CFloatField F66850{this, "F66850", "66850", "Second reserve claimed", 0, FF_INPUT};
+    CFloatField F66883{this, "F66883", "66883", "Second reserve limit", 0, FF_INPUT};
+    CFloatField F66905{this, "F66905", "66905", "Reserve brought into income", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

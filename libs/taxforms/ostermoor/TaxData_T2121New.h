@@ -24,6 +24,7 @@ public:
     CFloatField support68100{this, "support68100", nullptr, "Supporting field 68100", 0, FF_INPUT};
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
+    CFloatField F5345{this, "F5345", "5345", "Income with tax withheld (T4F box 14)", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

@@ -32,6 +32,7 @@ public:
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
+    CIntField placementAgency{this, "placementAgency", nullptr, "Income through a placement or employment agency", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

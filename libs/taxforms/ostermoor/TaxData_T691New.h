@@ -74,6 +74,12 @@ public:
     CFloatField carryOver{this, "carryOver", nullptr, "Minimum tax carry-over applied", 0, FF_CALC};
     CFloatField federalMinTax{this, "federalMinTax", nullptr, "Federal minimum tax", 0, FF_CALC};
     CFloatField minimumTax{this, "minimumTax", nullptr, "Minimum tax", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F6782{this, "F6782", "6782", "Carrying charges on resource and film property", 0, FF_INPUT};
+    CFloatField F6783{this, "F6783", "6783", "Rental and leasing losses", 0, FF_INPUT};
+    CFloatField F6784{this, "F6784", "6784", "Limited partnership losses", 0, FF_INPUT};
+    CFloatField F6786{this, "F6786", "6786", "Resource expenditures", 0, FF_INPUT};
+    CFloatField F67922{this, "F67922", "67922", "Net capital losses of other years", 0, FF_INPUT};
 
     void CalculateToLine65andMinitaxCarryOverAndLine102();
     void CalculateToLine95();

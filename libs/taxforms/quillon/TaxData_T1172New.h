@@ -22,6 +22,9 @@ public:
     CFloatField tax1{this, "tax1", nullptr, "Tax 1", 0, FF_CALC};
     CFloatField tax2{this, "tax2", nullptr, "Tax 2", 0, FF_CALC};
     CFloatField tax3{this, "tax3", nullptr, "Tax 3", 0, FF_CALC};
+    // Entries the return-level checks read.
+    CFloatField F68270{this, "F68270", "68270", "Accumulated income payments", 0, FF_INPUT};
+    CFloatField F68280{this, "F68280", "68280", "Accumulated income payments transferred", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

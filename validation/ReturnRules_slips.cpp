@@ -1,0 +1,102 @@
+// Rules 1 to 9: the slips, the EFILE settings, the deceased beneficiary and
+// the contribution forms.
+#include "CTaxData_Form.h"
+#include "ReturnRules.h"
+#include "PreparerSettings.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+#include "TaxRules2024.h"
+
+namespace {
+
+void slipRules(ReturnRuleContext &ctx)
+{
+    bool t3Told = false;
+    bool t5Told = false;
+    for (const ReturnEntry *e : ctx.person.slips()) {
+        if (e->type == SLIP_T3 && !t3Told) {
+            if (auto *t3 = dynamic_cast<TaxData_Slip_T3 *>(e->object); t3 && isBlank(t3->ownPercent)) {
+                ctx.add(VT_T3_SHARING);
+                t3Told = true;
+            }
+        } else if (e->type == SLIP_T5 && !t5Told) {
+            if (auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(e->object); t5 && isBlank(t5->ownPercent)) {
+                ctx.add(VT_T5_SHARING);
+                t5Told = true;
+            }
+        } else if (e->type == SLIP_T5013) {
+            auto *p = dynamic_cast<TaxData_Slip_T5013 *>(e->object);
+            if (p && p->partnershipId.get().length() <= 8 && p->taxShelterId.get().length() <= 5)
+                ctx.add(VT_T5013_IDS);
+        }
+    }
+}
+
+// Only an EFILE edition (odd edition code) files through the preparer's
+// EFILER account.
+void efileRules(ReturnRuleContext &ctx)
+{
+    if ((ctx.editionCode & 1) == 0)
+        return;
+    if (!ctx.present(FORM_T183))
+        ctx.add(VT_ADD_T183);
+    // The preferences as the application published them (test-mode rows in
+    // test mode).
+    const PreparerSettings &settings = PreparerSettings::current();
+    if (settings.BusinessEFileNum.trimmed().length() != 5)
+        ctx.add(VT_EFILER_ID);
+    if (settings.BusinessEFilePassword.trimmed().length() <= 6)
+        ctx.add(VT_EFILER_PASSWORD);
+}
+
+void beneficiaryRules(ReturnRuleContext &ctx)
+{
+    if (ctx.t1.deceasedBeneficiary == 0)
+        return;
+    if (ctx.person.slips().isEmpty() || ctx.person.countSlips(SLIP_T3) == 0 || ctx.t1.t3BeneficiaryConfirmed == 0)
+        ctx.add(VT_BENEFICIARY_T3);
+    // Below 1.50 by the tolerance, so 1.491 fires while 1.50 does not.
+    if (exceeds(TaxRules2024::kBeneficiaryAmountMin, ctx.t1.F52080))
+        ctx.add(VT_BENEFICIARY_AMOUNT);
+}
+
+void contributionFormRules(ReturnRuleContext &ctx)
+{
+    const bool sch8 = ctx.present(FORM_SCH8);
+    const bool rc381 = ctx.present(FORM_RC381);
+    switch (int(ctx.t1.cppFormKind)) {
+    case 0:
+        if (sch8)
+            ctx.add(VT_SCH8_NOT_NEEDED);
+        if (rc381)
+            ctx.add(VT_REMOVE_RC381);
+        break;
+    case 1:
+        if (!sch8)
+            ctx.add(VT_ADD_SCH8);
+        if (rc381)
+            ctx.add(VT_REMOVE_RC381);
+        break;
+    case 2:
+        if (sch8)
+            ctx.add(VT_SCH8_NOT_NEEDED);
+        if (!rc381)
+            ctx.add(VT_ADD_RC381);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void runSlipAndSettingRules(ReturnRuleContext &ctx)
+{
+    slipRules(ctx);
+    efileRules(ctx);
+    beneficiaryRules(ctx);
+    contributionFormRules(ctx);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Shows the message groups of a validation, one tab per person.  Modal and
+// display-only: OK and Cancel both close it.  The groups stay the caller's.
+#include <QString>
+
+#include "BaseDialog.h"
+#include "ValidationMsgGroup.h"
+
+class QDialogButtonBox;
+class QLabel;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+// The dialog's form, built in code.
+struct Ui_DlgValidationMsgs
+{
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QLabel *lblSummary = nullptr;
+    QTabWidget *tabPeople = nullptr;
+    QWidget *tab_1 = nullptr;
+    QWidget *tab_2 = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+    void setupUi(QDialog *dialog);
+    void retranslateUi(QDialog *dialog);
+};
+
+class DlgValidationMsgs : public BaseDialog
+{
+    Q_OBJECT
+public:
+    explicit DlgValidationMsgs(QWidget *parent = nullptr);
+    ~DlgValidationMsgs() override;
+
+    // Replaces every tab: the first person, and the second one only for a
+    // coupled return.
+    void setMessages(const QString &firstName, const ValidationMsgList &firstGroups, bool coupled,
+                     const QString &secondName, const ValidationMsgList &secondGroups);
+    // One tab titled with the name, listing the groups that hold messages.
+    void addPersonTab(const QString &name, const ValidationMsgList &groups);
+
+    Ui_DlgValidationMsgs *ui() const { return m_ui; }
+
+private:
+    Ui_DlgValidationMsgs *m_ui;
+};

@@ -159,7 +159,8 @@ int Form_Return::updateRecentFile()
     CString self, spouse, path;
     m_family->fullNames(self, spouse);
     filePath(path);
-    if (TabWndApp *app = TabWndApp::instance())
+    TabWndApp *app = TabWndApp::instance();
+    if (app && app->databaseIsOpen())
         app->updateRecentFile(self, spouse, path);
     return 0;
 }

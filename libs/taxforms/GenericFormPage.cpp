@@ -110,16 +110,19 @@ void GenericFormPage::buildCommands()
     const QList<Command> commands = commandsFor(m_form.data());
     if (commands.isEmpty())
         return;
-    auto *row = new QHBoxLayout;
-    for (const Command &c : commands) {
+    // A few buttons a row, so a page with many commands stays narrow.
+    constexpr int kPerRow = 4;
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < commands.size(); ++i) {
+        const Command &c = commands.at(i);
         auto *b = new QPushButton(c.text, this);
         b->setObjectName(c.eventType == MyEvent::GoToForm ? QStringLiteral("cmd_goto_%1").arg(c.formCode)
                                                           : QStringLiteral("cmd_%1").arg(c.eventType));
         connect(b, &QPushButton::clicked, this, [this, c]() { postCommand(c); });
-        row->addWidget(b);
+        grid->addWidget(b, i / kPerRow, i % kPerRow);
     }
-    row->addStretch(1);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    grid->setColumnStretch(kPerRow, 1);
+    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
 }
 
 void GenericFormPage::postCommand(const Command &c)

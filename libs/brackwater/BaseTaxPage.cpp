@@ -1,8 +1,11 @@
 #include "BaseTaxPage.h"
 
+#include "CField.h"
+
 BaseTaxPage::BaseTaxPage(QWidget *parent)
     : QWidget(parent)
 {
+    qRegisterMetaType<CField *>();
 }
 
 BaseTaxPage::~BaseTaxPage() = default;

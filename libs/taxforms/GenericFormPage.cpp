@@ -48,6 +48,7 @@ GenericFormPage::GenericFormPage(CTaxData_Form *form, int pageNumber, int pageIn
     : BaseTaxPage(view), m_form(form), m_view(view), m_page(pageNumber), m_pageIndex(pageIndex),
       m_pageCount(pageCount)
 {
+    qRegisterMetaType<CTaxData_Form *>();
     setObjectName(QStringLiteral("GenericFormPage_%1").arg(pageIndex));
     auto *top = new QVBoxLayout(this);
     QString heading = objectCaption(form);

@@ -130,8 +130,6 @@ void GenericFormPage::postCommand(const Command &c)
 {
     if (!m_view)
         return;
-    // The page's edits reach the document before the view acts on them.
-    commit();
     QEvent *e = c.eventType == MyEvent::GoToForm ? static_cast<QEvent *>(new EventForwardEdit(c.formCode))
                                                  : new MyEvent(c.eventType);
     QCoreApplication::postEvent(m_view.data(), e);

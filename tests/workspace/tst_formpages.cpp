@@ -277,7 +277,7 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QList<int>>("events");
-        QTest::newRow("T1") << int(FORM_T1) << QList<int>{5000, 5001, 1235};
+        QTest::newRow("T1") << int(FORM_T1) << QList<int>{5000, 5001, 1831, 1832, 1235};
         QTest::newRow("T183") << int(FORM_T183) << QList<int>{1831, 1832};
         QTest::newRow("RC71") << int(FORM_RC71) << QList<int>{1871, 1872};
         QTest::newRow("T2125") << int(FORM_T2125) << QList<int>{1873};

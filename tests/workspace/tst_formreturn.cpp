@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -318,8 +319,16 @@ private slots:
         QFETCH(int, type);
         QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(true)));
         mw->statusBar()->clearMessage();
-        MyEvent e(type);
-        QVERIFY(QCoreApplication::sendEvent(view.data(), &e));
+        // The T183 commands sit on the T1's page (the T183 has no tree item).
+        QPushButton *b = view->openPages().first()->findChild<QPushButton *>(QString("cmd_%1").arg(type));
+        QCOMPARE(bool(b), type == 1831 || type == 1832);
+        if (b) {
+            b->click();
+            QCoreApplication::sendPostedEvents(view.data());
+        } else {
+            MyEvent e(type);
+            QVERIFY(QCoreApplication::sendEvent(view.data(), &e));
+        }
         QVERIFY2(mw->statusBar()->currentMessage().contains("not available yet"),
                  qPrintable(mw->statusBar()->currentMessage()));
     }

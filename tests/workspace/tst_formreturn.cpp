@@ -136,6 +136,8 @@ private slots:
         {
             QScopedPointer<FamilyTaxData> f(fixture::makeFamily(coupled));
             f->settings().who = who;
+            f->settings().setSelection(false, 1, 4242);
+            f->settings().setSelection(true, 3, 4343);
             QCOMPARE(saveReturnFile(*f, 2, path), 0);
         }
         int result = -1;
@@ -149,6 +151,15 @@ private slots:
         QCOMPARE(view->ui()->comboBox->count(), coupled ? 2 : 1);
         QCOMPARE(view->currentFormObject(), static_cast<CTaxData_Form *>(read->currentPerson()->t1Form()));
         QVERIFY(!view->isModified());
+        // Filling the chooser started no person switch: a switch would have
+        // stored the tree selection of the person left.
+        int kind = 0, key = 0;
+        read->settings().selectionFor(false, kind, key);
+        QCOMPARE(kind, 1);
+        QCOMPARE(key, 4242);
+        read->settings().selectionFor(true, kind, key);
+        QCOMPARE(kind, 3);
+        QCOMPARE(key, 4343);
         QVERIFY(view->hasFileName());
         QCOMPARE(view->displayPath(), QDir::toNativeSeparators(info.absolutePath()) + QDir::separator() + "family.r24");
         QCOMPARE(view->windowAction()->text(), "Return 1 - " + view->displayPath());

@@ -111,8 +111,8 @@ void GenericFormPage::buildCommands()
     const QList<Command> commands = commandsFor(m_form.data());
     if (commands.isEmpty())
         return;
-    // A few buttons a row, so a page with many commands stays narrow.
-    constexpr int kPerRow = 4;
+    // Three buttons a row, so a page with many commands keeps its width.
+    constexpr int kPerRow = 3;
     auto *grid = new QGridLayout;
     for (int i = 0; i < commands.size(); ++i) {
         const Command &c = commands.at(i);

@@ -94,6 +94,22 @@ private slots:
         QVERIFY(refileCertified);
     }
 
+    void viewWithoutFamily()
+    {
+        QScopedPointer<Form_Return> view(makeView(nullptr));
+        view->ui()->lblResultLine1->setText("old");
+        QString text;
+        view->updateStatus(text);
+        QVERIFY(view->ui()->lblResultLine1->text().isEmpty());
+        QVERIFY(mw->statusText().isEmpty());
+        CString value;
+        QVERIFY(!view->getStringValue(17, value));
+        QCOMPARE(view->updateRecentFile(), 99);
+        QVERIFY(!view->isModified());
+        QCOMPARE(view->ui()->tabForm->count(), 0);
+        view->commitCurrentPage();   // no page: nothing
+    }
+
     void mainFormFallbacks_data()
     {
         QTest::addColumn<int>("form");

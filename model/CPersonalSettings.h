@@ -16,6 +16,26 @@ public:
     }
     bool operator!=(const CPersonalSettings &o) const { return !(*this == o); }
 
+    // The tree item selected last for a person (spouse or self): kind and key
+    // as the navigation tree reports them.
+    void setSelection(bool spouse, int kind, int key)
+    {
+        if (spouse) {
+            spouseKind = kind;
+            spouseKey = key;
+        } else {
+            selfKind = kind;
+            selfKey = key;
+        }
+    }
+    void selectionFor(bool spouse, int &kind, int &key) const
+    {
+        kind = spouse ? spouseKind : selfKind;
+        key = spouse ? spouseKey : selfKey;
+    }
+    // Who was shown when the file was last written: 0 self, 1 spouse.
+    int currentSelection() const { return who; }
+
     qint32 who = 0;         // 0 self, 1 spouse
     qint32 selfKind = 0;    // tree item kind: -1 none, 0 form, 1 slip, 3 note, 99 result root
     qint32 spouseKind = 0;

@@ -101,6 +101,9 @@ protected:
     quint32 m_flags = 0;
 };
 
+// Fields travel by pointer in the pages' recalculation signal.
+Q_DECLARE_METATYPE(CField *)
+
 // What every single-value field does alike: a value of type T, the default
 // it returns to, and the copy and comparison between two fields of one kind.
 template <class T, CField::Kind K>

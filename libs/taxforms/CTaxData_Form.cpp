@@ -1,4 +1,5 @@
 #include "CTaxData_Form.h"
+#include "GenericFormPage.h"
 #include "MyDataStream.h"
 
 #include <QBuffer>
@@ -21,7 +22,11 @@ CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &other)
     return *this;
 }
 
-int CTaxData_Form::createPages(QList<BaseTaxPage *> &, QWidget *) { return 0; }
+// Every object gets the generic pages of its field list.
+int CTaxData_Form::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    return GenericFormPage::createPagesFor(this, pages, parent);
+}
 
 void CTaxData_Form::copyFrom(const CTaxData_Form &other)
 {

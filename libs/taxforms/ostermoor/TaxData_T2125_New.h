@@ -14,6 +14,9 @@ public:
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
+    CStringField businessAddress{this, "businessAddress", nullptr, "Business address", 0, FF_KEEP_CF};
+    CStringField businessCity{this, "businessCity", nullptr, "Business city", 0, FF_KEEP_CF};
+    CIntField businessProvince{this, "businessProvince", nullptr, "Business province", 0, FF_KEEP_CF};
     CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField kind{this, "kind", nullptr, "Business (0) or professional (1)", 0, FF_KEEP_CF};
     CIntField eiIndicator{this, "eiIndicator", nullptr, "Earnings count for EI", 0, FF_INPUT};

@@ -10,3 +10,9 @@ int TaxData_TaxNote::calculate()
 {
     return 0;
 }
+
+void TaxData_TaxNote::getInstanceText(CString &out) const
+{
+    const QString t = text.get();
+    out = t.left(t.indexOf(QLatin1Char('\n'))).trimmed();
+}

@@ -12,4 +12,6 @@ public:
     CStringField text{this, "text", nullptr, "Note", 0, FF_INPUT};
 
     int calculate() override;
+    // The first line of the text: what the note's tree item reads.
+    void getInstanceText(CString &out) const override;
 };

@@ -1,0 +1,4 @@
+#include "FilingSwitches.h"
+
+bool t1FilingCertified = false;
+bool refileCertified = false;

@@ -1,0 +1,424 @@
+#include "GenericFormPage.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaClassInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "AmountRules.h"
+#include "FormPredicates.h"
+#include "MyEvent.h"
+
+namespace {
+bool isShown(const CField *f)
+{
+    return !f->hasFlag(FF_HIDDEN);
+}
+
+QString amountText(double v)
+{
+    return isAmountPresent(v) ? QString::number(v, 'f', 2) : QString();
+}
+
+QString cellText(CField::Kind k, const QVariant &v)
+{
+    switch (k) {
+    case CField::KindFloat: return amountText(v.toDouble());
+    case CField::KindBool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case CField::KindDate: return v.toDate().toString(Qt::ISODate);
+    case CField::KindDateTime: return v.toDateTime().toString(Qt::ISODate);
+    default: return v.toString();
+    }
+}
+} // namespace
+
+GenericFormPage::GenericFormPage(CTaxData_Form *form, int pageNumber, int pageIndex, int pageCount,
+                                 QWidget *view)
+    : BaseTaxPage(view), m_form(form), m_view(view), m_page(pageNumber), m_pageIndex(pageIndex),
+      m_pageCount(pageCount)
+{
+    qRegisterMetaType<CTaxData_Form *>();
+    setObjectName(QStringLiteral("GenericFormPage_%1").arg(pageIndex));
+    auto *top = new QVBoxLayout(this);
+    QString heading = objectCaption(form);
+    const int ci = form->metaObject()->indexOfClassInfo("title");
+    if (ci >= 0)
+        heading = QString::fromUtf8(form->metaObject()->classInfo(ci).value());
+    if (pageCount > 1)
+        heading += tr(" - page %1 of %2").arg(pageIndex + 1).arg(pageCount);
+    auto *title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("lblPageTitle"));
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    title->setWordWrap(true);
+    top->addWidget(title);
+    if (pageIndex == 0)
+        buildCommands();
+    buildEditors();
+    top->addStretch(1);
+}
+
+GenericFormPage::~GenericFormPage() = default;
+
+QString GenericFormPage::objectCaption(const CTaxData_Form *form)
+{
+    if (!form)
+        return QString();
+    switch (form->getKind()) {
+    case CTaxData_Form::KIND_SLIP: return QString::fromUtf8(getSlipName(form->getType()));
+    case CTaxData_Form::KIND_WIZARD: return QString::fromUtf8(getTaxWizardName(form->getType()));
+    case CTaxData_Form::KIND_NOTE: return QCoreApplication::translate("GenericFormPage", "Note");
+    default: return QString::fromUtf8(getFormShortName(form->getType()));
+    }
+}
+
+int GenericFormPage::createPagesFor(CTaxData_Form *form, QList<BaseTaxPage *> &pages, QWidget *view)
+{
+    if (!form)
+        return 0;
+    QList<int> numbers;
+    for (const CField *f : form->fields())
+        if (isShown(f) && !numbers.contains(f->page()))
+            numbers << f->page();
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers.isEmpty() && !commandsFor(form).isEmpty())
+        numbers << 0;
+    for (int i = 0; i < numbers.size(); ++i)
+        pages << new GenericFormPage(form, numbers.at(i), i, numbers.size(), view);
+    return numbers.size();
+}
+
+QString GenericFormPage::getTitle() const
+{
+    const QString caption = objectCaption(m_form.data());
+    return m_pageCount > 1 ? QStringLiteral("%1 (%2)").arg(caption).arg(m_pageIndex + 1) : caption;
+}
+
+void GenericFormPage::buildCommands()
+{
+    const QList<Command> commands = commandsFor(m_form.data());
+    if (commands.isEmpty())
+        return;
+    // Three buttons a row, so a page with many commands keeps its width.
+    constexpr int kPerRow = 3;
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < commands.size(); ++i) {
+        const Command &c = commands.at(i);
+        auto *b = new QPushButton(c.text, this);
+        b->setObjectName(c.eventType == MyEvent::GoToForm ? QStringLiteral("cmd_goto_%1").arg(c.formCode)
+                                                          : QStringLiteral("cmd_%1").arg(c.eventType));
+        connect(b, &QPushButton::clicked, this, [this, c]() { postCommand(c); });
+        grid->addWidget(b, i / kPerRow, i % kPerRow);
+    }
+    grid->setColumnStretch(kPerRow, 1);
+    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+}
+
+void GenericFormPage::postCommand(const Command &c)
+{
+    if (!m_view)
+        return;
+    QEvent *e = c.eventType == MyEvent::GoToForm ? static_cast<QEvent *>(new EventForwardEdit(c.formCode))
+                                                 : new MyEvent(c.eventType);
+    QCoreApplication::postEvent(m_view.data(), e);
+}
+
+void GenericFormPage::buildEditors()
+{
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    int row = 0;
+    for (CField *f : m_form->fields()) {
+        if (!isShown(f) || f->page() != m_page)
+            continue;
+        const int index = m_editors.size();
+        QWidget *w = makeEditor(f, index);
+        m_editors.push_back(Editor{f, w, false});
+        if (!f->line().isEmpty()) {
+            auto *line = new QLabel(f->line(), this);
+            grid->addWidget(line, row, 0);
+        }
+        const QString text = f->label().isEmpty() ? QString(f->key()) : QString(f->label());
+        auto *label = new QLabel(text, this);
+        label->setBuddy(w);
+        label->setWordWrap(true);
+        grid->addWidget(label, row, 1);
+        grid->addWidget(w, row, 2);
+        ++row;
+    }
+    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+}
+
+QWidget *GenericFormPage::makeEditor(CField *f, int index)
+{
+    const bool readOnly = f->isCalculated();
+    const QString name = QStringLiteral("fld_") + f->key();
+    QWidget *w = nullptr;
+    switch (f->kind()) {
+    case CField::KindBool: {
+        auto *cb = new QCheckBox(this);
+        cb->setEnabled(!readOnly);
+        connect(cb, &QCheckBox::clicked, this, [this, index]() {
+            m_editors[index].edited = true;
+            finishEdit(index);
+        });
+        w = cb;
+        break;
+    }
+    case CField::KindTable: {
+        auto *t = static_cast<CTableField *>(f);
+        auto *tw = new QTableWidget(0, t->columnCount(), this);
+        QStringList headers;
+        for (int c = 0; c < t->columnCount(); ++c)
+            headers << t->columnKey(c);
+        tw->setHorizontalHeaderLabels(headers);
+        tw->setMinimumHeight(120);
+        if (readOnly) {
+            tw->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        } else {
+            connect(tw, &QTableWidget::itemChanged, this, [this, index]() {
+                if (m_loading)
+                    return;
+                m_editors[index].edited = true;
+                finishEdit(index);
+            });
+            // Rows are added and removed by the two buttons below the table.
+            auto *box = new QWidget(this);
+            auto *v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            tw->setParent(box);
+            v->addWidget(tw);
+            auto *buttons = new QHBoxLayout;
+            auto *add = new QPushButton(tr("Add row"), box);
+            auto *remove = new QPushButton(tr("Remove row"), box);
+            buttons->addWidget(add);
+            buttons->addWidget(remove);
+            buttons->addStretch(1);
+            v->addLayout(buttons);
+            connect(add, &QPushButton::clicked, this, [this, index, tw]() {
+                if (!m_form)
+                    return;
+                writeEditor(m_editors[index]);
+                static_cast<CTableField *>(m_editors[index].field)->appendRow();
+                loadEditor(m_editors[index]);
+                tw->setCurrentCell(tw->rowCount() - 1, 0);
+                emit signalCalc(m_form.data(), m_editors[index].field);
+            });
+            connect(remove, &QPushButton::clicked, this, [this, index, tw]() {
+                if (!m_form || tw->currentRow() < 0)
+                    return;
+                writeEditor(m_editors[index]);
+                static_cast<CTableField *>(m_editors[index].field)->removeRow(tw->currentRow());
+                loadEditor(m_editors[index]);
+                emit signalCalc(m_form.data(), m_editors[index].field);
+            });
+            tw->setObjectName(name);
+            box->setObjectName(name + QStringLiteral("_box"));
+            return box;
+        }
+        w = tw;
+        break;
+    }
+    case CField::KindString:
+        if (m_form->getKind() == CTaxData_Form::KIND_NOTE) {
+            auto *te = new QPlainTextEdit(this);
+            te->setReadOnly(readOnly);
+            te->setMinimumHeight(200);
+            te->installEventFilter(this);
+            connect(te, &QPlainTextEdit::textChanged, this, [this, index]() {
+                if (!m_loading)
+                    m_editors[index].edited = true;
+            });
+            w = te;
+            break;
+        }
+        Q_FALLTHROUGH();
+    default: {
+        auto *le = new QLineEdit(this);
+        le->setReadOnly(readOnly);
+        if (f->hasFlag(FF_PASSWORD))
+            le->setEchoMode(QLineEdit::Password);
+        if (f->kind() == CField::KindFloat) {
+            le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            le->setMaximumWidth(160);
+        } else if (f->kind() == CField::KindInt) {
+            le->setValidator(new QIntValidator(le));
+            le->setMaximumWidth(120);
+        } else if (f->kind() == CField::KindDate) {
+            le->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+            le->setMaximumWidth(160);
+        } else if (f->kind() == CField::KindDateTime) {
+            le->setPlaceholderText(QStringLiteral("yyyy-mm-ddThh:mm:ss"));
+            le->setMaximumWidth(220);
+        }
+        connect(le, &QLineEdit::textEdited, this, [this, index]() { m_editors[index].edited = true; });
+        connect(le, &QLineEdit::editingFinished, this, [this, index]() { finishEdit(index); });
+        w = le;
+        break;
+    }
+    }
+    w->setObjectName(name);
+    return w;
+}
+
+bool GenericFormPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (int i = 0; i < m_editors.size(); ++i)
+            if (m_editors[i].widget == watched)
+                finishEdit(i);
+    }
+    return BaseTaxPage::eventFilter(watched, event);
+}
+
+QWidget *GenericFormPage::editorFor(const QString &key) const
+{
+    for (const Editor &e : m_editors)
+        if (e.field->key() == key) {
+            if (e.field->kind() == CField::KindTable)
+                return e.widget->findChild<QTableWidget *>(QStringLiteral("fld_") + key);
+            return e.widget;
+        }
+    return nullptr;
+}
+
+void GenericFormPage::loadEditor(Editor &e)
+{
+    CField *f = e.field;
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    QWidget *w = e.widget;
+    const bool blocked = w->blockSignals(true);
+    switch (f->kind()) {
+    case CField::KindBool:
+        static_cast<QCheckBox *>(w)->setChecked(f->value().toBool());
+        break;
+    case CField::KindFloat:
+        static_cast<QLineEdit *>(w)->setText(amountText(f->value().toDouble()));
+        break;
+    case CField::KindTable: {
+        auto *t = static_cast<CTableField *>(f);
+        auto *tw = qobject_cast<QTableWidget *>(w);
+        if (!tw)
+            tw = w->findChild<QTableWidget *>();
+        const bool tb = tw->blockSignals(true);
+        tw->setRowCount(t->rowCount());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                tw->setItem(r, c, new QTableWidgetItem(cellText(t->columnKind(c), t->cell(r, c))));
+        tw->blockSignals(tb);
+        break;
+    }
+    case CField::KindString:
+        if (auto *te = qobject_cast<QPlainTextEdit *>(w)) {
+            te->setPlainText(f->text());
+            break;
+        }
+        Q_FALLTHROUGH();
+    default:
+        static_cast<QLineEdit *>(w)->setText(f->text());
+        break;
+    }
+    w->blockSignals(blocked);
+    e.edited = false;
+    m_loading = wasLoading;
+}
+
+void GenericFormPage::writeEditor(Editor &e)
+{
+    CField *f = e.field;
+    QWidget *w = e.widget;
+    switch (f->kind()) {
+    case CField::KindBool:
+        f->setValue(static_cast<QCheckBox *>(w)->isChecked());
+        break;
+    case CField::KindTable: {
+        auto *t = static_cast<CTableField *>(f);
+        auto *tw = qobject_cast<QTableWidget *>(w);
+        if (!tw)
+            tw = w->findChild<QTableWidget *>();
+        t->setRowCount(tw->rowCount());
+        for (int r = 0; r < tw->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem *it = tw->item(r, c);
+                const QString s = it ? it->text().trimmed() : QString();
+                QVariant v = s;
+                if (t->columnKind(c) == CField::KindFloat) {
+                    QString n = s;
+                    n.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
+                    v = n.isEmpty() ? 0.0 : n.toDouble();
+                } else if (t->columnKind(c) == CField::KindDate) {
+                    v = QDate::fromString(s, Qt::ISODate);
+                } else if (t->columnKind(c) == CField::KindDateTime) {
+                    v = QDateTime::fromString(s, Qt::ISODate);
+                }
+                t->setCell(r, c, v);
+            }
+        break;
+    }
+    case CField::KindString:
+        if (auto *te = qobject_cast<QPlainTextEdit *>(w)) {
+            f->setText(te->toPlainText());
+            break;
+        }
+        Q_FALLTHROUGH();
+    default:
+        f->setText(static_cast<QLineEdit *>(w)->text());
+        break;
+    }
+}
+
+void GenericFormPage::finishEdit(int index)
+{
+    if (!m_form || m_loading || index < 0 || index >= m_editors.size())
+        return;
+    Editor &e = m_editors[index];
+    if (!e.edited)
+        return;
+    writeEditor(e);
+    // Shows the value as kept (two decimals, a refused text undone); a table
+    // keeps its items, which are still in their change signal.
+    if (e.field->kind() != CField::KindTable)
+        loadEditor(e);
+    e.edited = false;
+    emit signalCalc(m_form.data(), e.field);
+}
+
+bool GenericFormPage::hasPendingEdits() const
+{
+    for (const Editor &e : m_editors)
+        if (e.edited)
+            return true;
+    return false;
+}
+
+void GenericFormPage::reload()
+{
+    if (!m_form)
+        return;
+    for (Editor &e : m_editors)
+        loadEditor(e);
+}
+
+void GenericFormPage::commit()
+{
+    if (!m_form)
+        return;
+    for (Editor &e : m_editors)
+        if (e.edited) {
+            writeEditor(e);
+            e.edited = false;
+        }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The page every form, slip, note and wizard-data object shows: one labelled
+// editor per visible field of one page number, named fld_<key>.  Amounts are
+// shown right-aligned with two decimals but kept unrounded: only an editor
+// the user changed writes its field.  Calculated fields are read-only,
+// password fields masked, the text of a note multi-line.
+//
+// The page holds its object and the view it posts its commands to through
+// QPointer: the page is deleted later than its object may be, and it is
+// reparented into a scroll area after it was created for the view.
+#include <QList>
+#include <QPointer>
+#include <QVector>
+
+#include "BaseTaxPage.h"
+#include "CTaxData_Form.h"
+
+class QPushButton;
+
+class GenericFormPage : public BaseTaxPage
+{
+    Q_OBJECT
+public:
+    // view: the return view the page's commands post to (also the first parent).
+    GenericFormPage(CTaxData_Form *form, int pageNumber, int pageIndex, int pageCount, QWidget *view);
+    ~GenericFormPage() override;
+
+    // One page per page number of the object's visible fields, in ascending
+    // order; an object without visible fields and without commands gets none.
+    static int createPagesFor(CTaxData_Form *form, QList<BaseTaxPage *> &pages, QWidget *view);
+    // Short caption of an object: its table name by kind.
+    static QString objectCaption(const CTaxData_Form *form);
+
+    QString getTitle() const override;
+    bool hasPendingEdits() const override;
+    void reload() override;
+    void commit() override;
+
+    CTaxData_Form *form() const { return m_form.data(); }
+    int pageNumber() const { return m_page; }
+    // The editor of a field, or null.
+    QWidget *editorFor(const QString &key) const;
+
+    // A command button of the page: posts its event to the view.
+    struct Command
+    {
+        QString text;
+        int eventType;
+        int formCode;   // for a go-to-form command, else 0
+    };
+    // The commands a form type carries on its first page.
+    static QList<Command> commandsFor(const CTaxData_Form *form);
+
+private:
+    struct Editor
+    {
+        CField *field = nullptr;
+        QWidget *widget = nullptr;
+        bool edited = false;
+    };
+
+    void buildEditors();
+    void buildCommands();
+    QWidget *makeEditor(CField *f, int index);
+    void loadEditor(Editor &e);
+    // Writes one editor's content into its field.
+    void writeEditor(Editor &e);
+    // After a user's edit: write the field, then ask for the recalculation.
+    void finishEdit(int index);
+    void postCommand(const Command &c);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QPointer<CTaxData_Form> m_form;
+    QPointer<QWidget> m_view;
+    int m_page;
+    int m_pageIndex;
+    int m_pageCount;
+    QVector<Editor> m_editors;
+    bool m_loading = false;
+};

@@ -1,0 +1,361 @@
+// The generic form pages of the form libraries and how the return view opens
+// them: editors per field kind, no recalculation on open or reload, one per
+// edit, commits that keep unedited amounts, tabs, font size, page commands
+// and the code combo box.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "CT1ComboBox.h"
+#include "FolderView.h"
+#include "Form_Return.h"
+#include "FrameworkTestForm.h"
+#include "GenericFormPage.h"
+#include "MainWindow.h"
+#include "MyEvent.h"
+#include "ReturnViewFixture.h"
+#include "TabWndApp.h"
+#include "ui_Form_Return.h"
+
+namespace {
+// Stands in for the return view: records the events the pages post.
+class EventSink : public QWidget
+{
+public:
+    QList<int> types;
+    QList<int> codes;
+    bool event(QEvent *e) override
+    {
+        if (e->type() >= QEvent::User) {
+            types << int(e->type());
+            auto *f = dynamic_cast<EventForwardEdit *>(e);
+            codes << (f ? f->formCode() : 0);
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+GenericFormPage *firstPage(CTaxData_Form *form, QWidget *view, QList<BaseTaxPage *> &pages)
+{
+    form->createPages(pages, view);
+    return pages.isEmpty() ? nullptr : static_cast<GenericFormPage *>(pages.first());
+}
+
+void typeInto(QWidget *editor, const QString &text, bool finish)
+{
+    auto *le = qobject_cast<QLineEdit *>(editor);
+    le->selectAll();
+    QTest::keyClicks(le, text);
+    if (finish)
+        QTest::keyClick(le, Qt::Key_Return);
+}
+} // namespace
+
+class TestFormPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesPerPageNumber()
+    {
+        FrameworkTestForm form(FORM_SCH3);
+        QWidget view;
+        QList<BaseTaxPage *> pages;
+        // Fields on pages 0, 1 and 2.
+        QCOMPARE(form.createPages(pages, &view), 3);
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages.at(0)->getTitle(), QString("Sch3 (1)"));
+        QCOMPARE(pages.at(2)->getTitle(), QString("Sch3 (3)"));
+        QVERIFY(pages.at(0)->findChild<QWidget *>("fld_name"));
+        QVERIFY(!pages.at(0)->findChild<QWidget *>("fld_elected"));
+        QVERIFY(pages.at(1)->findChild<QWidget *>("fld_elected"));
+        qDeleteAll(pages);
+    }
+
+    void editorPerFieldKind_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("text") << "name" << "QLineEdit" << true;
+        QTest::newRow("calculated amount") << "L15000" << "QLineEdit" << false;
+        QTest::newRow("amount") << "F12345" << "QLineEdit" << true;
+        QTest::newRow("int") << "count" << "QLineEdit" << true;
+        QTest::newRow("bool") << "elected" << "QCheckBox" << true;
+        QTest::newRow("date") << "signedOn" << "QLineEdit" << true;
+        QTest::newRow("table") << "rows" << "QTableWidget" << true;
+        QTest::newRow("password") << "password" << "QLineEdit" << true;
+        QTest::newRow("hidden date-time") << "sentAt" << "" << false;
+    }
+    void editorPerFieldKind()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, cls);
+        QFETCH(bool, editable);
+        FrameworkTestForm form(FORM_SCH3);
+        QWidget view;
+        QList<BaseTaxPage *> pages;
+        form.createPages(pages, &view);
+        QWidget *w = nullptr;
+        for (BaseTaxPage *p : pages)
+            if (!w)
+                w = static_cast<GenericFormPage *>(p)->editorFor(key);
+        if (cls.isEmpty()) {
+            QVERIFY(!w);
+        } else {
+            QVERIFY(w);
+            QCOMPARE(QString(w->metaObject()->className()), cls);
+            QCOMPARE(w->objectName(), "fld_" + key);
+            if (auto *le = qobject_cast<QLineEdit *>(w)) {
+                QCOMPARE(!le->isReadOnly(), editable);
+                if (key == "password")
+                    QCOMPARE(le->echoMode(), QLineEdit::Password);
+                if (key == "F12345")
+                    QVERIFY(le->alignment() & Qt::AlignRight);
+            }
+        }
+        qDeleteAll(pages);
+    }
+
+    void noteTextIsMultiLine()
+    {
+        TaxData_TaxNote note;
+        note.text = "line one\nline two";
+        QWidget view;
+        QList<BaseTaxPage *> pages;
+        GenericFormPage *page = firstPage(&note, &view, pages);
+        page->syncData();
+        auto *te = qobject_cast<QPlainTextEdit *>(page->editorFor("text"));
+        QVERIFY(te);
+        QCOMPARE(te->toPlainText(), QString("line one\nline two"));
+        QSignalSpy spy(page, &BaseTaxPage::signalCalc);
+        te->setPlainText("changed\ntext");
+        page->commit();
+        QCOMPARE(QString(note.text.get()), QString("changed\ntext"));
+        QCOMPARE(spy.count(), 0);   // a commit asks for nothing itself
+        qDeleteAll(pages);
+    }
+
+    void signalOnlyForEdits()
+    {
+        FrameworkTestForm form(FORM_SCH3);
+        form.F12345 = 10.0;
+        QWidget view;
+        QList<BaseTaxPage *> pages;
+        form.createPages(pages, &view);
+        auto *page0 = static_cast<GenericFormPage *>(pages.at(0));
+        auto *page1 = static_cast<GenericFormPage *>(pages.at(1));
+        QSignalSpy spy0(page0, &BaseTaxPage::signalCalc);
+        QSignalSpy spy1(page1, &BaseTaxPage::signalCalc);
+        for (BaseTaxPage *p : pages)
+            p->syncData();
+        form.F12345 = 20.0;
+        for (BaseTaxPage *p : pages)
+            p->reload();
+        QCOMPARE(spy0.count() + spy1.count(), 0);
+        QCOMPARE(qobject_cast<QLineEdit *>(page0->editorFor("F12345"))->text(), QString("20.00"));
+
+        typeInto(page0->editorFor("F12345"), "1,500.25", true);
+        QCOMPARE(form.F12345.get(), 1500.25);   // written before the signal
+        QCOMPARE(spy0.count(), 1);
+        QCOMPARE(spy0.first().at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&form));
+        QCOMPARE(spy0.first().at(1).value<CField *>(), static_cast<CField *>(&form.F12345));
+        // Leaving the editor afterwards is no second edit.
+        emit qobject_cast<QLineEdit *>(page0->editorFor("F12345"))->editingFinished();
+        QCOMPARE(spy0.count(), 1);
+
+        qobject_cast<QCheckBox *>(page1->editorFor("elected"))->click();
+        QCOMPARE(form.elected.get(), 1);
+        QCOMPARE(spy1.count(), 1);
+        qDeleteAll(pages);
+    }
+
+    void commitWritesOnlyEditedEditors()
+    {
+        FrameworkTestForm form(FORM_SCH3);
+        form.F12345 = 1234.5678;
+        FrameworkTestForm before(FORM_SCH3);
+        before.copyFrom(form);
+        QWidget view;
+        QList<BaseTaxPage *> pages;
+        GenericFormPage *page = firstPage(&form, &view, pages);
+        page->syncData();
+        QCOMPARE(qobject_cast<QLineEdit *>(page->editorFor("F12345"))->text(), QString("1234.57"));
+        page->commit();
+        QVERIFY(!form.differsFrom(before));
+        QCOMPARE(form.F12345.get(), 1234.5678);
+
+        QSignalSpy spy(page, &BaseTaxPage::signalCalc);
+        typeInto(page->editorFor("name"), "Holding", false);   // still in the editor
+        QVERIFY(page->hasPendingEdits());
+        page->commit();
+        QCOMPARE(QString(form.name.get()), QString("Holding"));
+        QCOMPARE(form.F12345.get(), 1234.5678);
+        QVERIFY(!page->hasPendingEdits());
+        QCOMPARE(spy.count(), 0);
+        qDeleteAll(pages);
+    }
+
+    void viewOpensPagesAsTabs()
+    {
+        FamilyTaxData *f = fixture::makeFamily(true);
+        QScopedPointer<Form_Return> view(new Form_Return(nullptr, f, MainWindow::instance(), nullptr, 1, 12));
+        auto *form = new FrameworkTestForm(FORM_SCH3);
+        QCOMPARE(view->openFormPage(form), 3);
+        QTabWidget *tabs = view->ui()->tabForm;
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QString("Sch3 (1)"));
+        QCOMPARE(tabs->tabText(1), QString("Sch3 (2)"));
+        QCOMPARE(tabs->tabText(2), QString("Sch3 (3)"));
+        QCOMPARE(view->ui()->lblFormDesc->text(), QString("Sch3"));
+        QCOMPARE(view->openPages().size(), 3);
+        QCOMPARE(qobject_cast<QScrollArea *>(tabs->widget(1))->widget(), view->openPages().at(1));
+
+        // A slip and a wizard name their own tables.
+        QVERIFY(view->openFormPage(f->self()->slips().first()->object) > 0);
+        QCOMPARE(view->ui()->lblFormDesc->text(), QString("T5"));
+        QVERIFY(view->openFormPage(f->self()->wizards().first()->object) > 0);
+        QCOMPARE(view->ui()->lblFormDesc->text(), QString("General Information"));
+        QCOMPARE(view->openFormPage(nullptr), 0);
+        view->closeAllPages();
+        delete form;
+    }
+
+    void fontSizeChange()
+    {
+        QScopedPointer<Form_Return> view(
+            new Form_Return(nullptr, fixture::makeFamily(true), MainWindow::instance(), nullptr, 1, 12));
+        FolderView *tree = view->folderView();
+        QVERIFY(tree->styleSheet().contains("font-size:12pt"));
+        QPointer<BaseTaxPage> old = view->openPages().first();
+        view->setFontSize(14);
+        QVERIFY(view->openPages().first() != old.data());   // opened again
+        QVERIFY(view->openPages().first()->styleSheet().startsWith("QWidget {font-size: 14pt;"));
+        QVERIFY(tree->styleSheet().contains("font-size:14pt"));
+
+        tree->setCurrentItem(tree->startRoot());   // help page, no current object
+        view->setFontSize(16);
+        QCOMPARE(view->fontSize(), 16);
+        QVERIFY(tree->styleSheet().contains("font-size:14pt"));
+        QCOMPARE(view->ui()->tabForm->tabText(0), QString("Quick Help"));
+        view->applyAppearance();
+        QVERIFY(tree->styleSheet().contains("font-size:16pt"));
+    }
+
+    void removedObjectDoesNotBreakItsPage()
+    {
+        FamilyTaxData *f = fixture::makeFamily(true);
+        QScopedPointer<Form_Return> view(new Form_Return(nullptr, f, MainWindow::instance(), nullptr, 1, 12));
+        CTaxData_Form *slip = f->self()->slips().last()->object;
+        FolderView *tree = view->folderView();
+        tree->setCurrentItem(tree->slipRoot()->child(1));   // opens the slip's page
+        QCOMPARE(view->currentFormObject(), slip);
+        QPointer<GenericFormPage> page = static_cast<GenericFormPage *>(view->openPages().first());
+        // Removal as the remove command does it: the entry, then its item.
+        f->self()->removeSlip(slip);
+        QCOMPARE(tree->removeSelectedItem(), 1);
+        // The page is deleted later; until then it must stay harmless.
+        QVERIFY(page);
+        QVERIFY(!page->form());
+        page->reload();
+        page->commit();
+        QVERIFY(!page->hasPendingEdits());
+        view->refreshOpenPages();
+        view->commitCurrentPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void pageCommandsPostToTheirView_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QList<int>>("events");
+        QTest::newRow("T1") << int(FORM_T1) << QList<int>{5000, 5001, 1831, 1832, 1235};
+        QTest::newRow("T183") << int(FORM_T183) << QList<int>{1831, 1832};
+        QTest::newRow("RC71") << int(FORM_RC71) << QList<int>{1871, 1872};
+        QTest::newRow("T2125") << int(FORM_T2125) << QList<int>{1873};
+        QTest::newRow("Schedule 3") << int(FORM_SCH3) << QList<int>{};
+    }
+    void pageCommandsPostToTheirView()
+    {
+        QFETCH(int, form);
+        QFETCH(QList<int>, events);
+        QScopedPointer<FamilyTaxData> f(new FamilyTaxData(0));
+        CTaxData_Form *object = f->self()->findFormEntry(form, 0, true)->object;
+        EventSink sink;
+        QList<BaseTaxPage *> pages;
+        GenericFormPage *page = firstPage(object, &sink, pages);
+        // The page lives in a scroll area elsewhere, as in the view.
+        QScrollArea area;
+        area.setWidget(page);
+        QList<int> expected;
+        for (int type : events) {
+            const QString name = type == 1235 ? QString("cmd_goto_%1").arg(int(FORM_SCH9)) : QString("cmd_%1").arg(type);
+            auto *b = page->findChild<QPushButton *>(name);
+            QVERIFY2(b, qPrintable(name));
+            b->click();
+            expected << type;
+        }
+        if (events.isEmpty())
+            for (QPushButton *b : page->findChildren<QPushButton *>())
+                QVERIFY2(!b->objectName().startsWith("cmd_"), qPrintable(b->objectName()));
+        QCoreApplication::sendPostedEvents(&sink);
+        QCOMPARE(sink.types, expected);
+        if (events.contains(1235))
+            QCOMPARE(sink.codes.last(), int(FORM_SCH9));
+        for (int i = 1; i < pages.size(); ++i)
+            delete pages.at(i);
+    }
+
+    void comboBoxCodes()
+    {
+        CT1ComboBox c;
+        c.LoadProvForNonResi();
+        QList<int> data;
+        for (int i = 0; i < c.count(); ++i)
+            data << c.itemData(i).toInt();
+        // An empty item, then the non-resident codes 14 to 16 only.
+        QCOMPARE(data, QList<int>({0, 14, 15, 16}));
+        QVERIFY(c.SetCurSelData(15));
+        QCOMPARE(c.currentData().toInt(), 15);
+        QVERIFY(!c.SetCurSelData(9));
+        QCOMPARE(c.currentData().toInt(), 15);
+
+        c.LoadProvs();
+        QCOMPARE(c.count(), 17);   // empty item and codes 1 to 16
+        QCOMPARE(c.itemData(0).toInt(), 0);
+        QCOMPARE(c.itemData(1).toInt(), 1);
+
+        CT1ComboBox forms;
+        const QList<int> codes{FORM_T1, FORM_SCH3, FORM_SCH5};
+        // "capital" is part of Schedule 3's description only; "SCH" of two short names.
+        QCOMPARE(forms.LoadTaxForms(2, codes, "capital"), 1);
+        QCOMPARE(forms.itemData(0).toInt(), int(FORM_SCH3));
+        forms.clear();
+        QCOMPARE(forms.LoadTaxForms(2, codes, "sch"), 2);
+        forms.clear();
+        QCOMPARE(forms.LoadTaxForms(2, codes, QString()), 3);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    int rc = 0;
+    {
+        TestFormPages tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    delete MainWindow::instance();
+    Q_UNUSED(app) // left to the process end, as the program's early ends do
+    return rc;
+}
+#include "tst_formpages.moc"

@@ -1,0 +1,113 @@
+#pragma once
+// The view of one open return file inside the main window: the person
+// chooser, the navigation tree, the result lines and the pages of the form
+// object chosen in the tree.  It owns the family return and a saved copy
+// that tells whether the return changed since it was last written.
+//
+// Operations by topic:
+//   Form_Return.cpp         construction, identity, status, navigation
+//   Form_Return_pages.cpp   opening, styling, reloading and committing pages
+//   Form_Return_events.cpp  the events the pages post, going to a form, pane widths
+//   Form_Return_print.cpp   printing and signature entry points
+#include <QFileInfo>
+#include <QItemSelection>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "CString.h"
+#include "CTaxData_Form.h"
+
+class ActionShowReturn;
+class BaseTaxPage;
+class CField;
+class FamilyTaxData;
+class FolderView;
+class MainWindow;
+
+namespace Ui {
+class Form_Return;
+}
+
+class Form_Return : public QWidget
+{
+    Q_OBJECT
+public:
+    // The family becomes the view's own.  file: where it was read from, or
+    // null for a return never saved.
+    Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *mainWindow, QWidget *parent,
+                int number, int fontSize);
+    ~Form_Return() override;
+
+    // ---- identity
+    void setFileInfo(const QFileInfo *file);
+    QString displayPath() const;
+    bool hasFileName() const;
+    void filePath(CString &out) const;
+    bool isModified() const;
+    bool getStringValue(int id, CString &text);
+    int updateRecentFile();
+    const QString &nameText() const { return m_name; }
+    ActionShowReturn *windowAction() const { return m_action; }
+    FamilyTaxData *family() const { return m_family; }
+    FamilyTaxData *savedCopy() const { return m_saved; }
+    FolderView *folderView() const;
+    CTaxData_Form *currentFormObject() const { return m_current.data(); }
+    const QList<BaseTaxPage *> &openPages() const { return m_pages; }
+    int fontSize() const { return m_fontSize; }
+    Ui::Form_Return *ui() const { return m_ui; }
+
+    // ---- display
+    void updateStatus(QString &text);
+    void refreshTree(bool rebuildForms, bool rebuildSlips);
+    void refreshOpenPages();
+
+    // ---- pages
+    int openFormPage(CTaxData_Form *object);
+    void closeAllPages();
+    void applyTreeStyle(const QString &colour, int size);
+    void applyAppearance();
+    void setFontSize(int points);
+    void commitCurrentPage();
+
+    // ---- navigation
+    void showHelpPage(const QString &url);
+    void goToForm(int formCode);
+    // Folder of the quick-help pages: <program folder>/../help.
+    static QString helpFolder();
+
+    // ---- commands the pages ask for
+    int copyAddressToT2125(CTaxData_Form *object);
+    int printOneForm(int formType, CTaxData_Form *form);
+    int querySignatureStatus(int formType);
+
+    // ---- panes
+    void restoreSplitterWidth(int width);
+    void saveSplitterWidth();
+    bool toggleTreePane();
+
+public slots:
+    void onSignalCalc(CTaxData_Form *form, CField *field);
+    void on_comboBox_currentIndexChanged(int index);
+    void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QString m_name;
+    Ui::Form_Return *m_ui;
+    QPointer<CTaxData_Form> m_current;
+    bool m_switching = false;
+    int m_fontSize;
+    int m_number;
+    ActionShowReturn *m_action = nullptr;
+    MainWindow *m_mainWindow;
+    FamilyTaxData *m_family;
+    FamilyTaxData *m_saved = nullptr;
+    QList<BaseTaxPage *> m_pages;
+    CString m_folder;
+    CString m_fileName;
+};

@@ -1,0 +1,134 @@
+// Pages of the current form object: opening them as tabs, their style, and
+// reloading and committing them.
+#include "Form_Return.h"
+#include "ui_Form_Return.h"
+
+#include <QGuiApplication>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "BaseTaxPage.h"
+#include "CTaxData_Form.h"
+#include "FolderView.h"
+#include "FormPredicates.h"
+#include "ReturnViewSettings.h"
+#include "ScrollTaxForm.h"
+#include "TabWndApp.h"
+
+namespace {
+const char *kPageStyleTail =
+    "QPushButton {border: 2px solid #8f8f91; min-width: 80px;"
+    " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde);}"
+    "QPushButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+    " stop: 0 #dadbde, stop: 1 #f6f7fa);}"
+    "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] {border: none; background: #E67112;}";
+
+// The name the form libraries' tables give an object, by its kind.
+QString tableName(const CTaxData_Form *object)
+{
+    switch (object->getKind()) {
+    case CTaxData_Form::KIND_SLIP: return QString::fromUtf8(getSlipName(object->getType()));
+    case CTaxData_Form::KIND_WIZARD: return QString::fromUtf8(getTaxWizardName(object->getType()));
+    default: return QString::fromUtf8(getFormShortName(object->getType()));
+    }
+}
+} // namespace
+
+int Form_Return::openFormPage(CTaxData_Form *object)
+{
+    if (!object)
+        return 0;
+    setWaitCursor();
+    closeAllPages();
+    m_current = object;
+    object->createPages(m_pages, this);
+    if (m_pages.isEmpty()) {
+        m_ui->lblFormDesc->clear();
+        QGuiApplication::restoreOverrideCursor();
+        return -1;
+    }
+    const QString style = QStringLiteral("QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}")
+                              .arg(m_fontSize)
+                          + QString::fromLatin1(kPageStyleTail);
+    const QString colour = ReturnViewSettings::bkColor();
+    for (BaseTaxPage *page : qAsConst(m_pages)) {
+        page->setStyleSheet(style);
+        auto *scroll = new ScrollTaxForm(colour, this, page);
+        m_ui->tabForm->addTab(scroll, page->getTitle());
+    }
+    for (BaseTaxPage *page : qAsConst(m_pages)) {
+        page->syncData();
+        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    }
+    m_ui->lblFormDesc->setText(tableName(object));
+    QGuiApplication::restoreOverrideCursor();
+    return m_pages.size();
+}
+
+void Form_Return::closeAllPages()
+{
+    m_ui->lblFormDesc->clear();
+    QTabWidget *tabs = m_ui->tabForm;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->widget(i)->deleteLater();
+    tabs->clear();
+    m_pages.clear();
+}
+
+void Form_Return::showHelpPage(const QString &url)
+{
+    closeAllPages();
+    m_current = nullptr;
+    auto *browser = new QTextBrowser(m_ui->tabForm);
+    browser->setSource(QUrl(url));
+    auto *scroll = new ScrollTaxForm(QStringLiteral("white"), this, browser);
+    m_ui->tabForm->addTab(scroll, tr("Quick Help"));
+}
+
+void Form_Return::applyTreeStyle(const QString &colour, int size)
+{
+    m_ui->treeFolderView->setStyleSheet(
+        QStringLiteral("QTreeWidget {color:black;background-color:%1;font-size:%2pt;}").arg(colour).arg(size));
+}
+
+void Form_Return::applyAppearance()
+{
+    const QString colour = ReturnViewSettings::bkColor();
+    applyTreeStyle(colour, m_fontSize);
+    QTabWidget *tabs = m_ui->tabForm;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (auto *scroll = qobject_cast<ScrollTaxForm *>(tabs->widget(i)))
+            scroll->setBKColor(colour);
+}
+
+void Form_Return::setFontSize(int points)
+{
+    if (points == m_fontSize)
+        return;
+    m_fontSize = points;
+    // Without a current object (help page, no page) only the size is kept.
+    if (CTaxData_Form *object = m_current.data()) {
+        openFormPage(object);
+        applyTreeStyle(ReturnViewSettings::bkColor(), points);
+    }
+}
+
+void Form_Return::refreshOpenPages()
+{
+    for (BaseTaxPage *page : qAsConst(m_pages))
+        page->reload();
+}
+
+void Form_Return::commitCurrentPage()
+{
+    if (m_pages.isEmpty())
+        return;
+    auto *scroll = qobject_cast<ScrollTaxForm *>(m_ui->tabForm->currentWidget());
+    if (!scroll)
+        return;
+    auto *page = qobject_cast<BaseTaxPage *>(scroll->getCtntWgt());
+    if (!page)
+        return;
+    page->commit();
+    onSignalCalc(m_current.data(), nullptr);
+}

@@ -315,6 +315,13 @@ public:
     CFloatField creditCopy{this, "creditCopy", nullptr, "Credit copy", 0, FF_INPUT};
     CFloatField surtax{this, "surtax", nullptr, "Non-resident surtax", 0, FF_INPUT};
     CFloatField taxOnIncome{this, "taxOnIncome", nullptr, "Federal tax on taxable income", 0, FF_INPUT};
+    // What the provincial managers add in stage 5; feeds lines 42800 and 47900.
+    CFloatField provincialTax{this, "provincialTax", nullptr, "Provincial or territorial tax (managers)", 0, FF_INPUT};
+    CFloatField provincialCredits{this, "provincialCredits", nullptr, "Provincial or territorial credits (managers)", 0, FF_INPUT};
+    // Set by the federal stage: Schedules A and B take part, a T2203 takes part.
+    CIntField schABPresent{this, "schABPresent", nullptr, "Schedules A and B present", 0, FF_INPUT};
+    CIntField t2203Present{this, "t2203Present", nullptr, "T2203 present", 0, FF_INPUT};
+    CFloatField netFedTaxCopy{this, "netFedTaxCopy", nullptr, "Net federal tax (copy)", 0, FF_INPUT};
     CFloatField lastYear1{this, "lastYear1", nullptr, "Unused RRSP contributions from last year", 0, FF_INPUT};
     CFloatField lastYear2{this, "lastYear2", nullptr, "RRSP deduction limit from last year", 0, FF_INPUT};
     CFloatField lastYear3{this, "lastYear3", nullptr, "Net capital losses of other years", 0, FF_INPUT};

@@ -72,6 +72,10 @@ constexpr double kRrspLimit = 31560.0;
 // Non-resident surtax on basic federal tax (income not taxed by a province).
 constexpr double kNonResidentSurtaxRate = 0.48;
 
+// A non-resident whose net income is at least this share of net world
+// income claims every non-refundable credit (Schedule B).
+constexpr double kNonResidentAllCreditsShare = 0.9;
+
 // Quebec abatement.
 constexpr double kQuebecAbatementRate = 0.165;
 
@@ -127,14 +131,18 @@ constexpr double kForeignTaxCreditLimit = 0.15;
 constexpr double kNorthernDailyAmount = 11.0;
 constexpr double kNorthernNetIncomeShare = 0.2;
 
-// Provincial minimum tax stand-in rate.
-constexpr double kProvincialMinTaxRate = 0.1;
-
 // Pension income splitting: at most half of the eligible pension.
 constexpr double kPensionSplitShare = 0.5;
 
-// Canada workers benefit, basic maximum for a single person.
+// Canada workers benefit: rate on working income above the floor, maximum
+// and reduction threshold for a single person and a family, reduction rate.
+constexpr double kCwbRate = 0.27;
+constexpr double kCwbWorkingFloor = 3000.0;
 constexpr double kCwbMaxSingle = 1590.0;
+constexpr double kCwbMaxFamily = 2739.0;
+constexpr double kCwbThresholdSingle = 24975.0;
+constexpr double kCwbThresholdFamily = 28494.0;
+constexpr double kCwbReductionRate = 0.15;
 
 // Multigenerational home renovation credit: expenses cap and rate.
 constexpr double kMultigenExpenseCap = 50000.0;

@@ -13,10 +13,12 @@ void TaxData_T1032_New::CalculateMaxSplitInc()
     splitAmount = FormMath::minOf(electedAmount, maxSplit);
 }
 
+// The pensioner keeps the eligible pension less the split; the transferee
+// has its own eligible pension plus the split.
 void TaxData_T1032_New::CalculatePensionInc()
 {
     pensionAmount = pos(eligiblePension - splitAmount);
-    pensionAmount2 = splitAmount.get();
+    pensionAmount2 = pos(receiverEligible) + splitAmount;
     F5344 = splitAmount.get();
 }
 
@@ -25,9 +27,10 @@ void TaxData_T1032_New::CalculateIncomeTax()
     splitTaxDeducted = taxShare * FormMath::div(splitAmount, eligiblePension, 0.0);
 }
 
+// The tax deducted on the split part moves with it to the transferee.
 void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment()
 {
-    taxAfterAdjustment = (pensioner == 0 ? taxDeducted1.get() : taxDeducted2.get()) - splitTaxDeducted;
+    taxAfterAdjustment = pensioner == 0 ? taxDeducted1 - splitTaxDeducted : taxDeducted2 + splitTaxDeducted;
 }
 
 double TaxData_T1032_New::getF5344() const

@@ -8,6 +8,19 @@
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_InstalmentCalc.h"
+#include "CTaxData_T1219.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch12_2016.h"
+#include "TaxData_Sch12_MultigHomeReno.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_T1172New.h"
+#include "TaxData_T2038New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include <functional>
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
@@ -104,6 +117,12 @@ private slots:
     void instalments_data();
     void instalments();
     void climateActionIncentive();
+    void scheduleB_data();
+    void scheduleB();
+    void pensionSplitAmounts_data();
+    void pensionSplitAmounts();
+    void ruleForms_data();
+    void ruleForms();
     void cppContributionLines_data();
     void cppContributionLines();
     void farmingTotals_data();
@@ -402,13 +421,35 @@ void TestFormClasses::t1FederalTax()
     QVERIFY(qAbs(t1.L48400 - (9000.0 - (tax - credits))) < 0.005);
     QCOMPARE(double(t1.L48500), 0.0);
 
+    // A non-resident's T1 on its own (no Schedules A and B): every credit,
+    // and the 48 % surtax on basic federal tax in place of provincial tax.
+    // 40400 = 8 380.05 + 4 133 x 0.205 = 9 227.315; 35000 = (15 705 +
+    // 1 433) x 0.15 = 2 570.70; basic 6 656.615; surtax 3 195.1752;
+    // balance owing 9 851.7902.
     TaxData_T1New nr;
     nr.setMainTaxProvince(14);
     nr.L10100 = 60000.0;
     nr.calculateForm();
-    QCOMPARE(double(nr.L30000), 0.0);
-    QVERIFY(qAbs(nr.L42800 - nr.L41700 * 0.48) < 0.005);
-    QVERIFY(qAbs(nr.L48500 - nr.L41700 * 1.48) < 0.005);
+    QCOMPARE(double(nr.L30000), 15705.0);
+    QVERIFY(qAbs(nr.L35000 - 2570.70) < 1e-6);
+    QVERIFY(qAbs(nr.basicFedTax - 6656.615) < 1e-6);
+    QVERIFY(qAbs(nr.L42800 - 3195.1752) < 1e-6);
+    QVERIFY(qAbs(nr.L48500 - 9851.7902) < 1e-6);
+
+    // Schedule B's answer replaces line 35000 when Schedules A and B take
+    // part: 40400 9 227.315 less 500 = 8 727.315, surtax 4 189.1112.
+    nr.schABPresent = 1;
+    nr.schBResult = 500.0;
+    nr.calculateForm();
+    QVERIFY(qAbs(nr.basicFedTax - 8727.315) < 1e-6);
+    QVERIFY(qAbs(nr.L42800 - 4189.1112) < 1e-6);
+
+    // With a T2203 the jurisdictions' tax replaces the surtax.
+    nr.t2203Present = 1;
+    nr.provincialTax = 100.0;
+    nr.calculateForm();
+    QCOMPARE(double(nr.surtax), 0.0);
+    QCOMPARE(double(nr.L42800), 100.0);
 }
 
 void TestFormClasses::bankruptDays_data()
@@ -438,24 +479,38 @@ void TestFormClasses::bankruptDays()
 void TestFormClasses::instalments_data()
 {
     QTest::addColumn<double>("payable");
-    QTest::addColumn<double>("deducted");
+    QTest::addColumn<double>("credits");
+    QTest::addColumn<double>("overpaid");
+    QTest::addColumn<double>("selfEmployedCpp");
     QTest::addColumn<double>("provincial");
     QTest::addColumn<double>("each");
-    QTest::newRow("owing 4000") << 10000.0 << 6000.0 << 0.0 << 1000.0;
-    QTest::newRow("owing exactly 3000") << 10000.0 << 7000.0 << 0.0 << 0.0;
-    QTest::newRow("provincial part tips it") << 10000.0 << 7000.0 << 400.0 << 850.0;
-    QTest::newRow("refund") << 1000.0 << 6000.0 << 0.0 << 0.0;
+    // net tax owing = 43500 - 42100 - (48200 - 44800) + provincial amounts;
+    // above 3 000: (net tax owing + 42100) / 4.
+    QTest::newRow("owing 4000") << 10000.0 << 6000.0 << 0.0 << 0.0 << 0.0 << 1000.0;
+    QTest::newRow("owing exactly 3000") << 10000.0 << 7000.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("provincial part tips it") << 10000.0 << 7000.0 << 0.0 << 0.0 << 400.0 << 850.0;
+    QTest::newRow("refund") << 1000.0 << 6000.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    // 10 000 - (7 500 - 1 000) = 3 500: an overpayment is no credit here.
+    QTest::newRow("CPP overpayment left out") << 10000.0 << 7500.0 << 1000.0 << 0.0 << 0.0 << 875.0;
+    // 10 000 - 3 000 - 5 000 = 2 000: self-employed CPP alone asks for none.
+    QTest::newRow("self-employed CPP below") << 10000.0 << 5000.0 << 0.0 << 3000.0 << 0.0 << 0.0;
+    // 10 000 - 3 000 - 3 000 = 4 000; (4 000 + 3 000) / 4 = 1 750.
+    QTest::newRow("self-employed CPP paid with them") << 10000.0 << 3000.0 << 0.0 << 3000.0 << 0.0 << 1750.0;
 }
 
 void TestFormClasses::instalments()
 {
     QFETCH(double, payable);
-    QFETCH(double, deducted);
+    QFETCH(double, credits);
+    QFETCH(double, overpaid);
+    QFETCH(double, selfEmployedCpp);
     QFETCH(double, provincial);
     QFETCH(double, each);
     TaxData_T1New t1;
     t1.L43500 = payable;
-    t1.L43700 = deducted;
+    t1.L48200 = credits;
+    t1.L44800 = overpaid;
+    t1.L42100 = selfEmployedCpp;
     TaxData_T1KSNew ks;
     ks.instalment1 = 123.0;
     TaxData_InstalmentCalc calc;
@@ -579,6 +634,196 @@ void TestFormClasses::slipExchangeRate()
     f->calculate();
     const QByteArray key = "b" + box.mid(1).toLatin1() + "Converted";
     QVERIFY(qAbs(amountOf(*f, key.constData()) - converted) < 0.005);
+}
+
+
+void TestFormClasses::scheduleB_data()
+{
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("foreign");
+    QTest::addColumn<int>("typedBase");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("allowed");
+    // Restricted credits 1 000 + 3 000 at 15 % plus donations 50 = 650;
+    // every credit: line 35000, 5 000.
+    QTest::newRow("all Canadian") << 59435.0 << 0.0 << 0 << 0.0 << 5000.0;
+    QTest::newRow("exactly 90 %") << 90000.0 << 10000.0 << 0 << 0.0 << 5000.0;
+    QTest::newRow("below 90 %") << 89000.0 << 11000.0 << 0 << 0.0 << 650.0;
+    QTest::newRow("typed base, 90 %") << 90000.0 << 0.0 << 1 << 100000.0 << 5000.0;
+    QTest::newRow("typed base and foreign income") << 90000.0 << 1000.0 << 1 << 100000.0 << 650.0;
+    QTest::newRow("no world income") << 0.0 << 0.0 << 0 << 0.0 << 5000.0;
+}
+
+void TestFormClasses::scheduleB()
+{
+    QFETCH(double, netIncome);
+    QFETCH(double, foreign);
+    QFETCH(int, typedBase);
+    QFETCH(double, base);
+    QFETCH(double, allowed);
+    TaxData_SchA_B ab;
+    ab.netIncomeInput = netIncome;
+    ab.foreignIncome = foreign;
+    ab.manualSwitch = typedBase;
+    ab.baseField = typedBase ? base : netIncome;
+    ab.credits = 1000.0;
+    ab.otherCredits = 3000.0;
+    ab.donations = 50.0;
+    ab.line35000 = 5000.0;
+    ab.calculateForm();
+    QCOMPARE(double(ab.schAAmount), typedBase ? base : netIncome);
+    QCOMPARE(double(ab.worldIncome), (typedBase ? base : netIncome) + foreign);
+    QVERIFY(qAbs(ab.schBAmount - allowed) < 1e-9);
+    QVERIFY(!titleOf(ab).contains(QLatin1String("not computed")));
+}
+
+void TestFormClasses::pensionSplitAmounts_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<double>("ownEligible");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("taxAfter");
+    // Pensioner: eligible 90 000, split 45 000, tax deducted 18 000 of which
+    // 18 000 x 45 000 / 90 000 = 9 000 goes with the split.
+    QTest::newRow("pensioner") << 0 << 0.0 << 45000.0 << 9000.0;
+    // Transferee: own eligible pension + the split; the 9 000 arrives.
+    QTest::newRow("transferee without pension") << 1 << 0.0 << 45000.0 << 9000.0;
+    QTest::newRow("transferee with pension") << 1 << 5000.0 << 50000.0 << 9000.0;
+}
+
+void TestFormClasses::pensionSplitAmounts()
+{
+    QFETCH(int, role);
+    QFETCH(double, ownEligible);
+    QFETCH(double, amount);
+    QFETCH(double, taxAfter);
+    TaxData_T1032_New f;
+    f.pensioner = role;
+    f.eligiblePension = 90000.0;
+    f.receiverEligible = ownEligible;
+    f.splitAmount = 45000.0;
+    f.taxShare = 18000.0;
+    if (role == 0)
+        f.taxDeducted1 = 18000.0;
+    f.CalculatePensionInc();
+    f.CalculateIncomeTax();
+    f.CalculateIncomeTaxAfterAdjustment();
+    QCOMPARE(double(role == 0 ? f.pensionAmount : f.pensionAmount2), amount);
+    QCOMPARE(double(f.splitTaxDeducted), 9000.0);
+    QCOMPARE(double(f.taxAfterAdjustment), taxAfter);
+    QVERIFY(!titleOf(f).contains(QLatin1String("not computed")));
+}
+
+// The forms of the credit and federal tax stages that apply a 2024 rule: one
+// row each, the figure worked by hand; their titles no longer say the amounts
+// are only entered.  T1219 keeps the figure entered and says so.
+using FormCheck = std::function<bool()>;
+Q_DECLARE_METATYPE(FormCheck)
+
+void TestFormClasses::ruleForms_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("labelled");
+    QTest::addColumn<FormCheck>("check");
+    QTest::newRow("T2209") << 35 << false << FormCheck([] {
+        // 600 of tax, foreign income 2 000 of 10 000: at most 120 of the 150.
+        TaxData_T2209_2036 f;
+        f.incomeInput = 10000.0;
+        f.nonBusIncome = 2000.0;
+        f.nonBusTax = 150.0;
+        f.taxAfterAbatement = 600.0;
+        f.Calculate01();
+        return qAbs(f.credit - 120.0) < 1e-9;
+    });
+    QTest::newRow("T2203") << 156 << false << FormCheck([] {
+        // A quarter of the business income in Quebec: 1 000 x 0.25 x 0.165.
+        TaxData_T2203 f;
+        f.basicFedTax = 1000.0;
+        f.businessIncome = 10000.0;
+        f.busInc11 = 2500.0;
+        f.CalculatePage2();
+        return qAbs(f.abatement - 41.25) < 1e-9 && qAbs(f.page2Result - 1000.0) < 1e-9;
+    });
+    QTest::newRow("T691") << 31 << false << FormCheck([] {
+        // (200 000 - 173 205) x 0.205 = 5 492.975; less regular tax 5 000.
+        TaxData_T691New f;
+        f.in01 = 200000.0;
+        f.in32 = 5000.0;
+        f.CalculateToLine65andMinitaxCarryOverAndLine102();
+        f.CalculateToLine95();
+        f.CalculateToEnd();
+        return qAbs(f.line95 - 5492.975) < 1e-9 && qAbs(f.minimumTax - 492.975) < 1e-9;
+    });
+    QTest::newRow("T2038") << 20 << false << FormCheck([] {
+        // 900 earned, 700 of tax left: 700 claimed, 200 unused.
+        TaxData_T2038New f;
+        f.eligibleExpenditures = 900.0;
+        f.t1Input1 = 700.0;
+        f.calculateForm();
+        return qAbs(f.credit - 700.0) < 1e-9 && qAbs(f.refund - 200.0) < 1e-9;
+    });
+    QTest::newRow("T1172") << 17 << false << FormCheck([] {
+        // 12 % and 20 % of 1 000.
+        TaxData_T1172New f;
+        f.amount = 1000.0;
+        f.Calculate01();
+        return qAbs(f.tax1 - 120.0) < 1e-9 && qAbs(f.tax2 - 200.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 6") << 119 << false << FormCheck([] {
+        // Single, working income 8 000: 27 % of 5 000 = 1 350; net income
+        // 26 975 is 2 000 over 24 975: less 300 = 1 050.
+        TaxData_Sch6 f;
+        f.workingIncome = 8000.0;
+        f.netIncome = 26975.0;
+        f.Calculate01();
+        const bool single = qAbs(f.benefit - 1050.0) < 1e-9;
+        // A family, working income 20 000: capped at 2 739; couple's income
+        // 20 000 under 28 494.
+        f.indicator1 = 1;
+        f.workingIncome = 20000.0;
+        f.netIncome = 15000.0;
+        f.spouseNetIncome = 5000.0;
+        f.Calculate01();
+        return single && qAbs(f.benefit - 2739.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 11") << 11 << false << FormCheck([] {
+        // Income 20 000, credits 16 000: 4 000 of the 10 000 claimed.
+        TaxData_Sch11 f;
+        f.F32000 = 10000.0;
+        f.incomeFigure = 20000.0;
+        f.creditsInput = 16000.0;
+        f.Calculate01();
+        return qAbs(f.tuitionClaimed - 4000.0) < 1e-9 && qAbs(f.transferable - 6000.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 12, home accessibility") << 157 << false << FormCheck([] {
+        TaxData_Sch12_2016 f;
+        f.expenses = 25000.0; // capped at 20 000
+        f.Calculate01();
+        return qAbs(f.amount - 20000.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 12, multigenerational") << 133 << false << FormCheck([] {
+        TaxData_Sch12_MultigHomeReno f;
+        f.expenses = 60000.0; // 15 % of at most 50 000
+        f.Calculate01();
+        return qAbs(f.credit - 7500.0) < 1e-9;
+    });
+    QTest::newRow("T1219") << 89 << true << FormCheck([] {
+        CTaxData_T1219 f;
+        f.amount = 321.0;
+        f.Calculate01();
+        return qAbs(f.result - 321.0) < 1e-9;
+    });
+}
+
+void TestFormClasses::ruleForms()
+{
+    QFETCH(int, code);
+    QFETCH(bool, labelled);
+    QFETCH(FormCheck, check);
+    QVERIFY(check());
+    QScopedPointer<CTaxData_Form> o(AllFormClasses::makeForm(code));
+    QVERIFY(o);
+    QCOMPARE(titleOf(*o).contains(QLatin1String("not computed")), labelled);
 }
 
 QTEST_GUILESS_MAIN(TestFormClasses)

@@ -20,6 +20,7 @@ static void publishPreparerSettings(const CT1AppConfig &c)
     p.BusinessPhone = c.BusinessPhone;
     p.BusinessEFileNum = c.BusinessEFileNum;
     p.DiscounterCode = c.DiscounterCode;
+    p.OverwriteStatus = c.OverwriteStatus;
     p.PreAssessment = c.PreAssessment;
     p.PostAssessment = c.PostAssessment;
     PreparerSettings::setCurrent(p);

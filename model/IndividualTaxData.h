@@ -275,6 +275,31 @@ public:
     int calculateStage5(StageContext &ctx);
     int calculateStage6(StageContext &ctx);
 
+    // ---- credits, federal tax, balance and instalments (stages 3 to 6)
+    // The spouse's figures matter: a spouse, a pension-splitting election, or
+    // a spouse amount claimed on Schedule 5.
+    bool needsSpouseData();
+    // Line 31400 and the split-pension amounts from the T1032.
+    void pensionIncomeAmount();
+    // The foreign tax credit forms, their totals and line 40500; gives 0.
+    int foreignTaxCredit();
+    // Appends the person's foreign tax credit forms in list order.
+    void collectForeignTaxForms(TaxFormList &list);
+    // x less the self-employment net incomes entered; not below 0.
+    double incomeLessSelfEmployment(double x);
+    bool isAgeFrom18To71();
+    // Carries each foreign tax credit form's figures over; gives 0.
+    int refreshForeignTaxForms();
+    void setMinimumTaxMarkers();
+    // Removes the CPP form the CPP form kind does not use; 1 when removed.
+    int removeUnusedCppForm();
+    void runInstalmentStep(bool flag);
+    // Federal thresholds, then the first provincial manager's.
+    void getIncomeThresholds(QList<double> &thresholds);
+
+    double selfEmploymentNetIncome();
+    void refreshWizardData(bool isSpouse);
+
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);

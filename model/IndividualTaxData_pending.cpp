@@ -12,3 +12,13 @@ bool IndividualTaxData::slipTotalsCallFor(int /*type*/)
 void IndividualTaxData::transferWizardData(int /*kind*/)
 {
 }
+
+// Stand-ins until the recalculation frame and the income stages land.
+double IndividualTaxData::selfEmploymentNetIncome()
+{
+    return 0.0;
+}
+
+void IndividualTaxData::refreshWizardData(bool /*isSpouse*/)
+{
+}

@@ -17,10 +17,10 @@
 #include "CReservedArea.h"
 #include "CString.h"
 #include "ReturnEntry.h"
+#include "SlipTotals.h"
 
 class CTaxData_Form;
 class MyDataStream;
-struct SlipTotals;
 class DependantInfoStruct;
 class TaxData_T1New;
 class TaxData_T1159;
@@ -221,6 +221,9 @@ public:
     bool hasFishingIncome();
     bool hasFarmingIncome();
     bool hasSelfEmploymentForms();
+    // Net farming, fishing, business, professional and commission income of
+    // the statements (losses left out) and the partnership statements.
+    double selfEmploymentNetIncome();
     int countSfdForms();
     bool isNonRefundableCreditAllUsed();
     bool isProvinceWithBusinessIncome(int province);
@@ -237,6 +240,13 @@ public:
     void initSpouseAmount();
     int pensionableMonthsTo70(int excludedMonths);
     int pensionableMonthsFrom18(int excludedMonths);
+
+    // ---- slip totals
+    // Calculates every slip, adds its amounts into the cleared record and
+    // creates (and names in the set) every form the totals call for.
+    void accumulateSlipTotals(SlipTotals &totals, SlipFormSet &forms);
+    // The same, only when the person has at least one slip.
+    void accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms);
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);
@@ -275,6 +285,14 @@ public:
     int calculateStage4(StageContext &ctx);
     int calculateStage5(StageContext &ctx);
     int calculateStage6(StageContext &ctx);
+
+    // Creates the missing side of a federal form and its provincial
+    // counterpart when exactly one is present; 1 when it created one.
+    int ensureProvincialCounterpart(int formCode);
+    // Schedule 2 and Schedule 11 pairs, and the T778's provincial side.
+    int addProvincialCounterparts();
+    // After an edit of Schedule 5 the T1 takes its date of marital change.
+    void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
 
     // ---- stages 1 and 2: income, deductions, net and taxable income
     // Adds Schedule 8 (kind 1) or the RC381 (kind 2) when missing; 1 when added.
@@ -339,6 +357,8 @@ private:
     CString m_password;
     DependantInfoStruct *m_pDepInfo = nullptr;
     bool m_bCoupled = false;
+    // The forms the slip totals call for, while addMandatoryForms runs.
+    const SlipFormSet *m_pSlipCallCache = nullptr;
     // ---- return file block; bodies in IndividualTaxData_file.cpp (added by the return-file work)
 public:
     // Writes or reads one person block (personFlag 0 self, 1 spouse); gives

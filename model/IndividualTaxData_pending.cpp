@@ -2,12 +2,6 @@
 // transfer; until then they do the least that keeps their callers sound.
 #include "IndividualTaxData.h"
 
-// No slip totals yet: the slips call for no form.
-bool IndividualTaxData::slipTotalsCallFor(int /*type*/)
-{
-    return false;
-}
-
 // No wizard amounts are moved yet.
 void IndividualTaxData::transferWizardData(int /*kind*/)
 {

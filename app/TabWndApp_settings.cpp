@@ -1,6 +1,7 @@
 // The application object's settings: loaded at start-up, stored by the
 // preferences dialog's Apply and at the end of a normal run.
 #include "TabWndApp.h"
+#include "CalculationSwitches.h"
 #include "PreparerSettings.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,9 @@ static void publishPreparerSettings(const CT1AppConfig &c)
     p.BusinessEFilePassword = c.BusinessEFilePassword;
     p.EfileSoftwareCode = c.EfileSoftwareCode;
     PreparerSettings::setCurrent(p);
+    CalculationSwitches switches;
+    switches.overwriteStatus = c.OverwriteStatus;
+    CalculationSwitches::setCurrent(switches);
 }
 
 int TabWndApp::loadSettings()

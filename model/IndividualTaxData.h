@@ -318,6 +318,39 @@ public:
     // After an edit of Schedule 5 the T1 takes its date of marital change.
     void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
 
+    // ---- stages 1 and 2: income, deductions, net and taxable income
+    // Adds Schedule 8 (kind 1) or the RC381 (kind 2) when missing; 1 when added.
+    int ensureCppForm(int kind);
+    // Moves the elected split pension between lines 21000 and 11600 (T1032).
+    void applyPensionSplit();
+    // Earnings of the Quebec T4 slips without CPP, each at most the limit.
+    double cppEarningsQuebecSlips(double limit);
+    // Pensionable earnings of the T4 slips that paid CPP.
+    double cppPensionableEarnings();
+    // The T1's deduction for foreign tax above 15 %, from every T2209.
+    void foreignTaxDeduction();
+    // Earned income for the deduction limits.
+    double earnedIncome();
+    // The business income by province on the T2203.
+    void allocateBusinessIncome();
+    // The T778 amount of the electronic filing.
+    double netfileT778Amount();
+    // The person's single form of the code as that class, or nothing (none,
+    // several, or an object of another class).
+    template <class T>
+    T *formOf(int code)
+    {
+        return dynamic_cast<T *>(getForm(code, 0, false));
+    }
+
+private:
+    // Parts of stages 1 and 2, by topic.
+    int stage1Slips(StageContext &ctx, const SlipTotals &totals);
+    void stage1Statements(StageContext &ctx);
+    void stage2Cpp(StageContext &ctx, const SlipTotals &totals);
+
+public:
+
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);

@@ -6,10 +6,12 @@ TaxData_T1032_New::TaxData_T1032_New(QObject *parent)
 {
 }
 
-// Up to half of the eligible pension can be split.
+// Up to half of the pensioner's eligible pension can be split.  Both
+// spouses' forms hold the pensioner's eligible pension (the transferee's from
+// the exchange between the returns), so both sides split the same amount.
 void TaxData_T1032_New::CalculateMaxSplitInc()
 {
-    maxSplit = (pensioner == 0 ? eligiblePension.get() : receiverEligible.get()) * TaxRules2024::kPensionSplitShare;
+    maxSplit = pos(eligiblePension) * TaxRules2024::kPensionSplitShare;
     splitAmount = FormMath::minOf(electedAmount, maxSplit);
 }
 

@@ -8,9 +8,21 @@ TaxData_T1New::TaxData_T1New(QObject *parent)
 {
 }
 
-// Total income from the lines and the amounts the stage calculation left.
+// Total income.  The lines that slips feed are the slip (role) amounts of
+// the stage calculation plus the amount typed on the line.
 void TaxData_T1New::CalculateTotalIncome(bool)
 {
+    L10100 = employmentT4 + housingAmount + L10100Entry;
+    L10120 = commissionsT4 + L10120Entry;
+    L10400 = otherEmployment + otherEmploymentWageLoss + L10400Entry;
+    L11500 = pensionFromSlips + pensionT4A + L11500Entry;
+    L11900 = eiBenefits + L11900Entry;
+    L12200 = partnershipAmount + L12200Entry;
+    L12900 = rrspIncome + L12900Entry;
+    L12905 = fhsaIncome + L12905Entry;
+    L12906 = fhsaOther + L12906Entry;
+    L13000 = otherIncomeSlips + L13000Entry;
+    L13010 = researchAmount + L13010Entry;
     L14700 = L14400 + L14500 + L14600;
     L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
              + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
@@ -21,15 +33,30 @@ void TaxData_T1New::CalculateLine213ByWorkSheet()
 {
 }
 
+// The deduction lines that slips and forms feed: their role amounts plus the
+// typed amount.
 void TaxData_T1New::CalculateNetIncomeBeforeF21700()
 {
+    L20600 = pensionAdjustment + L20600Entry;
+    L20700 = rppContributions + L20700Entry;
+    L21200 = unionDues + L21200Entry;
+    L22900 = after22900 + employmentExpenses + L22900Entry;
+    L23200 = slipDeductions + foreignTaxDeduction + L23200Entry;
+    CalculateDeductionTotals();
 }
 
+// Net income before the child care expenses (the T778 reads it).
 void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 {
+    CalculateDeductionTotals();
 }
 
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
+{
+    CalculateDeductionTotals();
+}
+
+void TaxData_T1New::CalculateDeductionTotals()
 {
     L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700
              + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200 + planDeduction;

@@ -530,6 +530,29 @@ public:
                            {"med3", CField::KindFloat}, {"med4", CField::KindFloat}, {"med5", CField::KindFloat}},
                            "Medical expenses of dependants", 0, FF_INPUT};
 
+    // Amounts typed on the T1 lines that slips also feed.  The stage
+    // calculation sets the slip (role) amounts; the income and net-income
+    // steps form each line as the role amounts plus the typed amount, so a
+    // recalculation never adds a line to itself.
+    CFloatField L10100Entry{this, "L10100Entry", nullptr, "Employment income (entered)", 0, FF_INPUT};
+    CFloatField L10120Entry{this, "L10120Entry", nullptr, "Commissions (entered)", 0, FF_INPUT};
+    CFloatField L10400Entry{this, "L10400Entry", nullptr, "Other employment income (entered)", 0, FF_INPUT};
+    CFloatField L11500Entry{this, "L11500Entry", nullptr, "Other pensions and superannuation (entered)", 0, FF_INPUT};
+    CFloatField L11900Entry{this, "L11900Entry", nullptr, "Employment insurance and other benefits (entered)", 0, FF_INPUT};
+    CFloatField L12200Entry{this, "L12200Entry", nullptr, "Net partnership income (entered)", 0, FF_INPUT};
+    CFloatField L12900Entry{this, "L12900Entry", nullptr, "RRSP income (entered)", 0, FF_INPUT};
+    CFloatField L12905Entry{this, "L12905Entry", nullptr, "FHSA income (entered)", 0, FF_INPUT};
+    CFloatField L12906Entry{this, "L12906Entry", nullptr, "FHSA income - other (entered)", 0, FF_INPUT};
+    CFloatField L13000Entry{this, "L13000Entry", nullptr, "Other income (entered)", 0, FF_INPUT};
+    CFloatField L13010Entry{this, "L13010Entry", nullptr, "Taxable scholarships (entered)", 0, FF_INPUT};
+    CFloatField L20600Entry{this, "L20600Entry", nullptr, "Pension adjustment (entered)", 0, FF_INPUT};
+    CFloatField L20700Entry{this, "L20700Entry", nullptr, "Registered pension plan deduction (entered)", 0, FF_INPUT};
+    CFloatField L21200Entry{this, "L21200Entry", nullptr, "Annual union, professional or like dues (entered)", 0, FF_INPUT};
+    CFloatField L22900Entry{this, "L22900Entry", nullptr, "Other employment expenses (entered)", 0, FF_INPUT};
+    CFloatField L23200Entry{this, "L23200Entry", nullptr, "Other deductions (entered)", 0, FF_INPUT};
+    CFloatField pensionT4A{this, "pensionT4A", nullptr, "Pension from T4A slips (box 16)", 0, FF_INPUT};
+    CFloatField unionDues{this, "unionDues", nullptr, "Union dues from T4 slips", 0, FF_INPUT};
+
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 
@@ -541,6 +564,8 @@ public:
     void CalculateNetIncomeBeforeF23500();
     void CalculateNetIncomeAfterCCT(bool full);
     void CalculateTaxableIncome(bool full);
+    // Lines 23300 and 23400 from the deduction lines as they stand.
+    void CalculateDeductionTotals();
     // Credit and federal tax steps.
     double CalculateAgeAmount(bool claim, double netIncome, double days, double daysInYear, double maxAmount,
     double threshold, double rate) const;

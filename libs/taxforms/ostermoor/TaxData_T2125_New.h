@@ -1,12 +1,11 @@
 #pragma once
 // Form: T2125 - Statement of business or professional activities.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T2125_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2125 - Statement of business or professional activities (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2125 - Statement of business or professional activities")
 public:
     // Codes 125 and 131 share this class; the code tells them apart.
     explicit TaxData_T2125_New(int formCode, QObject *parent = nullptr);
@@ -32,6 +31,7 @@ public:
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
+    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
 
     void Calculate01();
     int calculateForm() override;

@@ -30,12 +30,6 @@
 
 namespace {
 
-template <class T>
-T *formOf(IndividualTaxData *person, int code)
-{
-    return qobject_cast<T *>(person->getForm(code));
-}
-
 bool present(double v)
 {
     return isAmountPresent(v);
@@ -103,7 +97,7 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
     t1->daysInCanada2 = ctx.daysInCanada;
     t1->daysSmaller = ctx.bankruptDays < ctx.daysInCanada ? ctx.bankruptDays : ctx.daysInCanada;
 
-    if (TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(this, FORM_SCH5)) {
+    if (TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(FORM_SCH5)) {
         sch5->daysSmaller = t1->daysSmaller.get();
         sch5->daysInCanada = t1->daysInCanada.get();
         sch5->bankruptDays = t1->bankruptDays.get();
@@ -125,7 +119,7 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
         t1->L30450 = 0.0;
     }
 
-    if (TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(this, FORM_SCH11)) {
+    if (TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(FORM_SCH11)) {
         sch11->federalTaxInput = t1->taxOnIncome.get();
         // Above the first bracket (as the previous pass left the figure) the
         // income is the one the federal tax stands for at the lowest rate.
@@ -151,14 +145,14 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
         t1->L45350 = 0.0;
     }
 
-    if (TaxData_Sch12_2016 *sch12 = formOf<TaxData_Sch12_2016>(this, FORM_SCH12_2016)) {
+    if (TaxData_Sch12_2016 *sch12 = formOf<TaxData_Sch12_2016>(FORM_SCH12_2016)) {
         sch12->Calculate01();
         t1->homeAccessibility = sch12->amount.get();
     } else {
         t1->homeAccessibility = 0.0;
     }
 
-    if (TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(this, FORM_SCH2)) {
+    if (TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(FORM_SCH2)) {
         STRUCT_TAX_STAIRS_JURISDICTION::StairStep step;
         sch2->spouseTaxFigure = t1->m_taxStairs.CalcAlgoForSpouseF260S2(t1->spouseTaxableIncome, step);
         sch2->bracketLower = step.lower;
@@ -182,19 +176,19 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     // 1. The forms of the stage.
     CTaxData_Form *sch3 = getForm(FORM_SCH3);
     CTaxData_Form *worksheet = getForm(FORM_WS_D1);
-    TaxData_T691New *t691 = formOf<TaxData_T691New>(this, FORM_T691);
-    CTaxData_T1219 *t1219 = formOf<CTaxData_T1219>(this, FORM_T1219);
-    TaxData_T1170 *t1170 = formOf<TaxData_T1170>(this, FORM_T1170);
-    TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(this, FORM_SCH2);
-    TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(this, FORM_SCH5);
-    TaxData_Sch9 *sch9 = formOf<TaxData_Sch9>(this, FORM_SCH9);
-    TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(this, FORM_SCH11);
-    TaxData_T1206New *t1206 = formOf<TaxData_T1206New>(this, FORM_T1206);
-    TaxData_T2203 *t2203 = formOf<TaxData_T2203>(this, FORM_T2203);
-    TaxData_T2038New *t2038 = formOf<TaxData_T2038New>(this, FORM_T2038);
+    TaxData_T691New *t691 = formOf<TaxData_T691New>(FORM_T691);
+    CTaxData_T1219 *t1219 = formOf<CTaxData_T1219>(FORM_T1219);
+    TaxData_T1170 *t1170 = formOf<TaxData_T1170>(FORM_T1170);
+    TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(FORM_SCH2);
+    TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(FORM_SCH5);
+    TaxData_Sch9 *sch9 = formOf<TaxData_Sch9>(FORM_SCH9);
+    TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(FORM_SCH11);
+    TaxData_T1206New *t1206 = formOf<TaxData_T1206New>(FORM_T1206);
+    TaxData_T2203 *t2203 = formOf<TaxData_T2203>(FORM_T2203);
+    TaxData_T2038New *t2038 = formOf<TaxData_T2038New>(FORM_T2038);
     // Of another class the schedules are treated as missing.
-    TaxData_SchA_B *schAB = formOf<TaxData_SchA_B>(this, FORM_SCH_A_B);
-    TaxData_SchC *schC = formOf<TaxData_SchC>(this, FORM_SCH_C);
+    TaxData_SchA_B *schAB = formOf<TaxData_SchA_B>(FORM_SCH_A_B);
+    TaxData_SchC *schC = formOf<TaxData_SchC>(FORM_SCH_C);
     t1->schABPresent = schAB ? 1 : 0;
     t1->t2203Present = t2203 ? 1 : 0;
 
@@ -266,7 +260,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     t1->CalculateFedTax1stStep();
     t1->t1206Amount = t1206 ? t1206->splitIncomeTax.get() : 0.0;
     t1->CalculateField404();
-    if (TaxData_T1212New *t1212 = formOf<TaxData_T1212New>(this, FORM_T1212))
+    if (TaxData_T1212New *t1212 = formOf<TaxData_T1212New>(FORM_T1212))
         t1->F67910b = t1212->getF67910();
     else
         t1->F67910b = 0.0;
@@ -419,7 +413,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     }
 
     // 26. Tax on accumulated income payments.
-    if (TaxData_T1172New *t1172 = formOf<TaxData_T1172New>(this, FORM_T1172)) {
+    if (TaxData_T1172New *t1172 = formOf<TaxData_T1172New>(FORM_T1172)) {
         t1172->province = m_nProvince;
         t1172->firstName = t1->givenName.get();
         t1172->lastName = t1->familyName.get();
@@ -447,7 +441,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     t1->incomeLessSelfEmployment = incomeLessSelfEmployment(t1->selfEmploymentTotal);
 
     // 30. Schedule 6's inputs.
-    TaxData_Sch6 *sch6 = formOf<TaxData_Sch6>(this, FORM_SCH6);
+    TaxData_Sch6 *sch6 = formOf<TaxData_Sch6>(FORM_SCH6);
     if (sch6) {
         sch6->indicator1 = t1->HasSpouse() ? 1 : 0;
         sch6->indicator2 = t1->exemptIncomeIndicator != 0 ? 1 : 0;
@@ -466,7 +460,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     }
 
     // 31. Income exempt under the Indian Act.
-    if (TaxData_T90 *t90 = formOf<TaxData_T90>(this, FORM_T90)) {
+    if (TaxData_T90 *t90 = formOf<TaxData_T90>(FORM_T90)) {
         t1->t90Indicator = 1;
         t90->Calculate01();
         if (sch6) {

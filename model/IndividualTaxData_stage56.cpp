@@ -36,12 +36,6 @@
 
 namespace {
 
-template <class T>
-T *formOf(IndividualTaxData *person, int code)
-{
-    return qobject_cast<T *>(person->getForm(code));
-}
-
 // A T1A income pair: the amount in the first field when it is above 0,
 // otherwise its negation in the second.  A zero is stored as +0.0 in both,
 // never as -0.0, which a report would print as "-0.00".
@@ -116,7 +110,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     CTaxData_Form *sch2 = getForm(FORM_SCH2);
     CTaxData_Form *sch3 = getForm(FORM_SCH3);
     CTaxData_Form *sch9 = getForm(FORM_SCH9);
-    auto *sch11 = formOf<TaxData_Sch11>(this, FORM_SCH11);
+    auto *sch11 = formOf<TaxData_Sch11>(FORM_SCH11);
     CTaxData_Form *t691 = getForm(FORM_T691);
     CTaxData_Form *t1206 = getForm(FORM_T1206);
     CTaxData_Form *t1219 = getForm(FORM_T1219);
@@ -128,13 +122,13 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     TaxFormList foreignForms;
     collectForeignTaxForms(foreignForms);
     m_provMgr.stage5StepA(t1, t2203, sch2, sch3, sch9, t1206, &foreignForms, t691, t1219, t2017);
-    if (auto *t225 = formOf<TaxData_T225>(this, FORM_T225)) {
+    if (auto *t225 = formOf<TaxData_T225>(FORM_T225)) {
         t225->age = t1->GetAge();
         m_provMgr.stage5StepB(FORM_T225, t225);
         t225->Calculate01();
         m_provMgr.stage5StepC(FORM_T225, t225);
     }
-    if (auto *t224 = formOf<TaxData_T224>(this, FORM_T224)) {
+    if (auto *t224 = formOf<TaxData_T224>(FORM_T224)) {
         t224->age = t1->GetAge();
         m_provMgr.stage5StepB(FORM_T224, t224);
         t224->Calculate01();
@@ -143,7 +137,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     m_provMgr.stage5StepD(t1, t2203, getForm(FORM_SCH5), &foreignForms);
 
     // 6.-8. Refundable credits.
-    if (auto *sch6 = formOf<TaxData_Sch6>(this, FORM_SCH6)) {
+    if (auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6)) {
         sch6->province = t1->getMainTaxProvince();
         if (sch11 && sch6->switch1 != 0 && sch11->count - 3.0 >= TaxRules2024::kZero)
             sch6->switch2 = 0;
@@ -154,14 +148,14 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         t1->sch6Result2 = 0.0;
         t1->L45300 = 0.0;
     }
-    if (auto *sch12 = formOf<TaxData_Sch12_MultigHomeReno>(this, FORM_SCH12))
+    if (auto *sch12 = formOf<TaxData_Sch12_MultigHomeReno>(FORM_SCH12))
     {
         sch12->Calculate01();
         t1->L45355 = sch12->credit.get();
     } else {
         t1->L45355 = 0.0;
     }
-    if (auto *gst = formOf<CTaxData_GST370>(this, FORM_GST370)) {
+    if (auto *gst = formOf<CTaxData_GST370>(FORM_GST370)) {
         gst->lastName = t1->familyName.get();
         gst->firstName = t1->givenName.get();
         gst->sin = t1->sin.get();
@@ -174,7 +168,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
 
     // 9.-11. Total payable, the split pension's tax, the balance.
     t1->CalculateBeforeLine437(true);
-    if (auto *t1032 = formOf<TaxData_T1032_New>(this, FORM_T1032)) {
+    if (auto *t1032 = formOf<TaxData_T1032_New>(FORM_T1032)) {
         const double deducted = t1->quebecTaxDeducted + t1->taxDeducted + t1->furtherTaxAmount;
         if (t1032->pensioner != 0)
             t1032->taxDeducted2 = deducted;
@@ -186,16 +180,16 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     t1->CalculateBalance(true);
 
     // 12.-20. The forms that carry the identification and the final amounts.
-    if (auto *t1a = formOf<TaxData_T1ANew>(this, FORM_T1A)) {
+    if (auto *t1a = formOf<TaxData_T1ANew>(FORM_T1A)) {
         fillLossCarryBack(t1a, t1, sch3);
         t1a->Calculate01();
     }
-    if (auto *t5004 = formOf<TaxData_T5004>(this, FORM_T5004)) {
+    if (auto *t5004 = formOf<TaxData_T5004>(FORM_T5004)) {
         t5004->address1 = t1->address1.get();
         t5004->name = t1->ConstructFullName();
         t5004->Calculate01();
     }
-    auto *t1dd = formOf<CTaxData_T1DD>(this, FORM_T1DD);
+    auto *t1dd = formOf<CTaxData_T1DD>(FORM_T1DD);
     if (t1dd) {
         t1dd->firstName = t1->givenName.get();
         t1dd->lastName = t1->familyName.get();
@@ -216,7 +210,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         form->city = t1->city.get();
         form->postalCode = t1->postalCode.get();
     };
-    if (auto *t183 = formOf<TaxData_T183New>(this, FORM_T183)) {
+    if (auto *t183 = formOf<TaxData_T183New>(FORM_T183)) {
         identify(t183);
         t183->totalIncome = t1->L15000.get();
         t183->taxableIncome = t1->L26000.get();
@@ -228,13 +222,13 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         if (t1dd)
             t183->directDeposit = 1;
     }
-    if (auto *t185 = formOf<TaxData_T185>(this, FORM_T185)) {
+    if (auto *t185 = formOf<TaxData_T185>(FORM_T185)) {
         identify(t185);
         if (t185->amountSwitch == 0)
             t185->debitAmount = t1->L48500.get();
         t185->calculateForm();
     }
-    if (auto *rc71 = formOf<CTaxData_RC71>(this, FORM_RC71)) {
+    if (auto *rc71 = formOf<CTaxData_RC71>(FORM_RC71)) {
         if (!settings.DiscounterCode.IsEmpty())
             rc71->discounterCode = settings.DiscounterCode;
         rc71->firstName = t1->givenName.get();
@@ -246,7 +240,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         rc71->refundInput = t1->L48400.get();
         rc71->Calculate01();
     }
-    if (auto *adj = formOf<CTaxData_T1ADJ>(this, FORM_T1ADJ)) {
+    if (auto *adj = formOf<CTaxData_T1ADJ>(FORM_T1ADJ)) {
         if (!settings.BusinessEFileNum.IsEmpty())
             adj->efileNumber = settings.BusinessEFileNum;
         adj->taxYear = CString::number(TaxRules2024::kTaxYear);
@@ -254,7 +248,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         adj->sin = t1->sin.get();
         adj->Calculate01();
     }
-    if (auto *t1135 = formOf<TaxData_T1135New>(this, FORM_T1135)) {
+    if (auto *t1135 = formOf<TaxData_T1135New>(FORM_T1135)) {
         t1135->firstIndicator = 0;
         if (t1135->isIndividual())
             t1135->name = t1->ConstructFullName();
@@ -263,7 +257,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         t1135->calculateForm();
         t1135->overwriteStatus = settings.OverwriteStatus ? 1 : 0;
     }
-    if (auto *t1153 = formOf<CTaxData_T1153>(this, FORM_T1153)) {
+    if (auto *t1153 = formOf<CTaxData_T1153>(FORM_T1153)) {
         t1153->name = t1->ConstructFullName();
         t1153->sin = t1->sin.get();
         t1153->address1 = t1->address1.get();
@@ -305,8 +299,8 @@ int IndividualTaxData::calculateStage6(StageContext &ctx)
     setMinimumTaxMarkers();
     const int removed = removeUnusedCppForm();
 
-    auto *ks = formOf<TaxData_T1KSNew>(this, FORM_T1KS);
-    if (auto *calc = formOf<TaxData_InstalmentCalc>(this, FORM_INSTALMENT_CALC)) {
+    auto *ks = formOf<TaxData_T1KSNew>(FORM_T1KS);
+    if (auto *calc = formOf<TaxData_InstalmentCalc>(FORM_INSTALMENT_CALC)) {
         double amount = 0.0;
         m_provMgr.getAmount(63855, amount);
         calc->provInput1 = amount;

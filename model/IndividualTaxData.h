@@ -10,6 +10,10 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//   IndividualTaxData_slips.cpp    slip totals and the forms they call for
+//   IndividualTaxData_summary.cpp  the T1 summary after the last stage
+//   IndividualTaxData_wizard.cpp   wizard data into the forms and back
+//   IndividualTaxData_selfemployment.cpp  self-employment net income
 #include <QDate>
 #include <QList>
 
@@ -182,8 +186,11 @@ public:
     // ---- defaults of new forms
     void initNewForm(CTaxData_Form *form);
     void applyPreparerInfo();
-    // Moves the amounts of the wizard data of the kind into the forms.
-    void transferWizardData(int kind);
+    // Moves the values of the wizard data of the kind into the forms and the
+    // shared dependant records; gives the object it last wrote.
+    CTaxData_Form *transferWizardData(int kind);
+    // Refreshes every wizard's values from the shared records and the forms.
+    void refreshWizardData();
 
     // ---- main forms
     TaxData_T1New *t1Form();
@@ -308,7 +315,6 @@ public:
     // Federal thresholds, then the first provincial manager's.
     void getIncomeThresholds(QList<double> &thresholds);
 
-    void refreshWizardData(bool isSpouse);
 
     // Creates the missing side of a federal form and its provincial
     // counterpart when exactly one is present; 1 when it created one.

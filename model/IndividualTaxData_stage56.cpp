@@ -268,7 +268,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     }
 
     // 21. The dependants back from the shared record; the wizard data.
-    refreshWizardData(ctx.isSpouse);
+    refreshWizardData();
     for (WizardEntry *w : qAsConst(m_wizards))
         if (w->object)
             w->object->calculate();

@@ -108,6 +108,7 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
         *f = 0.0;
     t1->t2125Indicator1 = 0;
     t1->t2125Indicator2 = 0;
+    t1->secondPartIndicator = 0;
     if (DependantInfoStruct *dep = dependantInfo()) {
         t1->infirm18 = dep->GetInfirmDependantsNumberNotUnderAge(18);
         t1->children18 = dep->GetDepChildrenNumberBetweenAges(0, 18);

@@ -184,6 +184,7 @@ private slots:
     void cppEarningsHelpers();
     void pensionSplit();
     void typedAmountsStay();
+    void spouseAdjustedAmounts();
     void everySlipSettles();
     void badInput();
 };
@@ -427,6 +428,19 @@ void TestStageIncome::typedAmountsStay()
     QCOMPARE(double(b.t1(b.self())->L10100), 61500.0);
     b.recalculate();
     QCOMPARE(double(b.t1(b.self())->L10100), 61500.0);
+}
+
+// A married person filing alone, the spouse's net income 20 000 and split
+// income 1 500 typed: 21 500, and 1 500 x 0.33 / 0.15 = 3 300.
+void TestStageIncome::spouseAdjustedAmounts()
+{
+    ReturnBuilder b;
+    IndividualTaxData *p = b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Roy"), kBorn1980, 0);
+    b.t1(p)->spouseNetIncome = 20000.0;
+    b.t1(p)->spouseSplitIncome = 1500.0;
+    b.recalculate();
+    QCOMPARE(double(b.t1(p)->spouseAdjusted1), 21500.0);
+    QCOMPARE(double(b.t1(p)->spouseAdjusted2), 3300.0);
 }
 
 // A return with a slip of every kind and several statements settles.

@@ -182,8 +182,11 @@ public:
     // ---- defaults of new forms
     void initNewForm(CTaxData_Form *form);
     void applyPreparerInfo();
-    // Moves the amounts of the wizard data of the kind into the forms.
-    void transferWizardData(int kind);
+    // Moves the values of the wizard data of the kind into the forms and the
+    // shared dependant records; gives the object it last wrote.
+    CTaxData_Form *transferWizardData(int kind);
+    // Refreshes every wizard's values from the shared records and the forms.
+    void refreshWizardData();
 
     // ---- main forms
     TaxData_T1New *t1Form();

@@ -321,6 +321,12 @@ void TestFederalStages::abatementOnMinimumTax()
     a.stage(3);
     a.stage(4);
     QVERIFY(near(a.t1->L44000, 46492.975 * 0.165));
+    // The minimum tax is the basic federal tax after credits; no T2038: no
+    // investment tax credit, T691 calculated to line 95 all the same.
+    QVERIFY(near(a.t1->minTaxAmount, 46492.975));
+    QVERIFY(near(a.t1->L41700, 46492.975));
+    QCOMPARE(double(a.t1->L41200), 0.0);
+    QCOMPARE(double(a.t1->itcRefundable), 0.0);
 }
 
 void TestFederalStages::scheduleBOnlyOfItsClass()

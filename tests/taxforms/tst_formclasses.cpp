@@ -856,14 +856,18 @@ void TestFormClasses::ruleForms_data()
         return qAbs(f.abatement - 41.25) < 1e-9 && qAbs(f.page2Result - 1000.0) < 1e-9;
     });
     QTest::newRow("T691") << 31 << false << FormCheck([] {
-        // (200 000 - 173 205) x 0.205 = 5 492.975; less regular tax 5 000.
+        // (200 000 - 173 205) x 0.205 = 5 492.975, above the regular 5 000:
+        // it applies in full; above a regular 6 000 it does not.
         TaxData_T691New f;
         f.in01 = 200000.0;
         f.in32 = 5000.0;
         f.CalculateToLine65andMinitaxCarryOverAndLine102();
         f.CalculateToLine95();
         f.CalculateToEnd();
-        return qAbs(f.line95 - 5492.975) < 1e-9 && qAbs(f.minimumTax - 492.975) < 1e-9;
+        const bool applies = qAbs(f.line95 - 5492.975) < 1e-9 && qAbs(f.minimumTax - 5492.975) < 1e-9;
+        f.in32 = 6000.0;
+        f.CalculateToEnd();
+        return applies && f.minimumTax == 0.0;
     });
     QTest::newRow("T2038") << 20 << false << FormCheck([] {
         // 900 earned, 700 of tax left: 700 claimed, 200 unused.

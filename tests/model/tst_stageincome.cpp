@@ -41,6 +41,7 @@ enum Scenario {
     T936Inputs,
     T929EarnedIncome,
     EverySlip,
+    ChildCare,
 };
 
 IndividualTaxData *single(ReturnBuilder &b)
@@ -118,6 +119,10 @@ void build(ReturnBuilder &b, int scenario)
         t4(b, p, {{"B14", 20000.0}});
         b.form(p, FORM_T776, {{"expenses", 1000.0}});
         b.form(p, FORM_T929, {{"expenses", 50000.0}});
+        break;
+    case ChildCare:
+        t4(b, p, {{"B14", 30000.0}});
+        b.form(p, FORM_T778, {{"expenses", 9000.0}, {"childrenUnder7", 1}});
         break;
     case EverySlip:
         t4(b, p, {{"B14", 50000.0}, {"B16", 2766.75}, {"B18", 830.0}, {"B22", 9000.0}, {"B24", 50000.0},
@@ -261,6 +266,9 @@ void TestStageIncome::returns_data()
     QTest::newRow("death benefit 8 000") << int(DeathBenefit8000)
                                          << QVariantMap{{"otherIncomeSlips", 0.0}, {"L13000", 0.0}};
     // Rentals 3 000 and 1 000 - 1 500 = -500: 2 500, two sources.
+    // Child care: the smallest of 9 000 paid, 8 000 for one child under 7 and
+    // 2/3 of the earned income 30 000 = 20 000 -> 8 000; net 30 000 - 8 000.
+    QTest::newRow("child care") << int(ChildCare) << QVariantMap{{"L21400", 8000.0}, {"L23600", 22000.0}};
     QTest::newRow("two rentals") << int(TwoRentals)
                                  << QVariantMap{{"L12600", 2500.0}, {"rentalCount", 2}, {"L12599", 4000.0}};
 }

@@ -49,6 +49,7 @@ enum Scenario {
     SharedAmountsOnly,
     SecondPartNet,
     AlternativeNet,
+    T5007Benefits,
 };
 
 IndividualTaxData *single(ReturnBuilder &b)
@@ -162,6 +163,10 @@ void build(ReturnBuilder &b, int scenario)
     case AlternativeNet:
         b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0},
                                {"altSelector", 1}, {"altNet", 3000.0}});
+        break;
+    case T5007Benefits:
+        b.slip(p, SLIP_T5007, {{"B10", 4000.0}, {"B11", 2500.0}});
+        b.t1(p)->L14500Entry = 100.0;
         break;
     case EverySlip:
         t4(b, p, {{"B14", 50000.0}, {"B16", 2766.75}, {"B18", 830.0}, {"B22", 9000.0}, {"B24", 50000.0},
@@ -332,6 +337,11 @@ void TestStageIncome::returns_data()
                                                       {"secondPartIndicator", 1}};
     QTest::newRow("T2125 alternative net") << int(AlternativeNet)
                                            << QVariantMap{{"L13500", 3000.0}, {"secondPartIndicator", 1}};
+    // T5007: workers' compensation 4 000 to line 14400, social assistance
+    // 2 500 + typed 100 to line 14500; 14700 = 6 600 and in total income.
+    QTest::newRow("T5007 benefits") << int(T5007Benefits)
+                                    << QVariantMap{{"L14400", 4000.0}, {"L14500", 2600.0}, {"L14700", 6600.0},
+                                                   {"L15000", 6600.0}};
     QTest::newRow("two rentals") << int(TwoRentals)
                                  << QVariantMap{{"L12600", 2500.0}, {"rentalCount", 2}, {"L12599", 4000.0}};
 }

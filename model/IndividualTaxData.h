@@ -10,6 +10,10 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//                                  (stage 1 and 2 split further by topic: _slips,
+//                                  _statements, _cpp)
+//   IndividualTaxData_income.cpp   income helpers of stages 1 and 2 (CPP earnings,
+//                                  pension split, earned income, business income)
 //   IndividualTaxData_slips.cpp    slip totals and the forms they call for
 //   IndividualTaxData_summary.cpp  the T1 summary after the last stage
 //   IndividualTaxData_wizard.cpp   wizard data into the forms and back

@@ -411,6 +411,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->t5007Amount = t.t5007B10Exempt;
     t1->exemptBenefits += t.t5007B10Exempt;
     t1->t5007Amount2 = t.t5007B10;
+    t1->t5007Box11 = t.t5007B11;
     t1->province3Indicator = t.t5007Prov3 ? 1 : 0;
     t1->province3Ratio = t.t5007Prov3Ratio;
 

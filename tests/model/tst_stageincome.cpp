@@ -41,6 +41,15 @@ enum Scenario {
     T936Inputs,
     T929EarnedIncome,
     EverySlip,
+    ChildCare,
+    NoDeductionForms,
+    MovingWithT1M,
+    DeceasedCapitalLoss,
+    LivingCapitalLoss,
+    SharedAmountsOnly,
+    SecondPartNet,
+    AlternativeNet,
+    T5007Benefits,
 };
 
 IndividualTaxData *single(ReturnBuilder &b)
@@ -118,6 +127,46 @@ void build(ReturnBuilder &b, int scenario)
         t4(b, p, {{"B14", 20000.0}});
         b.form(p, FORM_T776, {{"expenses", 1000.0}});
         b.form(p, FORM_T929, {{"expenses", 50000.0}});
+        break;
+    case ChildCare:
+        t4(b, p, {{"B14", 30000.0}});
+        b.form(p, FORM_T778, {{"expenses", 9000.0}, {"childrenUnder7", 1}});
+        break;
+    case NoDeductionForms: {
+        // Typed values on lines that only their forms set: all go to zero.
+        TaxData_T1New *t1 = b.t1(p);
+        for (CFloatField *f : {&t1->L20800, &t1->L20805, &t1->L21500, &t1->L22400, &t1->L23100, &t1->L45000,
+                               &t1->L31200, &t1->L21400, &t1->L23500, &t1->t2048Deduction, &t1->L25400,
+                               &t1->L25500})
+            *f = 123.0;
+        t1->movingEntered = 500.0;
+        break;
+    }
+    case MovingWithT1M:
+        b.t1(p)->movingEntered = 500.0;
+        b.form(p, FORM_T1M, {{"expenses", 1500.0}, {"incomeAtNewLocation", 20000.0}});
+        b.form(p, FORM_T1M, {{"expenses", 700.0}, {"incomeAtNewLocation", 20000.0}}, true);
+        break;
+    case DeceasedCapitalLoss:
+        b.t1(p)->deathDate = QDate(2024, 5, 1);
+        b.form(p, FORM_SCH3, {{"F15300", -1000.0}});
+        break;
+    case LivingCapitalLoss: b.form(p, FORM_SCH3, {{"F15300", -1000.0}}); break;
+    case SharedAmountsOnly:
+        b.t1(p)->sharedCapGains = 300.0;
+        b.t1(p)->sharedInterest = 200.0;
+        break;
+    case SecondPartNet:
+        b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0},
+                               {"altNet", 3000.0}});
+        break;
+    case AlternativeNet:
+        b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0},
+                               {"altSelector", 1}, {"altNet", 3000.0}});
+        break;
+    case T5007Benefits:
+        b.slip(p, SLIP_T5007, {{"B10", 4000.0}, {"B11", 2500.0}});
+        b.t1(p)->L14500Entry = 100.0;
         break;
     case EverySlip:
         t4(b, p, {{"B14", 50000.0}, {"B16", 2766.75}, {"B18", 830.0}, {"B22", 9000.0}, {"B24", 50000.0},
@@ -261,6 +310,38 @@ void TestStageIncome::returns_data()
     QTest::newRow("death benefit 8 000") << int(DeathBenefit8000)
                                          << QVariantMap{{"otherIncomeSlips", 0.0}, {"L13000", 0.0}};
     // Rentals 3 000 and 1 000 - 1 500 = -500: 2 500, two sources.
+    // Child care: the smallest of 9 000 paid, 8 000 for one child under 7 and
+    // 2/3 of the earned income 30 000 = 20 000 -> 8 000; net 30 000 - 8 000.
+    QTest::newRow("child care") << int(ChildCare) << QVariantMap{{"L21400", 8000.0}, {"L23600", 22000.0}};
+    // Without their forms these lines are 0; moving expenses are the typed 500.
+    QTest::newRow("no deduction forms") << int(NoDeductionForms)
+                                        << QVariantMap{{"L20800", 0.0}, {"L20805", 0.0}, {"L21500", 0.0},
+                                                       {"L22400", 0.0}, {"L23100", 0.0}, {"L45000", 0.0},
+                                                       {"L31200", 0.0}, {"L21400", 0.0}, {"L23500", 0.0},
+                                                       {"t2048Deduction", 0.0}, {"L25400", 0.0}, {"L25500", 0.0},
+                                                       {"L21900", 500.0}};
+    // Moving: 500 typed + 1 500 + 700 claimed on two T1M forms = 2 700.
+    QTest::newRow("moving with T1M") << int(MovingWithT1M) << QVariantMap{{"L21900", 2700.0}};
+    // An allowable capital loss of half of 1 000: reported for a deceased
+    // person (-500), nothing for a living one.
+    QTest::newRow("deceased capital loss") << int(DeceasedCapitalLoss) << QVariantMap{{"L12700", -500.0}};
+    QTest::newRow("living capital loss") << int(LivingCapitalLoss) << QVariantMap{{"L12700", 0.0}};
+    // Without Schedule 3 and the worksheet the shared amounts stand alone.
+    QTest::newRow("shared amounts only") << int(SharedAmountsOnly)
+                                         << QVariantMap{{"L12700", 300.0}, {"L12100", 200.0}, {"L12000", 0.0},
+                                                        {"L12010", 0.0}, {"L22100", 0.0}};
+    // A T2125 with its second part: the second-part net 4 000, or the
+    // alternative 3 000 when selected; the T1's second-part indicator is set.
+    QTest::newRow("T2125 second part") << int(SecondPartNet)
+                                       << QVariantMap{{"L13500", 4000.0}, {"L13499", 10000.0},
+                                                      {"secondPartIndicator", 1}};
+    QTest::newRow("T2125 alternative net") << int(AlternativeNet)
+                                           << QVariantMap{{"L13500", 3000.0}, {"secondPartIndicator", 1}};
+    // T5007: workers' compensation 4 000 to line 14400, social assistance
+    // 2 500 + typed 100 to line 14500; 14700 = 6 600 and in total income.
+    QTest::newRow("T5007 benefits") << int(T5007Benefits)
+                                    << QVariantMap{{"L14400", 4000.0}, {"L14500", 2600.0}, {"L14700", 6600.0},
+                                                   {"L15000", 6600.0}};
     QTest::newRow("two rentals") << int(TwoRentals)
                                  << QVariantMap{{"L12600", 2500.0}, {"rentalCount", 2}, {"L12599", 4000.0}};
 }

@@ -23,6 +23,9 @@ void TaxData_T1New::CalculateTotalIncome(bool)
     L12906 = fhsaOther + L12906Entry;
     L13000 = otherIncomeSlips + L13000Entry;
     L13010 = researchAmount + L13010Entry;
+    // T5007: box 10 of the slips not flagged exempt, and box 11.
+    L14400 = t5007Amount2 + L14400Entry;
+    L14500 = t5007Box11 + L14500Entry;
     L14700 = L14400 + L14500 + L14600;
     L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
              + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010

@@ -545,6 +545,8 @@ public:
     CFloatField L12906Entry{this, "L12906Entry", nullptr, "FHSA income - other (entered)", 0, FF_INPUT};
     CFloatField L13000Entry{this, "L13000Entry", nullptr, "Other income (entered)", 0, FF_INPUT};
     CFloatField L13010Entry{this, "L13010Entry", nullptr, "Taxable scholarships (entered)", 0, FF_INPUT};
+    CFloatField L14400Entry{this, "L14400Entry", nullptr, "Workers' compensation benefits (entered)", 0, FF_INPUT};
+    CFloatField L14500Entry{this, "L14500Entry", nullptr, "Social assistance payments (entered)", 0, FF_INPUT};
     CFloatField L20600Entry{this, "L20600Entry", nullptr, "Pension adjustment (entered)", 0, FF_INPUT};
     CFloatField L20700Entry{this, "L20700Entry", nullptr, "Registered pension plan deduction (entered)", 0, FF_INPUT};
     CFloatField L21200Entry{this, "L21200Entry", nullptr, "Annual union, professional or like dues (entered)", 0, FF_INPUT};
@@ -552,6 +554,7 @@ public:
     CFloatField L23200Entry{this, "L23200Entry", nullptr, "Other deductions (entered)", 0, FF_INPUT};
     CFloatField pensionT4A{this, "pensionT4A", nullptr, "Pension from T4A slips (box 16)", 0, FF_INPUT};
     CFloatField unionDues{this, "unionDues", nullptr, "Union dues from T4 slips", 0, FF_INPUT};
+    CFloatField t5007Box11{this, "t5007Box11", nullptr, "Social assistance from T5007 slips (box 11)", 0, FF_INPUT};
 
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

@@ -570,7 +570,7 @@ public:
     // Lines 23300 and 23400 from the deduction lines as they stand.
     void CalculateDeductionTotals();
     // Credit and federal tax steps.
-    double CalculateAgeAmount(bool claim, double netIncome, double days, double daysInYear, double maxAmount,
+    double CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
     double threshold, double rate) const;
     void CalculateLine314ByWorkSheet();
     void CalculateField338AndField410_414();

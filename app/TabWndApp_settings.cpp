@@ -1,6 +1,7 @@
 // The application object's settings: loaded at start-up, stored by the
 // preferences dialog's Apply and at the end of a normal run.
 #include "TabWndApp.h"
+#include "CalculationSwitches.h"
 #include "PreparerSettings.h"
 
 #include <QGuiApplication>
@@ -20,11 +21,15 @@ static void publishPreparerSettings(const CT1AppConfig &c)
     p.BusinessPhone = c.BusinessPhone;
     p.BusinessEFileNum = c.BusinessEFileNum;
     p.DiscounterCode = c.DiscounterCode;
+    p.OverwriteStatus = c.OverwriteStatus;
     p.PreAssessment = c.PreAssessment;
     p.PostAssessment = c.PostAssessment;
     p.BusinessEFilePassword = c.BusinessEFilePassword;
     p.EfileSoftwareCode = c.EfileSoftwareCode;
     PreparerSettings::setCurrent(p);
+    CalculationSwitches switches;
+    switches.overwriteStatus = c.OverwriteStatus;
+    CalculationSwitches::setCurrent(switches);
 }
 
 int TabWndApp::loadSettings()

@@ -10,6 +10,10 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//                                  (stage 1 and 2 split further by topic: _slips,
+//                                  _statements, _cpp)
+//   IndividualTaxData_income.cpp   income helpers of stages 1 and 2 (CPP earnings,
+//                                  pension split, earned income, business income)
 //   IndividualTaxData_slips.cpp    slip totals and the forms they call for
 //   IndividualTaxData_summary.cpp  the T1 summary after the last stage
 //   IndividualTaxData_wizard.cpp   wizard data into the forms and back
@@ -294,6 +298,29 @@ public:
     int calculateStage5(StageContext &ctx);
     int calculateStage6(StageContext &ctx);
 
+    // ---- credits, federal tax, balance and instalments (stages 3 to 6)
+    // The spouse's figures matter: a spouse, a pension-splitting election, or
+    // a spouse amount claimed on Schedule 5.
+    bool needsSpouseData();
+    // Line 31400 and the split-pension amounts from the T1032.
+    void pensionIncomeAmount();
+    // The foreign tax credit forms, their totals and line 40500; gives 0.
+    int foreignTaxCredit();
+    // Appends the person's foreign tax credit forms in list order.
+    void collectForeignTaxForms(TaxFormList &list);
+    // x less the self-employment net incomes entered; not below 0.
+    double incomeLessSelfEmployment(double x);
+    bool isAgeFrom18To71();
+    // Carries each foreign tax credit form's figures over; gives 0.
+    int refreshForeignTaxForms();
+    void setMinimumTaxMarkers();
+    // Removes the CPP form the CPP form kind does not use; 1 when removed.
+    int removeUnusedCppForm();
+    void runInstalmentStep(bool flag);
+    // Federal thresholds, then the first provincial manager's.
+    void getIncomeThresholds(QList<double> &thresholds);
+
+
     // Creates the missing side of a federal form and its provincial
     // counterpart when exactly one is present; 1 when it created one.
     int ensureProvincialCounterpart(int formCode);
@@ -301,6 +328,39 @@ public:
     int addProvincialCounterparts();
     // After an edit of Schedule 5 the T1 takes its date of marital change.
     void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
+
+    // ---- stages 1 and 2: income, deductions, net and taxable income
+    // Adds Schedule 8 (kind 1) or the RC381 (kind 2) when missing; 1 when added.
+    int ensureCppForm(int kind);
+    // Moves the elected split pension between lines 21000 and 11600 (T1032).
+    void applyPensionSplit();
+    // Earnings of the Quebec T4 slips without CPP, each at most the limit.
+    double cppEarningsQuebecSlips(double limit);
+    // Pensionable earnings of the T4 slips that paid CPP.
+    double cppPensionableEarnings();
+    // The T1's deduction for foreign tax above 15 %, from every T2209.
+    void foreignTaxDeduction();
+    // Earned income for the deduction limits.
+    double earnedIncome();
+    // The business income by province on the T2203.
+    void allocateBusinessIncome();
+    // The T778 amount of the electronic filing.
+    double netfileT778Amount();
+    // The person's single form of the code as that class, or nothing (none,
+    // several, or an object of another class).
+    template <class T>
+    T *formOf(int code)
+    {
+        return dynamic_cast<T *>(getForm(code, 0, false));
+    }
+
+private:
+    // Parts of stages 1 and 2, by topic.
+    int stage1Slips(StageContext &ctx, const SlipTotals &totals);
+    void stage1Statements(StageContext &ctx);
+    void stage2Cpp(StageContext &ctx, const SlipTotals &totals);
+
+public:
 
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);

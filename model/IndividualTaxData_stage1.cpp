@@ -1,7 +1,141 @@
-// Stage 1 of the per-person calculation.
+// Stage 1 of the per-person calculation: the schedules the province calls
+// for, the refresh of every object, the slip totals and the resets every
+// later step adds to.  The slip routing is in IndividualTaxData_stage1_slips.cpp,
+// the statements, capital gains and investment income in
+// IndividualTaxData_stage1_statements.cpp.
 #include "IndividualTaxData.h"
 
-int IndividualTaxData::calculateStage1(StageContext &)
+#include "DependantInfoStruct.h"
+#include "FormMath.h"
+#include "FormTables.h"
+#include "SlipTotals.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T90.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_WS_D1.h"
+#include "CTaxData_T2222.h"
+#include "TaxEnums.h"
+
+namespace {
+// Every form of the code, with its provincial counterpart.
+void removeAllOf(IndividualTaxData &p, int code)
 {
-    return 0;
+    QList<CTaxData_Form *> found;
+    for (const ReturnEntry *e : p.forms())
+        if (e->type == code && e->object)
+            found.append(e->object);
+    for (CTaxData_Form *f : found)
+        p.removeForm(f, true, true);
+}
+} // namespace
+
+int IndividualTaxData::calculateStage1(StageContext &ctx)
+{
+    TaxData_T1New *t1 = ctx.t1;
+
+    // 1. Schedules A and B (and C for province 16) of a non-resident return.
+    if (m_nProvince == 14 || m_nProvince == 16)
+        getForm(FORM_SCH_A_B, 0, countForms(FORM_SCH_A_B) == 0);
+    else
+        removeAllOf(*this, FORM_SCH_A_B);
+    if (m_nProvince == 16)
+        getForm(FORM_SCH_C, 0, countForms(FORM_SCH_C) == 0);
+    else
+        removeAllOf(*this, FORM_SCH_C);
+
+    // 2. Refresh every object.
+    for (ReturnEntry *e : m_forms)
+        if (e->object) {
+            e->object->preCalculate();
+            e->object->setMainTaxProvince(m_nProvince);
+        }
+    for (ReturnEntry *e : m_slips)
+        if (e->object)
+            e->object->preCalculate();
+    for (NoteEntry *n : m_notes)
+        if (n->object)
+            n->object->calculate();
+
+    // 3. Province name.
+    t1->provinceName = (m_nProvince >= 0 && m_nProvince <= PROV_CODE_LAST)
+                           ? CString(Global_Provs_Info[m_nProvince].name)
+                           : CString();
+
+    // 4. Slip totals (a fresh record: ratio 1.0, all-T4 flag set).  The forms
+    // the totals create stay; the set itself ends with the stage.
+    SlipTotals totals;
+    SlipFormSet created;
+    accumulateSlipTotalsIfAny(totals, created);
+
+    // 5. Forms that start from zero on every calculation.
+    if (auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1))
+        ws->resetDivDetailsAmounts();
+    if (auto *t2222 = formOf<CTaxData_T2222>(FORM_T2222)) {
+        t2222->zoneATravel = 0.0;
+        t2222->zoneBTravel = 0.0;
+    }
+    if (auto *ftc = formOf<TaxData_T2209_2036>(FORM_T2209)) {
+        ftc->nonBusIncome = 0.0;
+        ftc->nonBusTax = 0.0;
+        ftc->busIncome = 0.0;
+        ftc->busTax = 0.0;
+    }
+
+    // 6. No spouse to claim for or with: no spouse information.
+    if (!t1->CanClaimSpouse() && !t1->canClaimSch2() && !t1->canClaimT1032())
+        t1->clearSpouseInfo();
+
+    // 7. Resets: every amount the steps below add to starts from zero here,
+    // so that a recalculation gives the same result as the first.
+    // The slip tax that belongs to the pension amounts: T4A tax in the
+    // ratio of the pension boxes to everything the T4A slips taxed.
+    const double t4aPension = totals.t4aB16 + totals.t4aB24;
+    t1->slipPensionTaxShare =
+        totals.t4aB22 * FormMath::div(t4aPension, t4aPension + totals.t4aTaxDeducted, 0.0);
+    for (CFloatField *f : {&t1->otherEmployment, &t1->otherEmploymentWageLoss, &t1->otherIncomeSlips,
+                           &t1->pensionAdjustment, &t1->healthPremiums, &t1->rppContributions,
+                           &t1->slipDeductions, &t1->taxDeducted, &t1->quebecTaxDeducted,
+                           &t1->quebecTaxedIncome, &t1->F67650, &t1->F67820, &t1->F67830, &t1->F67840,
+                           &t1->F67860, &t1->F68080, &t1->rentalSupport, &t1->F67890, &t1->t3Other1,
+                           &t1->t3Other2, &t1->pensionFromSlips, &t1->pension2FromSlips, &t1->t2125Amount,
+                           &t1->t2125Work1, &t1->t2125Work2, &t1->t5006Tax, &t1->eiFishing, &t1->eiSelfTotal,
+                           &t1->supportA, &t1->supportB, &t1->supportC, &t1->secondPartTotal1,
+                           &t1->secondPartTotal2, &t1->t3OtherCredit})
+        *f = 0.0;
+    t1->t2125Indicator1 = 0;
+    t1->t2125Indicator2 = 0;
+    t1->secondPartIndicator = 0;
+    if (DependantInfoStruct *dep = dependantInfo()) {
+        t1->infirm18 = dep->GetInfirmDependantsNumberNotUnderAge(18);
+        t1->children18 = dep->GetDepChildrenNumberBetweenAges(0, 18);
+        t1->infirmAny = dep->GetInfirmDependantsNumberNotUnderAge(-1);
+    }
+    if (auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3)) {
+        sch3->partnershipCapGain1 = 0.0;
+        sch3->partnershipCapGain2 = 0.0;
+        sch3->t5CapGain1 = 0.0;
+        sch3->t5CapGain2 = 0.0;
+        sch3->t5013CapGain = 0.0;
+    }
+    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9)) {
+        sch9->t4Donations = 0.0;
+        sch9->t4Donations2 = 0.0;
+        sch9->t4aDonations = 0.0;
+    }
+    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+        t90->exemptAmount = 0.0;
+
+    // 8. Advance Canada workers benefit payments.
+    if (auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6))
+        sch6->setACWBAmounts(totals.rc210B10, totals.rc210B11);
+
+    // 9-34, then 35-48.
+    const int result = stage1Slips(ctx, totals);
+    stage1Statements(ctx);
+    // 49. The set of created forms ends with the stage.
+    return result;
 }

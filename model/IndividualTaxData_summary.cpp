@@ -161,8 +161,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     ks->caiAmount = cai + 0.0;
 
     // 6. Instalments by the provincial managers; moving expenses carried forward.
-    if (t1)
-        m_provMgr.instalmentStep(false, t1, ks);
+    runInstalmentStep(false);
     double t1mTotal = 0.0;
     for (const ReturnEntry *e : m_forms)
         if (e->type == FORM_T1M)

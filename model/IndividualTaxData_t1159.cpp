@@ -1,6 +1,53 @@
 // The section 216 return: rental statements carried into the T1159.
 #include "IndividualTaxData.h"
 
+#include "CTaxData_Form.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T776New.h"
+#include "TaxData_TaxNote.h"
+#include "TaxEnums.h"
+
 void IndividualTaxData::calculateT1159()
 {
+    for (ReturnEntry *e : qAsConst(m_forms)) {
+        if (!e->object)
+            continue;
+        e->object->preCalculate();
+        e->object->setMainTaxProvince(m_nProvince);
+    }
+    for (ReturnEntry *e : qAsConst(m_slips)) {
+        if (!e->object)
+            continue;
+        e->object->preCalculate();
+        e->object->calculate();
+    }
+    for (NoteEntry *n : qAsConst(m_notes))
+        if (n->object)
+            n->object->calculate();
+
+    auto *t1159 = qobject_cast<TaxData_T1159 *>(getForm(FORM_T1159));
+    const CString owner = givenName() + CString(" ") + familyName();
+    double gross = 0.0;
+    double net = 0.0;
+    for (ReturnEntry *e : qAsConst(m_forms)) {
+        if (e->type != FORM_T776)
+            continue;
+        auto *rental = qobject_cast<TaxData_T776New *>(e->object);
+        if (!rental)
+            continue;
+        rental->ownerName = owner;
+        if (t1159)
+            rental->identText = t1159->identText.get();
+        rental->Calculate01();
+        gross += rental->grossTotal;
+        net += rental->netIncome;
+    }
+    if (!t1159)
+        return;
+    // Totals the user typed on the T1159 stay while its switch is set.
+    if (t1159->manualSwitch == 0) {
+        t1159->grossRents = gross;
+        t1159->netRentalIncome = net;
+    }
+    t1159->Calculate01(true);
 }

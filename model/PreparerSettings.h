@@ -14,6 +14,8 @@ struct PreparerSettings
     CString BusinessPhone;
     CString BusinessEFileNum;
     CString DiscounterCode;
+    // The configuration switch the T1135 keeps as its overwrite status.
+    bool OverwriteStatus = false;
     int PreAssessment = -1;
     int PostAssessment = -1;
     // The EFILE password (test-mode row in test mode): handed to the filing

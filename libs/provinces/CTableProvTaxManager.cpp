@@ -184,12 +184,13 @@ bool CTableProvTaxManager::getAmount(int id, double &out)
             return true;
         }
         return false;
-    case AMT_PROVINCIAL_TAX:
-    case AMT_CREDITS_USED:
-        if (TaxData_ProvTax *tax = taxForm()) {
-            out = id == AMT_PROVINCIAL_TAX
-                      ? double(tax->provincialTax)
-                      : qMin(double(tax->nonRefCredits), double(tax->taxOnIncome));
+    case AMT_INSTALMENT_ADDITION1:
+    case AMT_INSTALMENT_ADDITION2:
+        // The province's tax reaches the net tax owing through line 42800,
+        // and its only credits are non-refundable ones already set against
+        // that tax: nothing to add.
+        if (taxForm()) {
+            out = 0.0;
             return true;
         }
         return false;

@@ -47,16 +47,25 @@ constexpr double kPensionAmountMax = 2000.0;
 // Spouse or common-law partner amount follows the basic personal amount.
 constexpr double kSpouseAmountMax = kBasicPersonalMax;
 
-// Canada Pension Plan.
+// Canada Pension Plan.  The employee rate is the base part (credit, line
+// 30800) plus the first additional part (deduction, line 22215); CPP2 on
+// earnings between the two maximums is all additional (deductible).
 constexpr double kCppYmpe = 68500.0;
 constexpr double kCppBasicExemption = 3500.0;
-constexpr double kCppRate = 0.0595;
+constexpr double kCppBaseRate = 0.0495;
+constexpr double kCppFirstAdditionalRate = 0.01;
+constexpr double kCppRate = kCppBaseRate + kCppFirstAdditionalRate;   // 5.95 %
 constexpr double kCpp2Yampe = 73200.0;
 constexpr double kCpp2Rate = 0.04;
 constexpr double kCppSelfEmployedFactor = 2.0;  // both shares on self-employment
+// Quebec Pension Plan (the RC381's Quebec part): base 5.40 % + 1 %, QPP2 4 %.
+constexpr double kQppBaseRate = 0.054;
+constexpr double kQppFirstAdditionalRate = 0.01;
+constexpr double kQpp2Rate = 0.04;
 
 // Employment insurance and the Quebec parental insurance plan.
 constexpr double kEiRate = 0.0166;
+constexpr double kEiRateQuebec = 0.0132;   // employees in Quebec (they pay PPIP)
 constexpr double kEiMaxInsurable = 63200.0;
 constexpr double kQpipRate = 0.00494;
 constexpr double kQpipMaxPremium = 464.36;
@@ -82,6 +91,10 @@ constexpr double kRrspLimit = 31560.0;
 
 // Non-resident surtax on basic federal tax (income not taxed by a province).
 constexpr double kNonResidentSurtaxRate = 0.48;
+
+// A non-resident whose net income is at least this share of net world
+// income claims every non-refundable credit (Schedule B).
+constexpr double kNonResidentAllCreditsShare = 0.9;
 
 // Quebec abatement.
 constexpr double kQuebecAbatementRate = 0.165;
@@ -138,14 +151,18 @@ constexpr double kForeignTaxCreditLimit = 0.15;
 constexpr double kNorthernDailyAmount = 11.0;
 constexpr double kNorthernNetIncomeShare = 0.2;
 
-// Provincial minimum tax stand-in rate.
-constexpr double kProvincialMinTaxRate = 0.1;
-
 // Pension income splitting: at most half of the eligible pension.
 constexpr double kPensionSplitShare = 0.5;
 
-// Canada workers benefit, basic maximum for a single person.
+// Canada workers benefit: rate on working income above the floor, maximum
+// and reduction threshold for a single person and a family, reduction rate.
+constexpr double kCwbRate = 0.27;
+constexpr double kCwbWorkingFloor = 3000.0;
 constexpr double kCwbMaxSingle = 1590.0;
+constexpr double kCwbMaxFamily = 2739.0;
+constexpr double kCwbThresholdSingle = 24975.0;
+constexpr double kCwbThresholdFamily = 28494.0;
+constexpr double kCwbReductionRate = 0.15;
 
 // Multigenerational home renovation credit: expenses cap and rate.
 constexpr double kMultigenExpenseCap = 50000.0;
@@ -176,6 +193,41 @@ constexpr double kSecurityOptionDeduction = 0.5;
 
 // Lifetime capital gains exemption.
 constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
+
+// Restricted farm losses: the whole loss up to the first amount, half of the
+// next part, at most the maximum deduction.
+constexpr double kRestrictedFarmFirst = 2500.0;
+constexpr double kRestrictedFarmHalfShare = 0.5;
+constexpr double kRestrictedFarmMaxLoss = 17500.0;
+// The loss at and beyond which the maximum applies (2 500 + 30 000).
+constexpr double kRestrictedFarmMaxAt = kRestrictedFarmFirst + (kRestrictedFarmMaxLoss - kRestrictedFarmFirst) / kRestrictedFarmHalfShare;
+
+// Spouse's split income scaled for the spouse's adjusted amounts (top rate
+// over lowest rate).
+constexpr double kSplitIncomeTopRate = 0.33;
+constexpr double kSplitIncomeLowRate = 0.15;
+
+// Fixed amount the T1 takes before its net-income step.
+constexpr double kT1FixedAmount = 50.0;
+
+// Child care expenses: yearly limit per child by age group and for a child
+// eligible for the disability amount.
+constexpr double kChildCareUnder7 = 8000.0;
+constexpr double kChildCare7To16 = 5000.0;
+constexpr double kChildCareDisabled = 11000.0;
+
+// Northern residents: the additional residency amount per day (zone A; the
+// intermediate zone B takes half of everything).
+constexpr double kNorthernAdditionalDaily = 11.0;
+constexpr double kNorthernZoneBShare = 0.5;
+
+// Clergy residence: the larger of this amount per year and a third of the
+// remuneration.
+constexpr double kClergyYearlyAmount = 10000.0;
+constexpr double kClergyRemunerationShare = 1.0 / 3.0;
+
+// Tax on split income is taxed at the top federal rate.
+constexpr double kTosiRate = 0.33;
 
 // ---- recalculation driver, slip totals and the summary estimates
 // Scholarships of box-105 kind 0 are exempt up to this total.

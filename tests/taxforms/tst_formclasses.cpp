@@ -8,6 +8,19 @@
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxData_Benefit_CAI.h"
 #include "TaxData_InstalmentCalc.h"
+#include "CTaxData_T1219.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch12_2016.h"
+#include "TaxData_Sch12_MultigHomeReno.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_T1172New.h"
+#include "TaxData_T2038New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include <functional>
+#include "TaxData_T1032_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
@@ -104,8 +117,15 @@ private slots:
     void instalments_data();
     void instalments();
     void climateActionIncentive();
-    void cppContributionLines_data();
-    void cppContributionLines();
+    void scheduleB_data();
+    void scheduleB();
+    void pensionSplitAmounts_data();
+    void pensionSplitAmounts();
+    void ruleForms_data();
+    void ruleForms();
+    void formRules_data();
+    void formRules();
+    void ruleLabels();
     void farmingTotals_data();
     void farmingTotals();
     void slipExchangeRate_data();
@@ -388,7 +408,7 @@ void TestFormClasses::t1FederalTax()
 {
     TaxData_T1New t1;
     t1.setMainTaxProvince(9);
-    t1.L10100 = 60000.0;
+    t1.L10100Entry = 60000.0;
     t1.taxDeducted = 9000.0;
     t1.calculateForm();
     QCOMPARE(double(t1.L15000), 60000.0);
@@ -402,13 +422,35 @@ void TestFormClasses::t1FederalTax()
     QVERIFY(qAbs(t1.L48400 - (9000.0 - (tax - credits))) < 0.005);
     QCOMPARE(double(t1.L48500), 0.0);
 
+    // A non-resident's T1 on its own (no Schedules A and B): every credit,
+    // and the 48 % surtax on basic federal tax in place of provincial tax.
+    // 40400 = 8 380.05 + 4 133 x 0.205 = 9 227.315; 35000 = (15 705 +
+    // 1 433) x 0.15 = 2 570.70; basic 6 656.615; surtax 3 195.1752;
+    // balance owing 9 851.7902.
     TaxData_T1New nr;
     nr.setMainTaxProvince(14);
-    nr.L10100 = 60000.0;
+    nr.L10100Entry = 60000.0;
     nr.calculateForm();
-    QCOMPARE(double(nr.L30000), 0.0);
-    QVERIFY(qAbs(nr.L42800 - nr.L41700 * 0.48) < 0.005);
-    QVERIFY(qAbs(nr.L48500 - nr.L41700 * 1.48) < 0.005);
+    QCOMPARE(double(nr.L30000), 15705.0);
+    QVERIFY(qAbs(nr.L35000 - 2570.70) < 1e-6);
+    QVERIFY(qAbs(nr.basicFedTax - 6656.615) < 1e-6);
+    QVERIFY(qAbs(nr.L42800 - 3195.1752) < 1e-6);
+    QVERIFY(qAbs(nr.L48500 - 9851.7902) < 1e-6);
+
+    // Schedule B's answer replaces line 35000 when Schedules A and B take
+    // part: 40400 9 227.315 less 500 = 8 727.315, surtax 4 189.1112.
+    nr.schABPresent = 1;
+    nr.schBResult = 500.0;
+    nr.calculateForm();
+    QVERIFY(qAbs(nr.basicFedTax - 8727.315) < 1e-6);
+    QVERIFY(qAbs(nr.L42800 - 4189.1112) < 1e-6);
+
+    // With a T2203 the jurisdictions' tax replaces the surtax.
+    nr.t2203Present = 1;
+    nr.provincialTax = 100.0;
+    nr.calculateForm();
+    QCOMPARE(double(nr.surtax), 0.0);
+    QCOMPARE(double(nr.L42800), 100.0);
 }
 
 void TestFormClasses::bankruptDays_data()
@@ -438,24 +480,38 @@ void TestFormClasses::bankruptDays()
 void TestFormClasses::instalments_data()
 {
     QTest::addColumn<double>("payable");
-    QTest::addColumn<double>("deducted");
+    QTest::addColumn<double>("credits");
+    QTest::addColumn<double>("overpaid");
+    QTest::addColumn<double>("selfEmployedCpp");
     QTest::addColumn<double>("provincial");
     QTest::addColumn<double>("each");
-    QTest::newRow("owing 4000") << 10000.0 << 6000.0 << 0.0 << 1000.0;
-    QTest::newRow("owing exactly 3000") << 10000.0 << 7000.0 << 0.0 << 0.0;
-    QTest::newRow("provincial part tips it") << 10000.0 << 7000.0 << 400.0 << 850.0;
-    QTest::newRow("refund") << 1000.0 << 6000.0 << 0.0 << 0.0;
+    // net tax owing = 43500 - 42100 - (48200 - 44800) + provincial amounts;
+    // above 3 000: (net tax owing + 42100) / 4.
+    QTest::newRow("owing 4000") << 10000.0 << 6000.0 << 0.0 << 0.0 << 0.0 << 1000.0;
+    QTest::newRow("owing exactly 3000") << 10000.0 << 7000.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("provincial part tips it") << 10000.0 << 7000.0 << 0.0 << 0.0 << 400.0 << 850.0;
+    QTest::newRow("refund") << 1000.0 << 6000.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    // 10 000 - (7 500 - 1 000) = 3 500: an overpayment is no credit here.
+    QTest::newRow("CPP overpayment left out") << 10000.0 << 7500.0 << 1000.0 << 0.0 << 0.0 << 875.0;
+    // 10 000 - 3 000 - 5 000 = 2 000: self-employed CPP alone asks for none.
+    QTest::newRow("self-employed CPP below") << 10000.0 << 5000.0 << 0.0 << 3000.0 << 0.0 << 0.0;
+    // 10 000 - 3 000 - 3 000 = 4 000; (4 000 + 3 000) / 4 = 1 750.
+    QTest::newRow("self-employed CPP paid with them") << 10000.0 << 3000.0 << 0.0 << 3000.0 << 0.0 << 1750.0;
 }
 
 void TestFormClasses::instalments()
 {
     QFETCH(double, payable);
-    QFETCH(double, deducted);
+    QFETCH(double, credits);
+    QFETCH(double, overpaid);
+    QFETCH(double, selfEmployedCpp);
     QFETCH(double, provincial);
     QFETCH(double, each);
     TaxData_T1New t1;
     t1.L43500 = payable;
-    t1.L43700 = deducted;
+    t1.L48200 = credits;
+    t1.L44800 = overpaid;
+    t1.L42100 = selfEmployedCpp;
     TaxData_T1KSNew ks;
     ks.instalment1 = 123.0;
     TaxData_InstalmentCalc calc;
@@ -487,53 +543,163 @@ void TestFormClasses::climateActionIncentive()
 }
 
 
-// Schedule 8 and the RC381 share one contribution calculation; the RC381
-// counts QPP paid as well, Schedule 8 only CPP.
-void TestFormClasses::cppContributionLines_data()
+// Calculations of the 2024 rules, one form per row: the inputs set by key,
+// the results compared by key.  Every figure is worked by hand in the row's
+// comment.
+void TestFormClasses::formRules_data()
 {
-    using namespace TaxRules2024;
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("months");
-    QTest::addColumn<double>("earnings");
-    QTest::addColumn<double>("selfEmp");
-    QTest::addColumn<double>("l30800");
-    QTest::addColumn<double>("l44800");
-    QTest::addColumn<double>("l31000");
-    const double full = (50000.0 - kCppBasicExemption) * kCppRate;
-    const double half = (50000.0 - kCppBasicExemption * 0.5) * kCppRate;
-    const double selfCpp = (10000.0 - kCppBasicExemption) * kCppRate * kCppSelfEmployedFactor;
-    // 2000 CPP and 1500 QPP paid in every row.
-    QTest::newRow("Sch8 whole year") << 150 << 12 << 50000.0 << 0.0 << 2000.0 << 0.0 << 0.0;
-    QTest::newRow("RC381 counts QPP") << 148 << 12 << 50000.0 << 0.0 << qMin(3500.0, full) << 3500.0 - qMin(3500.0, full) << 0.0;
-    QTest::newRow("Sch8 no months is the year") << 150 << 0 << 50000.0 << 0.0 << 2000.0 << 0.0 << 0.0;
-    QTest::newRow("RC381 half year") << 148 << 6 << 50000.0 << 0.0 << qMin(3500.0, half) << 3500.0 - qMin(3500.0, half) << 0.0;
-    QTest::newRow("Sch8 under the exemption") << 150 << 12 << 1000.0 << 0.0 << 0.0 << 2000.0 << 0.0;
-    QTest::newRow("Sch8 self-employed only") << 150 << 12 << 0.0 << 10000.0 << 0.0 << 2000.0 << selfCpp / 2.0;
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<QVariantMap>("expected");
+    auto row = [](const char *name, int code, const QVariantMap &in, const QVariantMap &out) {
+        QTest::newRow(name) << code << in << out;
+    };
+    // Schedule 8.  Required CPP = (earnings up to 68 500 - 3 500) x 5.95 %;
+    // 4.95 % of it is the credit (30800), 1 % the deduction (22215).
+    // 60 000: 56 500 x 4.95 % = 2 796.75; x 1 % = 565.00; paid 3 361.75 = required.
+    row("Sch8 60 000 paid exactly", 150, {{"months", 12}, {"pensionableEarnings", 60000.0}, {"cppAmount", 3361.75}},
+        {{"L30800", 2796.75}, {"L22215", 565.0}, {"L44800", 0.0}, {"L31000", 0.0}, {"L42100", 0.0}});
+    // 80 000: 65 000 x 4.95 % = 3 217.50; 650.00 + CPP2 (73 200 - 68 500) x 4 % = 188 -> 838.00.
+    row("Sch8 80 000 with CPP2", 150,
+        {{"months", 12}, {"pensionableEarnings", 80000.0}, {"cppAmount", 3867.5}, {"cpp2Amount", 188.0}},
+        {{"L30800", 3217.5}, {"L22215", 838.0}, {"L44800", 0.0}});
+    // 30 000: required 26 500 x 5.95 % = 1 576.75; 2 000 paid -> 423.25 over;
+    // 26 500 x 4.95 % = 1 311.75, x 1 % = 265.00.
+    row("Sch8 overpaid", 150, {{"months", 12}, {"pensionableEarnings", 30000.0}, {"cppAmount", 2000.0}},
+        {{"L30800", 1311.75}, {"L22215", 265.0}, {"L44800", 423.25}});
+    // 595 paid of 1 576.75: split 4.95 : 1 -> 495.00 and 100.00.
+    row("Sch8 underpaid", 150, {{"months", 12}, {"pensionableEarnings", 30000.0}, {"cppAmount", 595.0}},
+        {{"L30800", 495.0}, {"L22215", 100.0}, {"L44800", 0.0}});
+    // 6 months: exemption 1 750, maximum 34 250; 28 250 x 5.95 % = 1 680.875;
+    // 28 250 x 4.95 % = 1 398.375; 282.50; 2 000 - 1 680.875 = 319.125.
+    row("Sch8 half year", 150, {{"months", 6}, {"pensionableEarnings", 30000.0}, {"cppAmount", 2000.0}},
+        {{"L30800", 1398.375}, {"L22215", 282.5}, {"L44800", 319.125}});
+    // Self-employed 40 000: 36 500 x 4.95 % = 1 806.75 (31000);
+    // x 6.95 % = 2 536.75 (22200); x 11.9 % = 4 343.50 (42100).
+    row("Sch8 self-employed", 150, {{"months", 12}, {"selfEmp1", 40000.0}},
+        {{"L31000", 1806.75}, {"L22200", 2536.75}, {"L42100", 4343.5}, {"L30800", 0.0}, {"L44800", 0.0}});
+    // Self-employed 80 000: 65 000 and 4 700 of CPP2 at 8 % = 376;
+    // 31000 = 3 217.50; 22200 = 4 517.50 + 376 = 4 893.50; 42100 = 7 735 + 376 = 8 111.00.
+    row("Sch8 self-employed above the maximum", 150, {{"months", 12}, {"selfEmp1", 80000.0}},
+        {{"L31000", 3217.5}, {"L22200", 4893.5}, {"L42100", 8111.0}});
+    // Employed 50 000 (paid 46 500 x 5.95 % = 2 766.75) and self-employed 30 000:
+    // the self-employment fills 50 000..68 500 = 18 500 and 68 500..73 200 = 4 700.
+    // 31000 = 18 500 x 4.95 % = 915.75; 22200 = 18 500 x 6.95 % + 376 = 1 661.75;
+    // 42100 = 18 500 x 11.9 % + 376 = 2 577.50; 30800 = 46 500 x 4.95 % = 2 301.75.
+    row("Sch8 employed and self-employed", 150,
+        {{"months", 12}, {"pensionableEarnings", 50000.0}, {"cppAmount", 2766.75}, {"selfEmp1", 30000.0}},
+        {{"L30800", 2301.75}, {"L22215", 465.0}, {"L31000", 915.75}, {"L22200", 1661.75}, {"L42100", 2577.5}});
+    // RC381, Quebec slip only: QPP 56 500 x 6.40 % = 3 616 paid; 5.40 % = 3 051.00, 1 % = 565.00.
+    row("RC381 Quebec earnings at QPP rates", 148,
+        {{"months", 12}, {"quebecEarnings", 60000.0}, {"qppAmount", 3616.0}},
+        {{"L30800", 3051.0}, {"L22215", 565.0}, {"L44800", 0.0}});
+    // Half CPP, half QPP earnings: base rate (4.95 % + 5.40 %) / 2 = 5.175 %;
+    // required 56 500 x 6.175 % = 3 488.875; paid 1 700 + 1 800 = 3 500 -> 11.125 over;
+    // 30800 = 56 500 x 5.175 % = 2 923.875; 22215 = 565.00.
+    row("RC381 CPP and QPP earnings", 148,
+        {{"months", 12}, {"pensionableEarnings", 30000.0}, {"quebecEarnings", 30000.0}, {"cppAmount", 1700.0},
+         {"qppAmount", 1800.0}},
+        {{"L30800", 2923.875}, {"L22215", 565.0}, {"L44800", 11.125}});
+    // T2204: 30 000 x 1.66 % = 498 required of 1 200 paid -> 702.00 over.
+    row("T2204 overpaid", 23, {{"insurable1", 30000.0}, {"eiAmount", 1200.0}},
+        {{"eiPremiums", 1200.0}, {"overpayment", 702.0}});
+    // Above the maximum: 63 200 x 1.66 % = 1 049.12; 1 100 paid -> 50.88.
+    row("T2204 above the maximum", 23, {{"insurable1", 80000.0}, {"eiAmount", 1100.0}},
+        {{"overpayment", 50.88}});
+    // Quebec: 500 deducted of which 148.20 PPIP -> EI 351.80; 30 000 x 1.32 % = 396 -> nothing over.
+    row("T2204 Quebec rate less PPIP", 23,
+        {{"insurable1", 30000.0}, {"eiAmount", 500.0}, {"ppipAmount", 148.2}, {"quebecIndicator", 1}},
+        {{"eiPremiums", 351.8}, {"overpayment", 0.0}});
+    // Worksheet: taxable dividends from the slips, no second gross-up.
+    row("Worksheet taxable dividends once", 210,
+        {{"t5OtherDividends", 1150.0}, {"t5Dividends", 3910.0}, {"otherIncome", 500.0}},
+        {{"F12010", 1150.0}, {"F12000", 3910.0}, {"interestResult", 500.0}});
+    // Schedule 3: half of a gain and half of a loss.
+    row("Sch3 gain", 4, {{"F15300", 3000.0}}, {{"F19900", 1500.0}});
+    row("Sch3 loss", 4, {{"F15300", -1000.0}}, {{"F19900", -500.0}});
+    // T1032: half of the pensioner's 90 000 on both sides; tax moved
+    // 18 000 x 30 000 / 90 000 = 6 000.
+    row("T1032 transferee capped at half", 118,
+        {{"pensioner", 1}, {"eligiblePension", 90000.0}, {"electedAmount", 60000.0}}, {{"splitAmount", 45000.0}});
+    row("T1032 pensioner tax moved", 118,
+        {{"pensioner", 0}, {"eligiblePension", 90000.0}, {"electedAmount", 30000.0}, {"taxShare", 18000.0}},
+        {{"splitAmount", 30000.0}, {"splitTaxDeducted", 6000.0}});
+    // Statements at the owner's share: (50 000 - 10 000) x 50 % = 20 000.
+    row("T2125 owner's share", 125, {{"grossIncome", 50000.0}, {"expenses", 10000.0}, {"percentOwned", 50.0}},
+        {{"grossTotal", 25000.0}, {"netIncome", 20000.0}});
+    row("T2121 owner's share", 51, {{"grossIncome", 20000.0}, {"expenses", 5000.0}, {"percentOwned", 40.0}},
+        {{"netIncome", 6000.0}});
+    row("T1163 owner's share", 15, {{"grossIncome", 10000.0}, {"expenses", 4000.0}, {"percentOwned", 25.0}},
+        {{"netIncome", 1500.0}});
+    row("T2042 owner's share", 21, {{"grossIncome", 10000.0}, {"expenses", 14000.0}, {"percentOwned", 50.0}},
+        {{"netIncome", -2000.0}});
+    // Schedule 13: 40 000 x 1.66 % = 664.00; 70 000 capped at 63 200 -> 1 049.12.
+    row("Sch13 premium", 139, {{"eiEarnings", 40000.0}}, {{"premium", 664.0}, {"result", 664.0}});
+    row("Sch13 premium capped", 139, {{"eiEarnings", 70000.0}}, {{"result", 1049.12}});
+    // T778: expenses 12 000, limits 8 000 + 5 000 = 13 000, 2/3 of 15 000 = 10 000 -> 10 000.
+    row("T778 two thirds of earned income", 13,
+        {{"expenses", 12000.0}, {"childrenUnder7", 1}, {"children7To16", 1}, {"earnedIncome", 15000.0}},
+        {{"deduction", 10000.0}});
+    // One child 7 to 16: limit 5 000 of 9 000 paid.
+    row("T778 child limit", 13, {{"expenses", 9000.0}, {"children7To16", 1}, {"earnedIncome", 60000.0}},
+        {{"deduction", 5000.0}});
+    row("T778 higher-income spouse", 13,
+        {{"expenses", 9000.0}, {"childrenUnder7", 1}, {"earnedIncome", 60000.0}, {"higherIncome", 1},
+         {"adjustment", 2000.0}},
+        {{"deduction", 2000.0}});
+    // T2222 zone A: 366 days x (11 + 11) = 8 052 (below 20 % of 50 000) + travel 1 000 = 9 052.
+    row("T2222 zone A", 49, {{"zoneADays", 366.0}, {"zoneATravel", 1000.0}, {"netIncomeInput", 50000.0}},
+        {{"deduction", 9052.0}});
+    // Zone B: half of 8 052 = 4 026, capped at 20 % of 20 000 = 4 000; half the travel 500 -> 4 500.
+    row("T2222 zone B", 49, {{"zoneBDays", 366.0}, {"zoneBTravel", 1000.0}, {"netIncomeInput", 20000.0}},
+        {{"deduction", 4500.0}});
+    // T1206: 10 000 x 33 % = 3 300 less the foreign credit 300 = 3 000.
+    row("T1206 top rate", 29, {{"splitIncome", 10000.0}, {"foreignCredit", 300.0}},
+        {{"splitIncomeTax", 3300.0}, {"federalResult", 3000.0}});
+    // RC359 and T657 take their results as typed.
+    row("RC359 typed tax", 145, {{"excess", 5000.0}, {"taxEntered", 2000.0}}, {{"deduction", 5000.0}, {"tax", 2000.0}});
+    row("T657 typed deduction", 40, {{"sch3Sum1", 90000.0}, {"deductionEntered", 12000.0}}, {{"deduction", 12000.0}});
+    // T1223: rent 15 000, limit the larger of 10 000 and 36 000 / 3 = 12 000.
+    row("T1223 third of remuneration", 103, {{"rent", 15000.0}, {"remuneration", 36000.0}},
+        {{"deduction", 12000.0}});
+    row("T1223 housing provided", 103, {{"housing", 8000.0}, {"rent", 15000.0}, {"remuneration", 36000.0}},
+        {{"deduction", 8000.0}});
+    // Six months: the larger of 5 000 and 9 000 / 3 = 3 000 -> 5 000.
+    row("T1223 part year", 103, {{"rent", 15000.0}, {"remuneration", 9000.0}, {"months", 6}},
+        {{"deduction", 5000.0}});
 }
 
-void TestFormClasses::cppContributionLines()
+void TestFormClasses::formRules()
 {
     QFETCH(int, code);
-    QFETCH(int, months);
-    QFETCH(double, earnings);
-    QFETCH(double, selfEmp);
-    QFETCH(double, l30800);
-    QFETCH(double, l44800);
-    QFETCH(double, l31000);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QVariantMap, expected);
     QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
     QVERIFY(f);
-    put(*f, "months", months);
-    put(*f, "pensionableEarnings", earnings);
-    put(*f, "selfEmp1", selfEmp);
-    put(*f, "cppAmount", 2000.0);
-    if (code == 148)
-        put(*f, "qppAmount", 1500.0);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
+        put(*f, qPrintable(it.key()), it.value());
     f->calculateForm();
-    QVERIFY(qAbs(amountOf(*f, "L30800") - l30800) < 0.005);
-    QVERIFY(qAbs(amountOf(*f, "L44800") - l44800) < 0.005);
-    QVERIFY(qAbs(amountOf(*f, "L31000") - l31000) < 0.005);
-    QVERIFY(qAbs(amountOf(*f, "L42100") - 2.0 * l31000) < 0.005);
-    QVERIFY(qAbs(amountOf(*f, "L22200") - l31000) < 0.005);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const double got = amountOf(*f, qPrintable(it.key()));
+        QVERIFY2(qAbs(got - it.value().toDouble()) < 0.005,
+                 qPrintable(QStringLiteral("%1 = %2, expected %3").arg(it.key()).arg(got, 0, 'f', 4)
+                                .arg(it.value().toDouble(), 0, 'f', 4)));
+    }
+}
+
+// A form that applies a rule carries no "typed figures" label; the two whose
+// results are the typed ones keep it.
+void TestFormClasses::ruleLabels()
+{
+    for (int code : {13, 15, 21, 29, 49, 51, 103, 118, 125, 131, 139}) {
+        QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+        QVERIFY(f);
+        QVERIFY2(!titleOf(*f).contains(QLatin1String("not computed")), qPrintable(titleOf(*f)));
+    }
+    for (int code : {40, 145}) {
+        QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+        QVERIFY(titleOf(*f).contains(QLatin1String("(amounts entered, not computed)")));
+    }
 }
 
 void TestFormClasses::farmingTotals_data()
@@ -579,6 +745,200 @@ void TestFormClasses::slipExchangeRate()
     f->calculate();
     const QByteArray key = "b" + box.mid(1).toLatin1() + "Converted";
     QVERIFY(qAbs(amountOf(*f, key.constData()) - converted) < 0.005);
+}
+
+
+void TestFormClasses::scheduleB_data()
+{
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("foreign");
+    QTest::addColumn<int>("typedBase");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("allowed");
+    // Restricted credits 1 000 + 3 000 at 15 % plus donations 50 = 650;
+    // every credit: line 35000, 5 000.
+    QTest::newRow("all Canadian") << 59435.0 << 0.0 << 0 << 0.0 << 5000.0;
+    QTest::newRow("exactly 90 %") << 90000.0 << 10000.0 << 0 << 0.0 << 5000.0;
+    QTest::newRow("below 90 %") << 89000.0 << 11000.0 << 0 << 0.0 << 650.0;
+    QTest::newRow("typed base, 90 %") << 90000.0 << 0.0 << 1 << 100000.0 << 5000.0;
+    QTest::newRow("typed base and foreign income") << 90000.0 << 1000.0 << 1 << 100000.0 << 650.0;
+    QTest::newRow("no world income") << 0.0 << 0.0 << 0 << 0.0 << 5000.0;
+}
+
+void TestFormClasses::scheduleB()
+{
+    QFETCH(double, netIncome);
+    QFETCH(double, foreign);
+    QFETCH(int, typedBase);
+    QFETCH(double, base);
+    QFETCH(double, allowed);
+    TaxData_SchA_B ab;
+    ab.netIncomeInput = netIncome;
+    ab.foreignIncome = foreign;
+    ab.manualSwitch = typedBase;
+    ab.baseField = typedBase ? base : netIncome;
+    ab.credits = 1000.0;
+    ab.otherCredits = 3000.0;
+    ab.donations = 50.0;
+    ab.line35000 = 5000.0;
+    ab.calculateForm();
+    QCOMPARE(double(ab.schAAmount), typedBase ? base : netIncome);
+    QCOMPARE(double(ab.worldIncome), (typedBase ? base : netIncome) + foreign);
+    QVERIFY(qAbs(ab.schBAmount - allowed) < 1e-9);
+    QVERIFY(!titleOf(ab).contains(QLatin1String("not computed")));
+}
+
+void TestFormClasses::pensionSplitAmounts_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<double>("ownEligible");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("taxAfter");
+    // Pensioner: eligible 90 000, split 45 000, tax deducted 18 000 of which
+    // 18 000 x 45 000 / 90 000 = 9 000 goes with the split.
+    QTest::newRow("pensioner") << 0 << 0.0 << 45000.0 << 9000.0;
+    // Transferee: own eligible pension + the split; the 9 000 arrives.
+    QTest::newRow("transferee without pension") << 1 << 0.0 << 45000.0 << 9000.0;
+    QTest::newRow("transferee with pension") << 1 << 5000.0 << 50000.0 << 9000.0;
+}
+
+void TestFormClasses::pensionSplitAmounts()
+{
+    QFETCH(int, role);
+    QFETCH(double, ownEligible);
+    QFETCH(double, amount);
+    QFETCH(double, taxAfter);
+    TaxData_T1032_New f;
+    f.pensioner = role;
+    f.eligiblePension = 90000.0;
+    f.receiverEligible = ownEligible;
+    f.splitAmount = 45000.0;
+    f.taxShare = 18000.0;
+    if (role == 0)
+        f.taxDeducted1 = 18000.0;
+    f.CalculatePensionInc();
+    f.CalculateIncomeTax();
+    f.CalculateIncomeTaxAfterAdjustment();
+    QCOMPARE(double(role == 0 ? f.pensionAmount : f.pensionAmount2), amount);
+    QCOMPARE(double(f.splitTaxDeducted), 9000.0);
+    QCOMPARE(double(f.taxAfterAdjustment), taxAfter);
+    QVERIFY(!titleOf(f).contains(QLatin1String("not computed")));
+}
+
+// The forms of the credit and federal tax stages that apply a 2024 rule: one
+// row each, the figure worked by hand; their titles no longer say the amounts
+// are only entered.  T1219 keeps the figure entered and says so.
+using FormCheck = std::function<bool()>;
+Q_DECLARE_METATYPE(FormCheck)
+
+void TestFormClasses::ruleForms_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("labelled");
+    QTest::addColumn<FormCheck>("check");
+    QTest::newRow("T2209") << 35 << false << FormCheck([] {
+        // 600 of tax, foreign income 2 000 of 10 000: at most 120 of the 150.
+        TaxData_T2209_2036 f;
+        f.incomeInput = 10000.0;
+        f.nonBusIncome = 2000.0;
+        f.nonBusTax = 150.0;
+        f.taxAfterAbatement = 600.0;
+        f.Calculate01();
+        return qAbs(f.credit - 120.0) < 1e-9;
+    });
+    QTest::newRow("T2203") << 156 << false << FormCheck([] {
+        // A quarter of the business income in Quebec: 1 000 x 0.25 x 0.165.
+        TaxData_T2203 f;
+        f.basicFedTax = 1000.0;
+        f.businessIncome = 10000.0;
+        f.busInc11 = 2500.0;
+        f.CalculatePage2();
+        return qAbs(f.abatement - 41.25) < 1e-9 && qAbs(f.page2Result - 1000.0) < 1e-9;
+    });
+    QTest::newRow("T691") << 31 << false << FormCheck([] {
+        // (200 000 - 173 205) x 0.205 = 5 492.975, above the regular 5 000:
+        // it applies in full; above a regular 6 000 it does not.
+        TaxData_T691New f;
+        f.in01 = 200000.0;
+        f.in32 = 5000.0;
+        f.CalculateToLine65andMinitaxCarryOverAndLine102();
+        f.CalculateToLine95();
+        f.CalculateToEnd();
+        const bool applies = qAbs(f.line95 - 5492.975) < 1e-9 && qAbs(f.minimumTax - 5492.975) < 1e-9;
+        f.in32 = 6000.0;
+        f.CalculateToEnd();
+        return applies && f.minimumTax == 0.0;
+    });
+    QTest::newRow("T2038") << 20 << false << FormCheck([] {
+        // 900 earned, 700 of tax left: 700 claimed, 200 unused.
+        TaxData_T2038New f;
+        f.eligibleExpenditures = 900.0;
+        f.t1Input1 = 700.0;
+        f.calculateForm();
+        return qAbs(f.credit - 700.0) < 1e-9 && qAbs(f.refund - 200.0) < 1e-9;
+    });
+    QTest::newRow("T1172") << 17 << false << FormCheck([] {
+        // 12 % and 20 % of 1 000.
+        TaxData_T1172New f;
+        f.amount = 1000.0;
+        f.Calculate01();
+        return qAbs(f.tax1 - 120.0) < 1e-9 && qAbs(f.tax2 - 200.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 6") << 119 << false << FormCheck([] {
+        // Single, working income 8 000: 27 % of 5 000 = 1 350; net income
+        // 26 975 is 2 000 over 24 975: less 300 = 1 050.
+        TaxData_Sch6 f;
+        f.workingIncome = 8000.0;
+        f.netIncome = 26975.0;
+        f.Calculate01();
+        const bool single = qAbs(f.benefit - 1050.0) < 1e-9;
+        // A family, working income 20 000: capped at 2 739; couple's income
+        // 20 000 under 28 494.
+        f.indicator1 = 1;
+        f.workingIncome = 20000.0;
+        f.netIncome = 15000.0;
+        f.spouseNetIncome = 5000.0;
+        f.Calculate01();
+        return single && qAbs(f.benefit - 2739.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 11") << 11 << false << FormCheck([] {
+        // Income 20 000, credits 16 000: 4 000 of the 10 000 claimed.
+        TaxData_Sch11 f;
+        f.F32000 = 10000.0;
+        f.incomeFigure = 20000.0;
+        f.creditsInput = 16000.0;
+        f.Calculate01();
+        return qAbs(f.tuitionClaimed - 4000.0) < 1e-9 && qAbs(f.transferable - 6000.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 12, home accessibility") << 157 << false << FormCheck([] {
+        TaxData_Sch12_2016 f;
+        f.expenses = 25000.0; // capped at 20 000
+        f.Calculate01();
+        return qAbs(f.amount - 20000.0) < 1e-9;
+    });
+    QTest::newRow("Schedule 12, multigenerational") << 133 << false << FormCheck([] {
+        TaxData_Sch12_MultigHomeReno f;
+        f.expenses = 60000.0; // 15 % of at most 50 000
+        f.Calculate01();
+        return qAbs(f.credit - 7500.0) < 1e-9;
+    });
+    QTest::newRow("T1219") << 89 << true << FormCheck([] {
+        CTaxData_T1219 f;
+        f.amount = 321.0;
+        f.Calculate01();
+        return qAbs(f.result - 321.0) < 1e-9;
+    });
+}
+
+void TestFormClasses::ruleForms()
+{
+    QFETCH(int, code);
+    QFETCH(bool, labelled);
+    QFETCH(FormCheck, check);
+    QVERIFY(check());
+    QScopedPointer<CTaxData_Form> o(AllFormClasses::makeForm(code));
+    QVERIFY(o);
+    QCOMPARE(titleOf(*o).contains(QLatin1String("not computed")), labelled);
 }
 
 QTEST_GUILESS_MAIN(TestFormClasses)

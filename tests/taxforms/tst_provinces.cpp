@@ -140,9 +140,10 @@ void TestProvinces::loadsByProvinceCodeAndComputes()
     const double expected =
         51446 * 0.0505 + (60000 - 51446) * 0.0915 - (12399 + 1000) * 0.0505;
     QVERIFY(qAbs(double(t1.provTax) - expected) < 1e-6);
-    double out = 0;
+    // The tax reaches the instalment chart through the T1, not again here.
+    double out = -1;
     QVERIFY(holder.getAmount(63855, out));
-    QVERIFY(qAbs(out - expected) < 1e-6);
+    QCOMPARE(out, 0.0);
     QVERIFY(holder.getAmount(11001, out));
     QCOMPARE(out, 1000.0);
     auto *tuition = static_cast<TaxData_ProvSch11 *>(s11.data());

@@ -8,7 +8,9 @@ CTaxData_T1219::CTaxData_T1219(QObject *parent)
 
 void CTaxData_T1219::Calculate01()
 {
-    result = amount * TaxRules2024::kProvincialMinTaxRate;
+    // Each province computes its minimum tax its own way; the figure entered
+    // stands.
+    result = amount.get();
 }
 
 int CTaxData_T1219::calculateForm()

@@ -11,7 +11,7 @@ public:
     static constexpr int kFormCode = 89;
     explicit CTaxData_T1219(QObject *parent = nullptr);
 
-    CFloatField amount{this, "amount", nullptr, "Provincial minimum tax base", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Provincial minimum tax", 0, FF_INPUT};
     CFloatField result{this, "result", nullptr, "Provincial minimum tax", 0, FF_CALC};
 
     void Calculate01();

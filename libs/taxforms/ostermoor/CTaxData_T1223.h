@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1223 - Clergy residence deduction.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CTaxData_T1223 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1223 - Clergy residence deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1223 - Clergy residence deduction")
 public:
     static constexpr int kFormCode = 103;
     explicit CTaxData_T1223(QObject *parent = nullptr);
@@ -19,6 +18,8 @@ public:
     CFloatField housing{this, "housing", nullptr, "Housing amount", 0, FF_INPUT};
     CFloatField rent{this, "rent", nullptr, "Rent paid", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Clergy residence deduction", 0, FF_CALC};
+    CFloatField remuneration{this, "remuneration", nullptr, "Remuneration from the office or employment", 0, FF_INPUT};
+    CIntField months{this, "months", nullptr, "Months in the year as a member of the clergy", 0, FF_INPUT, 12};
 
     void Calculate01();
     int calculateForm() override;

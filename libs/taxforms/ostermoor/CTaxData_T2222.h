@@ -1,12 +1,11 @@
 #pragma once
 // Form: T2222 - Northern residents deductions.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CTaxData_T2222 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2222 - Northern residents deductions (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2222 - Northern residents deductions")
 public:
     static constexpr int kFormCode = 49;
     explicit CTaxData_T2222(QObject *parent = nullptr);

@@ -35,24 +35,51 @@ public:
 
 namespace CppContributionLines {
 
-// Contributions on pensionable earnings between the exemption and the
-// maximum; self-employment pays both shares.
+// 2024 contributions.  Employment: pensionable earnings between the basic
+// exemption and the maximum, at the base rate (credit, line 30800) plus the
+// first additional rate (deduction, line 22215); earnings between the maximum
+// and the second maximum at the CPP2 rate (all deductible, line 22215).  The
+// exemption and both maximums are prorated by the pensionable months.
+// Earnings on Quebec slips (the RC381) count at the QPP base rate; the
+// additional and second rates are the same.  What was paid above what is
+// required is the overpayment (line 44800); below it, the paid amount is
+// split between the base and additional parts in the ratio of the rates.
+// Self-employment earnings fill the room the employment earnings left and
+// pay both shares: line 31000 is the employee's base part, line 22200 the
+// employer's share plus the employee's additional parts, line 42100 the total.
 template <class Form>
-void calculate(Form &f, double paid)
+void calculate(Form &f, double paid, double paid2, double quebecEarnings)
 {
     using namespace TaxRules2024;
-    const double frac = f.inputs.months > 0 ? FormMath::minOf(f.inputs.months, 12) / 12.0 : 1.0;
-    const double base = FormMath::minOf(pos(f.pensionableEarnings), kCppYmpe);
-    const double required = pos(base - kCppBasicExemption * frac) * kCppRate;
-    f.L30800 = FormMath::minOf(paid, required);
-    f.L44800 = pos(paid - required);
-    const double selfBase = FormMath::minOf(pos(f.inputs.selfEmp1 + f.inputs.election1), pos(kCppYmpe - base));
-    const double selfCpp =
-        pos(selfBase - (base > 0.0 ? 0.0 : kCppBasicExemption * frac)) * kCppRate * kCppSelfEmployedFactor;
-    f.L31000 = selfCpp / 2.0;
-    f.L42100 = selfCpp;
-    f.L22200 = selfCpp / 2.0;
-    f.L22215 = 0.0;
+    using FormMath::maxOf;
+    using FormMath::minOf;
+    const double frac = f.inputs.months > 0 ? minOf(f.inputs.months, 12) / 12.0 : 1.0;
+    const double ympe = kCppYmpe * frac;
+    const double yampe = kCpp2Yampe * frac;
+    const double exemption = kCppBasicExemption * frac;
+
+    const double quebec = pos(quebecEarnings);
+    const double emp = pos(f.pensionableEarnings) + quebec;
+    const double contributory = pos(minOf(emp, ympe) - exemption);
+    const double quebecShare = FormMath::div(quebec, emp, 0.0);
+    const double baseRate = kCppBaseRate * (1.0 - quebecShare) + kQppBaseRate * quebecShare;
+    const double addRate = kCppFirstAdditionalRate * (1.0 - quebecShare) + kQppFirstAdditionalRate * quebecShare;
+    const double required = contributory * (baseRate + addRate);
+    const double required2 = pos(minOf(emp, yampe) - ympe) * kCpp2Rate;
+    const double counted = minOf(pos(paid), required);
+    const double counted2 = minOf(pos(paid2), required2);
+    const double baseShare = FormMath::div(baseRate, baseRate + addRate, 0.0);
+    f.L30800 = counted * baseShare;
+    f.L22215 = counted * (1.0 - baseShare) + counted2;
+    f.L44800 = pos(paid - required) + pos(paid2 - required2);
+
+    const double self = pos(f.inputs.selfEmp1 + f.inputs.election1);
+    const double selfContributory = pos(minOf(emp + self, ympe) - maxOf(emp, exemption));
+    const double selfSecond = pos(minOf(emp + self, yampe) - maxOf(emp, ympe));
+    const double selfPaid2 = selfSecond * kCpp2Rate * kCppSelfEmployedFactor;
+    f.L31000 = selfContributory * kCppBaseRate;
+    f.L22200 = selfContributory * (kCppBaseRate + kCppFirstAdditionalRate * kCppSelfEmployedFactor) + selfPaid2;
+    f.L42100 = selfContributory * kCppRate * kCppSelfEmployedFactor + selfPaid2;
 }
 
 // A form without months counts the whole year.

@@ -4,6 +4,7 @@
 // holds it as a member declared after its own fields, so the fields register
 // in the record order they always had.
 #include "CFieldList.h"
+#include "FormMath.h"
 
 class FarmIncomeLines
 {
@@ -23,10 +24,13 @@ public:
     CFloatField support67650{m_owner, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT};
     CFloatField grossTotal{m_owner, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{m_owner, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
+    CFloatField percentOwned{m_owner, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
 
     void calculate()
     {
-        grossTotal = grossIncome.get();
-        netIncome = grossIncome - expenses;
+        // The owner's share of gross income less expenses.
+        const double share = FormMath::div(percentOwned, 100.0, 1.0);
+        grossTotal = grossIncome * share;
+        netIncome = (grossIncome - expenses) * share;
     }
 };

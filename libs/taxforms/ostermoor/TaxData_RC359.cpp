@@ -8,8 +8,10 @@ TaxData_RC359::TaxData_RC359(QObject *parent)
 
 void TaxData_RC359::Calculate01()
 {
+    // The excess is deducted from income; the tax is the one worked out on
+    // the form and typed in.
     deduction = excess.get();
-    tax = excess * TaxRules2024::kEpspExcessRate;
+    tax = taxEntered.get();
 }
 
 int TaxData_RC359::calculateForm()

@@ -37,5 +37,6 @@ public:
     void mockCPPQPPMonthIfNeeded();
     void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
     double &l31000, double &l42100) const;
+    double perSlipLimit() const;
     int calculateForm() override;
 };

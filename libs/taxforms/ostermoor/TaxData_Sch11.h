@@ -1,12 +1,13 @@
 #pragma once
 // Form: Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit.
-// Keeps the amounts as entered; its calculation only totals them.
+// The tuition amount is claimed only as far as the tax needs it; the rest
+// is carried forward or transferred.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch11 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit")
 public:
     static constexpr int kFormCode = 11;
     explicit TaxData_Sch11(QObject *parent = nullptr);

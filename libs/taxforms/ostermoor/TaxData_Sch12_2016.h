@@ -1,12 +1,11 @@
 #pragma once
 // Form: Schedule 12 - Home accessibility expenses.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch12_2016 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 12 - Home accessibility expenses (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 12 - Home accessibility expenses")
 public:
     static constexpr int kFormCode = 157;
     explicit TaxData_Sch12_2016(QObject *parent = nullptr);

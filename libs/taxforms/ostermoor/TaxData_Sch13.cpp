@@ -9,7 +9,10 @@ TaxData_Sch13::TaxData_Sch13(QObject *parent)
 void TaxData_Sch13::Calculate01()
 {
     const double earnings = entrySwitch != 0 ? insurable.get() : eiEarnings.get();
-    premium = FormMath::minOf(pos(earnings), TaxRules2024::kEiMaxInsurable) * TaxRules2024::kEiRate;
+    // Premiums on insurable earnings up to the maximum; residents of Quebec
+    // pay the lower rate (they pay PPIP premiums instead of part of EI).
+    const double rate = getMainTaxProvince() == 11 ? TaxRules2024::kEiRateQuebec : TaxRules2024::kEiRate;
+    premium = FormMath::minOf(pos(earnings), TaxRules2024::kEiMaxInsurable) * rate;
     result = premium.get();
 }
 

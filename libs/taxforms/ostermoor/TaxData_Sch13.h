@@ -1,12 +1,11 @@
 #pragma once
 // Form: Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch13 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings")
 public:
     static constexpr int kFormCode = 139;
     explicit TaxData_Sch13(QObject *parent = nullptr);

@@ -18,10 +18,10 @@ void TaxData_Sch3::CalculateBeforeLine193()
              + t2017Adjustment;
 }
 
-// Half of the total is taxable; a loss stays as it is for the loss carry-forward.
+// Half of a gain is taxable, and half of a loss is the allowable loss.
 void TaxData_Sch3::CalculateTaxableCapGain()
 {
-    F19900 = F19700 > 0.0 ? F19700 * TaxRules2024::kCapitalGainsInclusion : F19700.get();
+    F19900 = F19700 * TaxRules2024::kCapitalGainsInclusion;
     mortgageForeclosure = F13600 + F15800;
 }
 

@@ -6,9 +6,19 @@ TaxData_Sch6::TaxData_Sch6(QObject *parent)
 {
 }
 
+// 2024: 27 % of working income above 3 000, at most the maximum, less
+// 15 % of the adjusted net income (the couple's with a spouse) above the
+// threshold; the advance payments already received come off.
 void TaxData_Sch6::Calculate01()
 {
-    benefit = pos(FormMath::minOf(workingIncome + businessIncome + selfEmployment, TaxRules2024::kCwbMaxSingle) - acwb1 - acwb2);
+    using namespace TaxRules2024;
+    const bool family = indicator1 != 0;
+    const double working = workingIncome + businessIncome + selfEmployment;
+    const double earned = FormMath::minOf(pos(working - kCwbWorkingFloor) * kCwbRate,
+                                          family ? kCwbMaxFamily : kCwbMaxSingle);
+    const double income = netIncome + (family ? spouseNetIncome.get() : 0.0);
+    const double reduction = pos(income - (family ? kCwbThresholdFamily : kCwbThresholdSingle)) * kCwbReductionRate;
+    benefit = pos(earned - reduction - acwb1 - acwb2);
     result2 = 0.0;
 }
 

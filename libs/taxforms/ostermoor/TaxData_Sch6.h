@@ -1,12 +1,11 @@
 #pragma once
 // Form: Schedule 6 - Canada workers benefit.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch6 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 6 - Canada workers benefit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 6 - Canada workers benefit")
 public:
     static constexpr int kFormCode = 119;
     explicit TaxData_Sch6(QObject *parent = nullptr);

@@ -8,7 +8,7 @@ TaxData_Sch8_14::TaxData_Sch8_14(QObject *parent)
 
 void TaxData_Sch8_14::Calculate01()
 {
-    CppContributionLines::calculate(*this, cppAmount.get());
+    CppContributionLines::calculate(*this, cppAmount, cpp2Amount, 0.0);
 }
 
 void TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()

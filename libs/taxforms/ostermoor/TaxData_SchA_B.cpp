@@ -6,14 +6,18 @@ TaxData_SchA_B::TaxData_SchA_B(QObject *parent)
 {
 }
 
+// Schedule A: net world income is the base (the net income unless typed)
+// plus the income from outside Canada; the ratio is the net income's share.
 void TaxData_SchA_B::CalculateSchA()
 {
-    const double base = manualSwitch != 0 ? baseField.get() : canadianIncome.get();
+    const double base = manualSwitch != 0 ? baseField.get() : netIncomeInput.get();
     schAAmount = base;
-    ratio = FormMath::div(base, worldIncome > 0.0 ? worldIncome.get() : netIncomeInput.get(), 1.0);
+    worldIncome = base + foreignIncome;
+    ratio = worldIncome > 0.0 ? netIncomeInput / worldIncome : 1.0;
 }
 
-// With 90 % or more Canadian-source income every credit is allowed.
+// Schedule B: with 90 % or more of world income from Canada every credit is
+// allowed; otherwise only the restricted credits and the donations credit.
 void TaxData_SchA_B::CalculateSchB()
 {
     schBAmount = isF350MaybeRate90() ? line35000.get() : GetF350CaculatedUnderRate90();
@@ -21,7 +25,7 @@ void TaxData_SchA_B::CalculateSchB()
 
 bool TaxData_SchA_B::isF350MaybeRate90() const
 {
-    return ratio >= 0.9;
+    return ratio >= TaxRules2024::kNonResidentAllCreditsShare;
 }
 
 double TaxData_SchA_B::GetF350CaculatedUnderRate90() const

@@ -19,7 +19,8 @@ public:
     CFloatField line35000{this, "line35000", nullptr, "Line 35000", 0, FF_INPUT};
     CFloatField otherCredits{this, "otherCredits", nullptr, "Other credits", 0, FF_INPUT};
     CFloatField schCInput{this, "schCInput", nullptr, "Schedule C amount", 0, FF_INPUT};
-    CFloatField worldIncome{this, "worldIncome", nullptr, "Net world income", 0, FF_INPUT};
+    CFloatField foreignIncome{this, "foreignIncome", nullptr, "Net income from sources outside Canada", 0, FF_INPUT};
+    CFloatField worldIncome{this, "worldIncome", nullptr, "Net world income", 0, FF_CALC};
     CFloatField canadianIncome{this, "canadianIncome", nullptr, "Canadian-source income", 0, FF_INPUT};
     CFloatField schAAmount{this, "schAAmount", nullptr, "Schedule A amount", 0, FF_CALC};
     CFloatField schBAmount{this, "schBAmount", nullptr, "Schedule B amount", 0, FF_CALC};

@@ -6,17 +6,21 @@ TaxData_T1032_New::TaxData_T1032_New(QObject *parent)
 {
 }
 
-// Up to half of the eligible pension can be split.
+// Up to half of the pensioner's eligible pension can be split.  Both
+// spouses' forms hold the pensioner's eligible pension (the transferee's from
+// the exchange between the returns), so both sides split the same amount.
 void TaxData_T1032_New::CalculateMaxSplitInc()
 {
-    maxSplit = (pensioner == 0 ? eligiblePension.get() : receiverEligible.get()) * TaxRules2024::kPensionSplitShare;
+    maxSplit = pos(eligiblePension) * TaxRules2024::kPensionSplitShare;
     splitAmount = FormMath::minOf(electedAmount, maxSplit);
 }
 
+// The pensioner keeps the eligible pension less the split; the transferee
+// has its own eligible pension plus the split.
 void TaxData_T1032_New::CalculatePensionInc()
 {
     pensionAmount = pos(eligiblePension - splitAmount);
-    pensionAmount2 = splitAmount.get();
+    pensionAmount2 = pos(receiverEligible) + splitAmount;
     F5344 = splitAmount.get();
 }
 
@@ -25,9 +29,10 @@ void TaxData_T1032_New::CalculateIncomeTax()
     splitTaxDeducted = taxShare * FormMath::div(splitAmount, eligiblePension, 0.0);
 }
 
+// The tax deducted on the split part moves with it to the transferee.
 void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment()
 {
-    taxAfterAdjustment = (pensioner == 0 ? taxDeducted1.get() : taxDeducted2.get()) - splitTaxDeducted;
+    taxAfterAdjustment = pensioner == 0 ? taxDeducted1 - splitTaxDeducted : taxDeducted2 + splitTaxDeducted;
 }
 
 double TaxData_T1032_New::getF5344() const

@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1032 - Joint election to split pension income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1032_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1032 - Joint election to split pension income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1032 - Joint election to split pension income")
 public:
     static constexpr int kFormCode = 118;
     explicit TaxData_T1032_New(QObject *parent = nullptr);

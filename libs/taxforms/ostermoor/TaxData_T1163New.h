@@ -1,13 +1,12 @@
 #pragma once
 // Form: T1163 - Statement A - AgriStability and AgriInvest programs.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 #include "FarmIncomeLines.h"
 
 class TaxData_T1163New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1163 - Statement A - AgriStability and AgriInvest programs (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1163 - Statement A - AgriStability and AgriInvest programs")
 public:
     static constexpr int kFormCode = 15;
     explicit TaxData_T1163New(QObject *parent = nullptr);

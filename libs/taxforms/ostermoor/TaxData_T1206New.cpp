@@ -15,7 +15,9 @@ void TaxData_T1206New::CalculateTOSI()
 
 void TaxData_T1206New::CalculateFederal()
 {
-    splitIncomeTax = splitIncome * TaxRules2024::kFederalBrackets.back().rate;
+    // Split income is taxed at the top rate; the foreign tax credit on it
+    // comes off.
+    splitIncomeTax = pos(splitIncome) * TaxRules2024::kTosiRate;
     federalResult = pos(splitIncomeTax - foreignCredit);
     minTaxAmount = federalResult.get();
     T2203Amount = federalResult.get();

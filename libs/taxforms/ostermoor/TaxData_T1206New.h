@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1206 - Tax on split income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1206New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1206 - Tax on split income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1206 - Tax on split income")
 public:
     static constexpr int kFormCode = 29;
     explicit TaxData_T1206New(QObject *parent = nullptr);

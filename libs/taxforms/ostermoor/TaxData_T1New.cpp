@@ -1,5 +1,6 @@
 #include "TaxData_T1New.h"
 #include "FormMath.h"
+#include "TaxEnums.h"
 #include "QStringList"
 
 TaxData_T1New::TaxData_T1New(QObject *parent)
@@ -7,9 +8,24 @@ TaxData_T1New::TaxData_T1New(QObject *parent)
 {
 }
 
-// Total income from the lines and the amounts the stage calculation left.
+// Total income.  The lines that slips feed are the slip (role) amounts of
+// the stage calculation plus the amount typed on the line.
 void TaxData_T1New::CalculateTotalIncome(bool)
 {
+    L10100 = employmentT4 + housingAmount + L10100Entry;
+    L10120 = commissionsT4 + L10120Entry;
+    L10400 = otherEmployment + otherEmploymentWageLoss + L10400Entry;
+    L11500 = pensionFromSlips + pensionT4A + L11500Entry;
+    L11900 = eiBenefits + L11900Entry;
+    L12200 = partnershipAmount + L12200Entry;
+    L12900 = rrspIncome + L12900Entry;
+    L12905 = fhsaIncome + L12905Entry;
+    L12906 = fhsaOther + L12906Entry;
+    L13000 = otherIncomeSlips + L13000Entry;
+    L13010 = researchAmount + L13010Entry;
+    // T5007: box 10 of the slips not flagged exempt, and box 11.
+    L14400 = t5007Amount2 + L14400Entry;
+    L14500 = t5007Box11 + L14500Entry;
     L14700 = L14400 + L14500 + L14600;
     L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
              + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
@@ -20,15 +36,30 @@ void TaxData_T1New::CalculateLine213ByWorkSheet()
 {
 }
 
+// The deduction lines that slips and forms feed: their role amounts plus the
+// typed amount.
 void TaxData_T1New::CalculateNetIncomeBeforeF21700()
 {
+    L20600 = pensionAdjustment + L20600Entry;
+    L20700 = rppContributions + L20700Entry;
+    L21200 = unionDues + L21200Entry;
+    L22900 = after22900 + employmentExpenses + L22900Entry;
+    L23200 = slipDeductions + foreignTaxDeduction + L23200Entry;
+    CalculateDeductionTotals();
 }
 
+// Net income before the child care expenses (the T778 reads it).
 void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 {
+    CalculateDeductionTotals();
 }
 
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
+{
+    CalculateDeductionTotals();
+}
+
+void TaxData_T1New::CalculateDeductionTotals()
 {
     L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700
              + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200 + planDeduction;
@@ -103,9 +134,10 @@ void TaxData_T1New::CalculateField350()
     L35000 = L33800 + L34900;
 }
 
+// Schedule A's base: the net income, unless the user typed another.
 double TaxData_T1New::CalculateDefaultForSchAAmtB4F16900() const
 {
-    return L15000;
+    return L23600;
 }
 
 void TaxData_T1New::CalculateFedTax1stStep()
@@ -123,26 +155,28 @@ void TaxData_T1New::CalculateField404()
     L40425 = eligible * kEligibleCreditRate + other * kOtherCreditRate;
 }
 
+// Basic federal tax from the credits allowed (Schedule B's result for a
+// non-resident filing Schedules A and B), and the non-resident surtax on it
+// where no province taxes the income.
+void TaxData_T1New::CalculateField429AndNonResiSurTax()
+{
+    const double allowed = schABPresent != 0 ? schBResult.get() : L35000.get();
+    basicFedTax = pos(L40400 + t1206Amount - allowed - L40425 - L40427);
+    const bool surtaxed = getMainTaxProvince() > PROV_CODE_LAST_RESIDENT && t2203Present == 0;
+    surtax = surtaxed ? basicFedTax * TaxRules2024::kNonResidentSurtaxRate : 0.0;
+}
+
 void TaxData_T1New::CalculateField406()
 {
-    L40600 = pos(L40400 + t1206Amount - L35000 - L40425 - L40427);
+    L40600 = pos(basicFedTax - L40500);
 }
 
 void TaxData_T1New::CalculateField417(bool minimumTax)
 {
-    double tax = pos(L40600 - L40500 - L41000 - L41200 - L41400);
+    double tax = pos(L40600 - L41000 - L41200 - L41400);
     if (minimumTax && minTaxAmount > tax)
         tax = minTaxAmount;
     L41700 = tax;
-}
-
-// Non-residents pay the surtax on basic federal tax instead of provincial tax.
-void TaxData_T1New::CalculateField429AndNonResiSurTax()
-{
-    basicFedTax = L41700.get();
-    surtax = getMainTaxProvince() > 13 ? L41700 * TaxRules2024::kNonResidentSurtaxRate : 0.0;
-    if (getMainTaxProvince() > 13)
-        L42800 = surtax.get();
 }
 
 void TaxData_T1New::CalculateFedTax()
@@ -154,13 +188,16 @@ void TaxData_T1New::CalculateFedTax()
 void TaxData_T1New::CalculateBeforeLine437(bool)
 {
     L42200 = L23500.get();
+    L42800 = surtax + provincialTax;
     L43500 = L42000 + L42100 + L42120 + L42200 + L42800;
 }
 
-// Refund or balance owing: total payable less total credits.
+// Refund or balance owing: total payable less total credits.  The split
+// pension moves its share of the tax deducted between the spouses.
 void TaxData_T1New::CalculateBalance(bool)
 {
-    L43700 = taxDeducted.get();
+    L43700 = taxDeducted + splitPensionTax;
+    L47900 = provincialCredits.get();
     L48200 = L43700 + L44000 + L44800 + L45000 + L45200 + L45300 + L45350 + L45355 + L45400 + L45600
              + L45700 + L46900 + L47555 + L47556 + L47600 + L47900;
     balance = L43500 - L48200;
@@ -329,10 +366,11 @@ bool TaxData_T1New::canClaimT1032() const
     return HasSpouse() || IsWidowedInTaxYear();
 }
 
-// Residents, and non-residents who are factual residents, claim every credit.
+// Every T1 claims the basic credits; a non-resident's are then limited by
+// Schedule B's 90 % rule, not here.  A section 216 return has no T1 credits.
 bool TaxData_T1New::canClaimBasicCreditAmounts() const
 {
-    return getMainTaxProvince() <= 13 || factualResident != 0;
+    return getMainTaxProvince() != PROV_SEC216 || factualResident != 0;
 }
 
 bool TaxData_T1New::canNotOverwriteSpouseAgeAmount() const
@@ -456,7 +494,8 @@ void TaxData_T1New::SyncWithSpouseMailingAddr(const TaxData_T1New &spouse)
     postalCode = spouse.postalCode;
 }
 
-// The whole federal sequence for a T1 calculated on its own.
+// The whole federal sequence for a T1 calculated on its own, in the order
+// the stage calculation calls the steps.
 int TaxData_T1New::calculateForm()
 {
     CalculateTotalIncome(true);
@@ -474,9 +513,9 @@ int TaxData_T1New::calculateForm()
     CalculateField350();
     CalculateFedTax1stStep();
     CalculateField404();
+    CalculateField429AndNonResiSurTax();
     CalculateField406();
     CalculateField417(false);
-    CalculateField429AndNonResiSurTax();
     CalculateFedTax();
     CalculateBeforeLine437(true);
     CalculateBalance(true);

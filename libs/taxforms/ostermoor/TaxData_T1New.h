@@ -317,6 +317,13 @@ public:
     CFloatField creditCopy{this, "creditCopy", nullptr, "Credit copy", 0, FF_INPUT};
     CFloatField surtax{this, "surtax", nullptr, "Non-resident surtax", 0, FF_INPUT};
     CFloatField taxOnIncome{this, "taxOnIncome", nullptr, "Federal tax on taxable income", 0, FF_INPUT};
+    // What the provincial managers add in stage 5; feeds lines 42800 and 47900.
+    CFloatField provincialTax{this, "provincialTax", nullptr, "Provincial or territorial tax (managers)", 0, FF_INPUT};
+    CFloatField provincialCredits{this, "provincialCredits", nullptr, "Provincial or territorial credits (managers)", 0, FF_INPUT};
+    // Set by the federal stage: Schedules A and B take part, a T2203 takes part.
+    CIntField schABPresent{this, "schABPresent", nullptr, "Schedules A and B present", 0, FF_INPUT};
+    CIntField t2203Present{this, "t2203Present", nullptr, "T2203 present", 0, FF_INPUT};
+    CFloatField netFedTaxCopy{this, "netFedTaxCopy", nullptr, "Net federal tax (copy)", 0, FF_INPUT};
     CFloatField lastYear1{this, "lastYear1", nullptr, "Unused RRSP contributions from last year", 0, FF_INPUT};
     CFloatField lastYear2{this, "lastYear2", nullptr, "RRSP deduction limit from last year", 0, FF_INPUT};
     CFloatField lastYear3{this, "lastYear3", nullptr, "Net capital losses of other years", 0, FF_INPUT};
@@ -531,6 +538,32 @@ public:
                            {"med3", CField::KindFloat}, {"med4", CField::KindFloat}, {"med5", CField::KindFloat}},
                            "Medical expenses of dependants", 0, FF_INPUT};
 
+    // Amounts typed on the T1 lines that slips also feed.  The stage
+    // calculation sets the slip (role) amounts; the income and net-income
+    // steps form each line as the role amounts plus the typed amount, so a
+    // recalculation never adds a line to itself.
+    CFloatField L10100Entry{this, "L10100Entry", nullptr, "Employment income (entered)", 0, FF_INPUT};
+    CFloatField L10120Entry{this, "L10120Entry", nullptr, "Commissions (entered)", 0, FF_INPUT};
+    CFloatField L10400Entry{this, "L10400Entry", nullptr, "Other employment income (entered)", 0, FF_INPUT};
+    CFloatField L11500Entry{this, "L11500Entry", nullptr, "Other pensions and superannuation (entered)", 0, FF_INPUT};
+    CFloatField L11900Entry{this, "L11900Entry", nullptr, "Employment insurance and other benefits (entered)", 0, FF_INPUT};
+    CFloatField L12200Entry{this, "L12200Entry", nullptr, "Net partnership income (entered)", 0, FF_INPUT};
+    CFloatField L12900Entry{this, "L12900Entry", nullptr, "RRSP income (entered)", 0, FF_INPUT};
+    CFloatField L12905Entry{this, "L12905Entry", nullptr, "FHSA income (entered)", 0, FF_INPUT};
+    CFloatField L12906Entry{this, "L12906Entry", nullptr, "FHSA income - other (entered)", 0, FF_INPUT};
+    CFloatField L13000Entry{this, "L13000Entry", nullptr, "Other income (entered)", 0, FF_INPUT};
+    CFloatField L13010Entry{this, "L13010Entry", nullptr, "Taxable scholarships (entered)", 0, FF_INPUT};
+    CFloatField L14400Entry{this, "L14400Entry", nullptr, "Workers' compensation benefits (entered)", 0, FF_INPUT};
+    CFloatField L14500Entry{this, "L14500Entry", nullptr, "Social assistance payments (entered)", 0, FF_INPUT};
+    CFloatField L20600Entry{this, "L20600Entry", nullptr, "Pension adjustment (entered)", 0, FF_INPUT};
+    CFloatField L20700Entry{this, "L20700Entry", nullptr, "Registered pension plan deduction (entered)", 0, FF_INPUT};
+    CFloatField L21200Entry{this, "L21200Entry", nullptr, "Annual union, professional or like dues (entered)", 0, FF_INPUT};
+    CFloatField L22900Entry{this, "L22900Entry", nullptr, "Other employment expenses (entered)", 0, FF_INPUT};
+    CFloatField L23200Entry{this, "L23200Entry", nullptr, "Other deductions (entered)", 0, FF_INPUT};
+    CFloatField pensionT4A{this, "pensionT4A", nullptr, "Pension from T4A slips (box 16)", 0, FF_INPUT};
+    CFloatField unionDues{this, "unionDues", nullptr, "Union dues from T4 slips", 0, FF_INPUT};
+    CFloatField t5007Box11{this, "t5007Box11", nullptr, "Social assistance from T5007 slips (box 11)", 0, FF_INPUT};
+
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 
@@ -542,6 +575,8 @@ public:
     void CalculateNetIncomeBeforeF23500();
     void CalculateNetIncomeAfterCCT(bool full);
     void CalculateTaxableIncome(bool full);
+    // Lines 23300 and 23400 from the deduction lines as they stand.
+    void CalculateDeductionTotals();
     // Credit and federal tax steps.
     double CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
     double threshold, double rate) const;

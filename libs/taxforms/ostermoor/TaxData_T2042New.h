@@ -1,13 +1,12 @@
 #pragma once
 // Form: T2042 - Statement of farming activities.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 #include "FarmIncomeLines.h"
 
 class TaxData_T2042New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2042 - Statement of farming activities (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2042 - Statement of farming activities")
 public:
     static constexpr int kFormCode = 21;
     explicit TaxData_T2042New(QObject *parent = nullptr);

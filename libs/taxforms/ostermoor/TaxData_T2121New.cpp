@@ -8,8 +8,10 @@ TaxData_T2121New::TaxData_T2121New(QObject *parent)
 
 void TaxData_T2121New::Calculate01()
 {
-    grossTotal = grossIncome.get();
-    netIncome = grossIncome - expenses;
+    // The owner's share of gross income less expenses.
+    const double share = FormMath::div(percentOwned, 100.0, 1.0);
+    grossTotal = grossIncome * share;
+    netIncome = (grossIncome - expenses) * share;
 }
 
 int TaxData_T2121New::calculateForm()

@@ -1,12 +1,11 @@
 #pragma once
 // Form: T2121 - Statement of fishing activities.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T2121New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2121 - Statement of fishing activities (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2121 - Statement of fishing activities")
 public:
     static constexpr int kFormCode = 51;
     explicit TaxData_T2121New(QObject *parent = nullptr);
@@ -25,6 +24,7 @@ public:
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
     CFloatField F5345{this, "F5345", "5345", "Income with tax withheld (T4F box 14)", 0, FF_INPUT};
+    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
 
     void Calculate01();
     int calculateForm() override;

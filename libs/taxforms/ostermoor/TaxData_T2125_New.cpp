@@ -6,11 +6,12 @@ TaxData_T2125_New::TaxData_T2125_New(int formCode, QObject *parent)
 {
 }
 
-// Gross income less expenses.
+// The owner's share of gross income less expenses.
 void TaxData_T2125_New::Calculate01()
 {
-    grossTotal = grossIncome + govContractIncome;
-    netIncome = grossTotal - expenses;
+    const double share = FormMath::div(percentOwned, 100.0, 1.0);
+    grossTotal = (grossIncome + govContractIncome) * share;
+    netIncome = (grossIncome + govContractIncome - expenses) * share;
 }
 
 int TaxData_T2125_New::calculateForm()

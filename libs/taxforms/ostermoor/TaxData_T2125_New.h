@@ -1,12 +1,11 @@
 #pragma once
 // Form: T2125 - Statement of business or professional activities.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T2125_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2125 - Statement of business or professional activities (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2125 - Statement of business or professional activities")
 public:
     // Codes 125 and 131 share this class; the code tells them apart.
     explicit TaxData_T2125_New(int formCode, QObject *parent = nullptr);
@@ -36,6 +35,7 @@ public:
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
     CIntField placementAgency{this, "placementAgency", nullptr, "Income through a placement or employment agency", 0, FF_INPUT};
+    CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
 
     void Calculate01();
     int calculateForm() override;

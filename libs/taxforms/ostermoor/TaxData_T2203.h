@@ -1,12 +1,11 @@
 #pragma once
 // Form: T2203 - Provincial and territorial taxes for multiple jurisdictions.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T2203 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2203 - Provincial and territorial taxes for multiple jurisdictions (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2203 - Provincial and territorial taxes for multiple jurisdictions")
 public:
     static constexpr int kFormCode = 156;
     explicit TaxData_T2203(QObject *parent = nullptr);

@@ -6,11 +6,16 @@ TaxData_T2204_New::TaxData_T2204_New(QObject *parent)
 {
 }
 
-// Premiums deducted above the rate on insurable earnings are overpaid.
+// The EI amount holds the EI and PPIP premiums deducted; the PPIP part is
+// not EI.  What was deducted above the premium on insurable earnings up to the
+// maximum is overpaid; employees in Quebec pay the lower rate.
 void TaxData_T2204_New::Calculate01()
 {
-    eiPremiums = eiAmount.get();
-    overpayment = pos(eiAmount - FormMath::minOf(insurable1, TaxRules2024::kEiMaxInsurable) * TaxRules2024::kEiRate);
+    using namespace TaxRules2024;
+    const double rate = quebecIndicator != 0 ? kEiRateQuebec : kEiRate;
+    const double required = FormMath::minOf(pos(insurable1), kEiMaxInsurable) * rate;
+    eiPremiums = pos(eiAmount - ppipAmount);
+    overpayment = pos(eiPremiums - required);
 }
 
 int TaxData_T2204_New::calculateForm()

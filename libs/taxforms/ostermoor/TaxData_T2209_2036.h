@@ -1,12 +1,13 @@
 #pragma once
 // Form: T2209 - Federal foreign tax credits.
-// Keeps the amounts as entered; its calculation only totals them.
+// The credit for one country: the foreign tax, at most the federal tax
+// on the share of net income the foreign income makes.
 #include "CTaxData_Form.h"
 
 class TaxData_T2209_2036 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2209 - Federal foreign tax credits (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2209 - Federal foreign tax credits")
 public:
     static constexpr int kFormCode = 35;
     explicit TaxData_T2209_2036(QObject *parent = nullptr);

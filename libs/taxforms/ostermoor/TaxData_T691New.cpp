@@ -20,10 +20,12 @@ void TaxData_T691New::CalculateToLine95()
     line95 = pos(line65 - TaxRules2024::kAmtExemption) * TaxRules2024::kAmtRate;
 }
 
+// The minimum tax replaces the regular tax when it is the larger: the T1
+// then takes the whole of it as its basic federal tax, not the excess.
 void TaxData_T691New::CalculateToEnd()
 {
     federalMinTax = pos(line95 - foreignTaxCredit);
-    minimumTax = pos(federalMinTax - in32);
+    minimumTax = federalMinTax > in32 ? federalMinTax.get() : 0.0;
 }
 
 int TaxData_T691New::calculateForm()

@@ -1,12 +1,12 @@
 #pragma once
 // Form: T691 - Alternative minimum tax.
-// Keeps the amounts as entered; its calculation only totals them.
+// 2024 rules: the exemption and the rate on adjusted taxable income.
 #include "CTaxData_Form.h"
 
 class TaxData_T691New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T691 - Alternative minimum tax (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T691 - Alternative minimum tax")
 public:
     static constexpr int kFormCode = 31;
     explicit TaxData_T691New(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Form: T778 - Child care expenses deduction.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T778New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T778 - Child care expenses deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T778 - Child care expenses deduction")
 public:
     static constexpr int kFormCode = 13;
     explicit TaxData_T778New(QObject *parent = nullptr);
@@ -21,6 +20,9 @@ public:
     CFloatField spouseNetIncome{this, "spouseNetIncome", nullptr, "Spouse net income", 0, FF_INPUT};
     CFloatField netfileAmount{this, "netfileAmount", nullptr, "Amount reported in the file", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Child care expenses deduction", 0, FF_CALC};
+    CIntField childrenUnder7{this, "childrenUnder7", nullptr, "Children born in 2018 or later", 0, FF_INPUT};
+    CIntField children7To16{this, "children7To16", nullptr, "Children born from 2008 to 2017 (and older infirm children)", 0, FF_INPUT};
+    CIntField childrenDisabled{this, "childrenDisabled", nullptr, "Children eligible for the disability amount", 0, FF_INPUT};
 
     void Calculate01();
     // Takes the partner's answers that both returns share.

@@ -6,23 +6,29 @@ TaxData_WS_D1::TaxData_WS_D1(QObject *parent)
 {
 }
 
-// Dividends are grossed up: eligible by 38 %, other than eligible by 15 %.
+// The slips hand over taxable (already grossed-up) dividends, so the lines
+// are their sums.  Stage 1 gathers the interest, other investment income and
+// foreign income in the other-income amount; the foreign income amounts and
+// the T5013 amounts add theirs once each.
 void TaxData_WS_D1::Calculate01()
 {
-    using namespace TaxRules2024;
-    const double other = t3OtherDividends + t5OtherDividends;
-    const double eligible = pos(t3Dividends - t3OtherDividends) + pos(t5Dividends - t5OtherDividends) + t4psDividend;
-    F12010 = other * (1.0 + kOtherGrossUp);
-    F12000 = F12010 + eligible * (1.0 + kEligibleGrossUp);
-    interestResult = interest1 + interest2 + interest3 + interest4 + foreignIncome + otherIncome;
+    F12010 = t3OtherDividends + t5OtherDividends + t4psDividend + t5013Amount1;
+    F12000 = t3Dividends + t5Dividends + t4psTotal + t5013Amount2;
+    interestResult = otherIncome + foreignIncome + t3ForeignCopy + t5013Amount3 + t5013Amount4 + t5013Amount5;
     carryingCharges = carryingChargesInput.get();
     support1 = support2 = support3 = support4 = 0.0;
 }
 
+// Every amount stage 1 adds to starts from zero on each calculation.
 void TaxData_WS_D1::resetDivDetailsAmounts()
 {
+    t3ForeignIncome = 0.0;
     t5OtherDividends = 0.0;
     t5Dividends = 0.0;
+    foreignIncome = 0.0;
+    otherIncome = 0.0;
+    t5013Amount1 = 0.0;
+    t5013Amount2 = 0.0;
 }
 
 // Repayment of old age security above the threshold (15 %) and of EI benefits.

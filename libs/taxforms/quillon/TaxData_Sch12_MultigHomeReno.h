@@ -1,12 +1,11 @@
 #pragma once
 // Form: Schedule 12 - Multigenerational home renovation tax credit.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 12 - Multigenerational home renovation tax credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 12 - Multigenerational home renovation tax credit")
 public:
     static constexpr int kFormCode = 133;
     explicit TaxData_Sch12_MultigHomeReno(QObject *parent = nullptr);

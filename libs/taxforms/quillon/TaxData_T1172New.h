@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1172 - Additional tax on accumulated income payments from RESPs.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1172New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1172 - Additional tax on accumulated income payments from RESPs (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1172 - Additional tax on accumulated income payments from RESPs")
 public:
     static constexpr int kFormCode = 17;
     explicit TaxData_T1172New(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 // Form: T2038(IND) - Investment tax credit.
-// Keeps the amounts as entered; its calculation only totals them.
+// The credit earned (entered) is claimed as far as the federal tax allows.
 #include "CTaxData_Form.h"
 
 class TaxData_T2038New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2038(IND) - Investment tax credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2038(IND) - Investment tax credit")
 public:
     static constexpr int kFormCode = 20;
     explicit TaxData_T2038New(QObject *parent = nullptr);

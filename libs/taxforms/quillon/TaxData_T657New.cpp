@@ -8,7 +8,8 @@ TaxData_T657New::TaxData_T657New(QObject *parent)
 
 void TaxData_T657New::Calculate01()
 {
-    deduction = pos(FormMath::minOf(sch3Sum1 + sch3Sum2, TaxRules2024::kLifetimeCapitalGainsExemption * TaxRules2024::kCapitalGainsInclusion - priorDeductions) - t936Result2 - L25300);
+    // The deduction is the one worked out on the form and typed in.
+    deduction = pos(deductionEntered);
 }
 
 int TaxData_T657New::calculateForm()

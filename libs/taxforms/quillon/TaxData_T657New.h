@@ -32,6 +32,7 @@ public:
     CFloatField t1Amount{this, "t1Amount", nullptr, "T1 amount", 0, FF_INPUT};
     CFloatField priorDeductions{this, "priorDeductions", nullptr, "Capital gains deductions of prior years", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Capital gains deduction", 0, FF_CALC};
+    CFloatField deductionEntered{this, "deductionEntered", nullptr, "Capital gains deduction (as worked out on the form)", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,0 +1,148 @@
+// Operations of the credit and federal tax stages: the spouse test, the
+// pension income amount, the foreign tax credits and the small predicates
+// the review and the optimiser use as well.
+#include "IndividualTaxData.h"
+
+#include "CTaxData_Form.h"
+#include "FormMath.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxEnums.h"
+#include "TaxRules2024.h"
+
+bool IndividualTaxData::needsSpouseData()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return false;
+    if (t1->HasSpouse() || getForm(FORM_T1032))
+        return true;
+    if (t1->CanClaimSpouse())
+        if (auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5)))
+            return sch5->spouseAmountFlag != 0;
+    return false;
+}
+
+// Line 31400 from the pension-splitting election: the pensioner's pension
+// amount, or the transferee's own pension with the split, each capped; the
+// tax deducted on the split part moves with it.
+void IndividualTaxData::pensionIncomeAmount()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return;
+    auto *t1032 = qobject_cast<TaxData_T1032_New *>(getForm(FORM_T1032));
+    const int role = t1032 ? t1032->pensioner.get() : -1;
+    if (role == 0) {
+        t1032->CalculatePensionInc();
+        t1032->CalculateIncomeTax();
+        t1->L31400 = FormMath::minOf(t1032->pensionAmount, TaxRules2024::kPensionAmountMax);
+        t1->splitPensionTax = -t1032->splitTaxDeducted;
+    } else if (role == 1) {
+        t1032->CalculatePensionInc();
+        t1032->CalculateIncomeTax();
+        t1->splitPensionBase = t1032->getF5344();
+        t1->L31400 = FormMath::minOf(t1032->pensionAmount2, TaxRules2024::kPensionAmountMax);
+        t1->splitPensionTax = t1032->splitTaxDeducted.get();
+    } else {
+        t1->splitPensionBase = 0.0;
+        t1->L11600 = 0.0;
+        t1->L21000 = 0.0;
+        t1->splitPensionTax = 0.0;
+    }
+}
+
+void IndividualTaxData::collectForeignTaxForms(TaxFormList &list)
+{
+    for (ReturnEntry *e : qAsConst(m_forms))
+        if (e->type == FORM_T2209 && e->object)
+            list.append(e->object);
+}
+
+// Each foreign tax credit form calculates on the income and tax of the
+// return; the T1 then takes the credits, at most the basic federal tax, and
+// the reporting totals with the taxes in whole dollars.
+int IndividualTaxData::foreignTaxCredit()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return 0;
+    auto *t1206 = qobject_cast<TaxData_T1206New *>(getForm(FORM_T1206));
+    auto *t691 = qobject_cast<TaxData_T691New *>(getForm(FORM_T691));
+    QList<TaxData_T2209_2036 *> forms;
+    for (ReturnEntry *e : qAsConst(m_forms))
+        if (e->type == FORM_T2209)
+            if (auto *f = qobject_cast<TaxData_T2209_2036 *>(e->object))
+                forms.append(f);
+
+    for (TaxData_T2209_2036 *f : qAsConst(forms)) {
+        double income = t1->L23600 + (t1206 ? t1206->splitIncome.get() : 0.0);
+        if (f->manualSwitch != 0) {
+            income = f->netIncomeInput.get();
+        } else {
+            income -= t1->L24400 + t1->L24901 + t1->securityOptionsDeduction + t1->L25000 + t1->L25100
+                      + t1->L25200 + t1->L25300 + t1->t2048Deduction + t1->L25400 + t1->L25500
+                      + t1->L25600;
+            f->netIncomeInput = income;
+        }
+        f->basicFedTax = t1->basicFedTax.get();
+        f->incomeInput = income;
+        const double t = t1->basicFedTax + t1->additionalTax;
+        f->taxAfterAbatement = FormMath::pos(t - t1->L44000 - t1->taxReduction);
+        f->taxInput = FormMath::pos(t);
+        f->Calculate01();
+    }
+
+    t1->L40500 = 0.0;
+    t1->foreignNonBusIncome = 0.0;
+    t1->foreignNonBusTax = 0.0;
+    t1->foreignBusIncome = 0.0;
+    t1->foreignBusTax = 0.0;
+    if (t691) {
+        t691->foreignNonBusTax = 0.0;
+        t691->foreignNonBusIncome = 0.0;
+        t691->foreignTaxCredit = 0.0;
+    }
+    double credits = 0.0;
+    for (TaxData_T2209_2036 *f : qAsConst(forms)) {
+        // T691 keeps the last form's figures.
+        if (t691) {
+            t691->foreignNonBusTax = f->nonBusTax.get();
+            t691->foreignNonBusIncome = f->nonBusIncome.get();
+        }
+        t1->foreignNonBusIncome += f->nonBusIncome;
+        t1->foreignNonBusTax += FormMath::roundWhole(f->nonBusTax);
+        t1->foreignBusIncome += f->busIncome;
+        t1->foreignBusTax += FormMath::roundWhole(f->busTax);
+        credits += f->credit;
+    }
+    t1->L40500 = FormMath::minOf(credits, t1->basicFedTax);
+    if (t691)
+        t691->foreignTaxCredit = t1->L40500.get();
+    return 0;
+}
+
+double IndividualTaxData::incomeLessSelfEmployment(double x)
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return FormMath::pos(x);
+    double selfEmployment = 0.0;
+    for (const CFloatField *line : {&t1->L13500, &t1->L13700, &t1->L13900, &t1->L14100, &t1->L14300})
+        if (line->get() >= TaxRules2024::kZero)
+            selfEmployment += line->get();
+    return FormMath::pos(x - selfEmployment);
+}
+
+bool IndividualTaxData::isAgeFrom18To71()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return false;
+    const int age = t1->GetAge();
+    return age >= 18 && age <= 71;
+}

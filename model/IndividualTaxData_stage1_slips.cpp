@@ -1,0 +1,493 @@
+// Stage 1, slips: the slip totals carried into the T1 (its role amounts,
+// which the T1's income steps add to the typed amounts) and into the
+// schedules that consume them; the T90 and the CPP form the slips call for;
+// pension splitting.
+#include "IndividualTaxData.h"
+
+#include <algorithm>
+
+#include "CTaxData_T1223.h"
+#include "CalculationSwitches.h"
+#include "CTaxData_T2205.h"
+#include "CTaxData_T2222.h"
+#include "FormMath.h"
+#include "SlipTotals.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
+#include "TaxData_RC383.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch13.h"
+#include "TaxData_Sch15.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch8_14.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1172New.h"
+#include "TaxData_T1212New.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2204_New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_T90.h"
+#include "TaxData_T936New.h"
+#include "TaxData_WS_D1.h"
+#include "TaxEnums.h"
+
+namespace {
+bool present(double v)
+{
+    return v >= TaxRules2024::kZero;
+}
+
+// Fills the T90 from the slip totals.
+void fillT90(TaxData_T90 *t90, const SlipTotals &t, bool exempt)
+{
+    t90->exemptEmployment = t.t4B71;
+    t90->exemptFlag = exempt ? 1 : 0;
+    t90->pensionAmount = t.t4apExempt;
+}
+} // namespace
+
+int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
+{
+    using namespace TaxRules2024;
+    TaxData_T1New *t1 = ctx.t1;
+    int result = 0;
+    auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1);
+    auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3);
+    auto *ftc = formOf<TaxData_T2209_2036>(FORM_T2209);
+    auto *t936 = formOf<TaxData_T936New>(FORM_T936);
+    auto *t691 = formOf<TaxData_T691New>(FORM_T691);
+    auto *t2222 = formOf<CTaxData_T2222>(FORM_T2222);
+
+    // 9. Slip totals into the T1 and the schedules.
+    t1->L11700 = t.rc62B10;
+    t1->L21300 = t.rc62B12;
+    t1->t3BusinessIncome = t.t3B24;
+    if (ws) {
+        ws->t3ForeignIncome += t.t3B25;
+        ws->t3ForeignCopy = t.t3B25;
+        ws->t3OtherDividends = t.t3B32;
+        ws->t3Dividends = t.t3B32 + t.t3B50;
+    }
+    if (sch3) {
+        sch3->t3CapGain1 = t.t3CapGains1;
+        sch3->t3CapGain1Flag = t.t3CapGains1Flag ? 1 : 0;
+        sch3->t3CapGain2 = t.t3CapGains2;
+        sch3->t3CapGain2Flag = t.t3CapGains2Flag ? 1 : 0;
+    }
+    if (t936) {
+        t936->t3CapGain = t.t3B21;
+        t936->t3EligibleGain = t.t3B30;
+    }
+    t1->otherIncomeSlips += t.t3OtherIncomeNet + t.t3B22;
+    if (present(t.t3B35 - kDeathBenefitExemption))
+        t1->otherIncomeSlips += t.t3B35 - kDeathBenefitExemption;
+    t1->pension2FromSlips += t.t3B31;
+    if (ftc) {
+        ftc->nonBusIncome += t.t3B25;
+        ftc->nonBusTax += t.t3B34;
+        ftc->busIncome += t.t3B24;
+        ftc->busTax += t.t3B33;
+    }
+    t1->t3OtherCredit += t.t3B26;
+    t1->trustTaxCredit = t.t3B38;
+    t1->employmentT4 = t.t4B14 - t.t4B30;
+    t1->housingAmount = t.t4B30;
+    t1->commissionsT4 = t.t4B42;
+    t1->otherIncomeSlips += t.t4B66 + t.t4B67;
+    t1->pensionAdjustment += t.t4B52;
+    t1->rppContributions += t.t4B20;
+    t1->unionDues = t.t4B44;
+    t1->L24400 = t.t4B43;
+    t1->healthPremiums += t.t4B85;
+    t1->securityOption = t.t4B91 + t.t4B39 + t.t4B41 + t.t4B92;
+    t1->securityOption1 = t.t4B39 + t.t4B91;
+    t1->quebecTaxDeducted += t.t4QuebecTax;
+    t1->quebecTaxedIncome += t.t4QuebecTaxedIncome;
+    t1->taxDeducted += t.t4B22;
+    t1->exemptIncomeIndicator = t.exemptIncome ? 1 : 0;
+    t1->exemptEmployment = t.t4B71 + t.t4ExemptCode71 + t.t4ExemptCode72 + t.t4ExemptCode73;
+    t1->flaggedT4 = t.t4PlacementAgency ? 1 : 0;
+    t1->exemptEmploymentTotal = t.t4B71 + t.t4B88;
+    t1->exemptBenefits = 0.0;
+
+    // 10. The T90.  The slip totals already created it when a slip reports
+    // exempt income, so this fills the one found and creates one only when
+    // none is there (never a second).
+    {
+        const bool exempt = present(t.t4B71) || t1->exemptIncomeIndicator != 0;
+        auto *t90 = formOf<TaxData_T90>(FORM_T90);
+        if (!t90 && exempt && countForms(FORM_T90) == 0) {
+            t90 = dynamic_cast<TaxData_T90 *>(getForm(FORM_T90, 0, true));
+            if (t90)
+                ++result;
+        }
+        if (t90)
+            fillT90(t90, t, exempt);
+    }
+
+    // 11. CPP, QPP and EI inputs.
+    t1->cppFromT4 = t.t4B16;
+    t1->qppFromT4 = t.t4B17;
+    t1->noCpp = (!entered(t.t4B16) && !entered(t.t4B16A)) ? 1 : 0;
+    if (auto *sch13 = formOf<TaxData_Sch13>(FORM_SCH13))
+        if (sch13->entrySwitch == 0)
+            sch13->insurable = t.t4B24;
+    if (t2222) {
+        t2222->zoneATravel += t.t4B32ZoneA;
+        t2222->zoneBTravel += t.t4B32ZoneB;
+    }
+    if (auto *t1223 = formOf<CTaxData_T1223>(FORM_T1223))
+        t1223->housing = t.t4B30;
+    if (auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20)) {
+        cpt20->clearEntry();
+        int n = 0;
+        for (const ReturnEntry *e : m_slips) {
+            auto *t4 = e->type == SLIP_T4 ? dynamic_cast<const TaxData_Slip_T4 *>(e->object) : nullptr;
+            if (!t4)
+                continue;
+            if (++n > 6)
+                break;
+            const double earnings = entered(t4->B26) ? double(t4->B26) : double(t4->B14);
+            cpt20->setEntryN(n, earnings, t4->B16, t4->B16A, t4->B17);
+        }
+    }
+    if (t691)
+        t691->securityOption2 = t.t4B41;
+
+    // 12. The CPP form: QPP on any slip makes it the RC381, CPP alone Schedule 8.
+    int kind = 0;
+    if (present(t.t4B26Prov11) || present(t.t4B17) || present(t.t4B17A))
+        kind = 2;
+    else if (present(t.t4B26Other) || present(t.t4B16) || present(t.t4B16A))
+        kind = 1;
+    t1->cppFormKind = kind;
+    result += ensureCppForm(kind);
+    const bool employerFlag = t.t4CppQppExempt || t.t4EiExempt || t.t4PpipExempt;
+    if (auto *rc381 = formOf<TaxData_RC381>(FORM_RC381)) {
+        rc381->empIncomeIndicator = entered(t1->L10100) ? 1 : 0;
+        rc381->slipIndicator1 = t.t4CppQppExempt ? 1 : 0;
+        rc381->slipIndicator2 = t.t4B26Entered ? 1 : 0;
+        rc381->cppAmount = t.t4B16;
+        rc381->cppSlipCount = t.t4CppSlipCount();
+        rc381->cpp2Amount = t.t4B16A;
+        rc381->qppAmount = t.t4B17;
+        rc381->qppSlipCount = t.t4SlipCount() - t.t4CppSlipCount();
+        rc381->qpp2Amount = t.t4B17A;
+        rc381->employerIndicator = employerFlag ? 1 : 0;
+    }
+    if (auto *sch8 = formOf<TaxData_Sch8_14>(FORM_SCH8)) {
+        sch8->empIncomeIndicator = entered(t1->L10100) ? 1 : 0;
+        sch8->cppSlipCount = t.t4CppSlipCount();
+        sch8->cppAmount = t.t4B16;
+        sch8->slipIndicator = t.t4CppQppExempt ? 1 : 0;
+        sch8->cpp2Amount = t.t4B16A;
+        sch8->otherSlipCount = t.t4SlipCount() - t.t4CppSlipCount();
+        sch8->employerIndicator = employerFlag ? 1 : 0;
+    }
+    const bool quebec = present(t.t4B14Prov11) || present(t.t4B17) || present(t.t4B17A);
+    t1->quebecEmployment = quebec ? 1 : 0;
+    t1->ppipPremiums = FormMath::minOf(t.t4B55, kQpipMaxPremium);
+    t1->L31205 = t1->ppipPremiums.get();
+    if (auto *t2204 = formOf<TaxData_T2204_New>(FORM_T2204)) {
+        t2204->insurable1 = t.t4B24;
+        t2204->insurable2 = t.t4B24;
+        t2204->slipIndicator = t.t4SlipCount() < 1 ? 0 : (t.t4AllIndicator2 ? 1 : 0);
+        t2204->eiAmount = t.t4B55 + t.t4B18;
+        t2204->ppipAmount = t.t4B55;
+        t2204->quebecIndicator = quebec ? 1 : 0;
+        t2204->residentIndicator = (t1->isResidentStatusAs(13) && t1->deemedResidentQuebec != 0) ? 1 : 0;
+    }
+
+    // 13. Donations, deferred security options, the worksheet's inputs.
+    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9))
+        sch9->t4Donations += t.t4B46;
+    auto *t1212 = formOf<TaxData_T1212New>(FORM_T1212);
+    if (t1212) {
+        t1->employmentT4 += t1212->amount;
+        t1->t1212Indicator = entered(t1212->amount2) ? 1 : 0;
+    } else {
+        t1->t1212Indicator = 0;
+    }
+    // Line 11300 and the EI benefits as the previous calculation left them.
+    if ((entered(t1->L11300) || entered(t1->eiBenefits) || t1->t1212Indicator != 0) && countForms(FORM_WS_D1) == 0)
+        ws = dynamic_cast<TaxData_WS_D1 *>(getForm(FORM_WS_D1, 0, true));
+    if (ws) {
+        ws->securityOption = t.t4B91 + t.t4B92;
+        ws->t1212Amount = t1212 ? double(t1212->amount2) : 0.0;
+    }
+    if (t1->volunteerFirefighter != 0 || t1->volunteerSearch != 0)
+        t1->employmentT4 += t.t4B87;
+    if (t691) {
+        t691->securityOption1 = t.t4B39 + t.t4B91;
+        t691->securityOption2 = t.t4B41 + t.t4B92;
+    }
+
+    // 14. T4RIF: pension for the first pair, other income for the second.
+    t1->pensionFromSlips += t.t4rifB16First + t.t4rifB20First;
+    t1->pension2FromSlips += t.t4rifB28First;
+    t1->otherIncomeSlips += t.t4rifB16Second + t.t4rifB20Second + t.t4rifB18 + t.t4rifB24;
+    t1->slipDeductions += t.t4rifB28;
+    t1->taxDeducted += t.t4rifB22First + t.t4rifB22Second;
+    t1->supportA += t.t4rifB26;
+
+    // 15. T5: taxable dividends, once each, into the worksheet.
+    if (ws) {
+        for (const ReturnEntry *e : m_slips) {
+            auto *t5 = e->type == SLIP_T5 ? dynamic_cast<const TaxData_Slip_T5 *>(e->object) : nullptr;
+            if (!t5)
+                continue;
+            ws->t5OtherDividends += t5->b11Converted;
+            ws->t5Dividends += t5->b11Converted + t5->b25Converted;
+        }
+    }
+    if (ftc) {
+        ftc->nonBusTax += t.t5B16;
+        ftc->nonBusIncome += t.t5B15;
+    }
+    t1->pensionFromSlips += t.t5B14Pension;
+    if (sch3)
+        sch3->t5CapGain2 += t.t5B18;
+    if (ws) {
+        ws->foreignIncome += t.t5B15;
+        ws->interest1 = t.t5B13;
+        ws->interest2 = 0.0;
+        ws->interest3 = 0.0;
+        ws->interest4 = 0.0;
+        // Interest and other income in one amount, each counted once.
+        ws->otherIncome = ws->interest1 + ws->interest2 + ws->interest3 + ws->interest4 + ws->otherIncome
+                          + t.t5B14Other;
+    }
+
+    // 16. T4E.
+    t1->eiAmount1 = t.t4eNetBenefits;
+    t1->eiAmount2 = t.t4eB17;
+    t1->eiAmount3 = t.t4eB33;
+    t1->eiBenefits = t.t4eNetBenefits;
+    if (t.t4eB15 + t.t4eB20 > t1->eiSpecial)
+        t1->eiSpecial = t.t4eB15 + t.t4eB20;
+    t1->t4eBox21 = t.t4eB21;
+    t1->taxDeducted += t.t4eB22 + t.t4eNrTax;
+    t1->quebecTaxDeducted += t.t4eB23;
+    t1->quebecTaxedIncome += t.t4eNetBenefitsB23;
+    t1->eiRepayment = t.t4eB30;
+    t1->slipDeductions += t.t4eRepaymentOther;
+    t1->eiNet = t.t4eB15 - t.t4eB30;
+    t1->exemptBenefits += t.t4eExempt;
+    t1->supportA += t.t4eB14;
+    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+        t90->eiExempt = t.t4eExempt;
+
+    // 17. PRPP contributions and exempt PRPP income.
+    t1->L20810 = t.prppEmployerContributions;
+    if ((present(t.prppEmployeeCurrentYear) || present(t.prppEmployeePriorYear)) && countForms(FORM_SCH7) == 0)
+        getForm(FORM_SCH7, 0, true);
+    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7)) {
+        sch7->prpp1 = t.prppEmployeeCurrentYear;
+        sch7->prpp2 = t.prppEmployeePriorYear;
+    }
+    if ((present(t.prppEmployeeExemptCurrentYear) || present(t.prppEmployeeExemptPriorYear))
+        && countForms(FORM_RC383) == 0)
+        getForm(FORM_RC383, 0, true);
+    if (auto *rc383 = formOf<TaxData_RC383>(FORM_RC383)) {
+        rc383->exemptIncome = std::max({double(rc383->exemptIncome), t.t4B71, t.t4B88});
+        rc383->prppExempt1 = t.prppEmployeeExemptCurrentYear;
+        rc383->prppExempt2 = t.prppEmployeeExemptPriorYear;
+        rc383->Calculate01();
+    }
+
+    // 18. Pension-credit base: life annuities from a plan count at any age,
+    // the other pension amounts from 65 on.
+    {
+        const double anyAge = t.t4aB16 + t.t3B31;
+        const double from65 = t.t4aB24 + t.t4rifB16First + t.t4rifB20First + t.t5B14Pension;
+        t1->pensionTotal = anyAge + from65;
+        t1->pensionBase = anyAge;
+        if (t1->GetAge() < 65) {
+            t1->under65Pension = from65;
+        } else {
+            t1->pensionBase += from65;
+            t1->under65Pension = 0.0;
+        }
+    }
+
+    // 19. T4RSP.
+    t1->rrspIncome = t.t4rspB18 + t.t4rspB20 + t.t4rspB22 + t.t4rspB26 + t.t4rspB28 + t.t4rspB34;
+    t1->taxDeducted += t.t4rspB30;
+    t1->slipDeductions += t.t4rspB28Negative;
+    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7)) {
+        sch7->t4rspBox27 = t.t4rspB27;
+        sch7->t4rspBox25 = t.t4rspB25;
+    }
+    if (auto *t2205 = formOf<CTaxData_T2205>(FORM_T2205))
+        t2205->rrspAmount = t.t4rspSpousal;
+
+    // 20. T4A(OAS) and T4A(P).
+    t1->L11300 = t.t4aoasB18;
+    t1->oasRecovery = t.t4aoasB20;
+    t1->L14600 = t.t4aoasB21;
+    t1->t4ap1 = t.t4apB16;
+    t1->t4ap2 = t.t4apB17;
+    t1->t4ap3 = t.t4apB15;
+    t1->L11400 = t.t4apB20;
+    t1->t4ap5 = t.t4apB19;
+    t1->otherIncomeSlips += t.t4apB18;
+    t1->supportA += t.t4apB14;
+    t1->t4apIndicator = t.t4apExemptFlag ? 1 : 0;
+    t1->taxDeducted += t.t4aoasB22 + t.t4aoasB23 + t.t4apB22;
+    t1->quebecTaxDeducted += t.t4apB23;
+    t1->exemptBenefits += t.t4apExempt;
+    t1->slipDeductions += t.t4apExempt;
+
+    // 21. T4A.
+    t1->pensionFromSlips += t.t4aB24;
+    t1->pensionT4A = t.t4aB16;
+    t1->L12500 = t.t4aB131;
+    t1->otherEmploymentWageLoss += t.t4aB107;
+    t1->otherEmployment += t.t4aB118 + t.t4aB119 + t.t4aB127 + t.t4aB104Net + t.t4aB117 + t.t4aB124 + t.t4aB210;
+    t1->pension2FromSlips += t.t4aB133 + t.t4aB37;
+    t1->t4aAmount = t.t4aB105Taxable;
+    if (present(t.t4aB106 - kDeathBenefitExemption))
+        t1->otherIncomeSlips += t.t4aB106 - kDeathBenefitExemption;
+    t1->otherIncomeSlips += t.t4aB18 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40 + t.t4aB42 + t.t4aB109
+                            + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202
+                            + t.t4aB203 + t.t4aB204 + t.t4aB211;
+    t1->healthPremiums += t.t4aB135;
+    if (auto *t1172 = formOf<TaxData_T1172New>(FORM_T1172))
+        t1172->amount = t.t4aB40;
+    t1->slipDeductions += t.t4aB201;
+    t1->t4a202 = t.t4aB202;
+    t1->t4a203 = t.t4aB203;
+    t1->t4a204 = t.t4aB204;
+    t1->researchAmount = t.t4aB105Taxable;
+    t1->supportA += t.t4aB18;
+    t1->taxDeducted += t.t4aB22;
+    t1->pensionAdjustment += t.t4aB34;
+    t1->rppContributions += t.t4aB32;
+    auto *t1032 = formOf<TaxData_T1032_New>(FORM_T1032);
+    const bool pensionerAged = t1032 && t1->GetAge() >= 65 && t1032->pensioner == 0;
+    if (pensionerAged)
+        t1032->veteransPension = t.t4aB128;
+    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+        t90->exemptAmount += t.t4aExempt;
+
+    // 22. Schedule 15.
+    if (auto *sch15 = formOf<TaxData_Sch15>(FORM_SCH15)) {
+        sch15->slip1 = t.t4fhsaB18;
+        sch15->slip2 = t.t4fhsaB38;
+        sch15->slip3 = t.t4fhsaB32 + t.t4fhsaB34;
+        sch15->slip4 = t.t4fhsaB36;
+        sch15->slip5 = t.t4fhsaB20;
+    }
+
+    // 23. T4FHSA and NR4.
+    t1->fhsaIncome = t.t4fhsaB22 + t.t4fhsaB26;
+    t1->fhsaOther = t.t4fhsaB28 + t.t4fhsaB24 + t.t4fhsaB26Indicator;
+    if (present(t.t4fhsaB30)) {
+        t1->supportA += t.t4fhsaB22 + t.t4fhsaB26 + t.t4fhsaB28 + t.t4fhsaB24 + t.t4fhsaB26Indicator;
+        t1->taxDeducted += t.t4fhsaB30;
+    }
+    t1->otherIncomeSlips += t.nr4B16 + t.nr4B26;
+    t1->taxDeducted += t.nr4B17 + t.nr4B27;
+
+    // 24. Tuition on Schedule 11: the slips only raise what is there.
+    if (auto *sch11 = formOf<TaxData_Sch11>(FORM_SCH11)) {
+        const double fees = t.t2202FeesTotal();
+        if ((present(fees) && sch11->manualSwitch1 == 0) || fees > sch11->tuitionAmount)
+            sch11->tuitionAmount = fees;
+        const double months = t.t2202PartTimeMonthsTotal();
+        if ((present(months) && sch11->manualSwitch2 == 0) || months > sch11->monthsAmount)
+            sch11->monthsAmount = months;
+        const double fullTime = t.t2202FullTimeMonthsWithFees + t.t2202FullTimeMonthsWithoutFees;
+        if (fullTime > sch11->otherAmount)
+            sch11->otherAmount = fullTime;
+    }
+
+    // 25. T5007.
+    t1->t5007Amount = t.t5007B10Exempt;
+    t1->exemptBenefits += t.t5007B10Exempt;
+    t1->t5007Amount2 = t.t5007B10;
+    t1->t5007Box11 = t.t5007B11;
+    t1->province3Indicator = t.t5007Prov3 ? 1 : 0;
+    t1->province3Ratio = t.t5007Prov3Ratio;
+
+    // 26. Donations on T4A slips.
+    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9))
+        sch9->t4aDonations += t.t4aB46;
+
+    // 27. T5006 and the partnership capital gains.
+    t1->t5006 = t.t5006Net1 + t.t5006Net2;
+    t1->t5006Tax += t.t5006B14;
+    t1->t5006TaxCopy = t.t5006B14;
+    if (sch3)
+        sch3->partnershipCapGain1 += t.t5013B151;
+
+    // 28. T5013 slips.
+    t1->partnershipDescription = CString("Partnership Income/Loss from T5013 slip");
+    t1->partnershipAmount = t.t5013B104 + t.t5013B116 + t.t5013B118 + t.t5013B120;
+    if (ws) {
+        ws->t5013Amount1 += t.t5013B132;
+        ws->t5013Amount2 += t.t5013B132 + t.t5013B134;
+        ws->t5013Amount3 = t.t5013B128;
+        ws->t5013Amount4 = t.t5013B135;
+        ws->t5013Amount5 = t.t5013B129;
+    }
+    t1->supportC += t.t5013B117;
+    t1->otherIncomeSlips += t.t5013B130;
+    t1->limitedPartnership = t.t5013B105;
+    t1->taxDeducted += t.t5013B119;
+    t1->t5013Credit = t.t5013B122;
+    if (ftc) {
+        ftc->nonBusTax += t.t5013B171;
+        ftc->nonBusIncome += t.t5013B135;
+        ftc->busTax += t.t5013B172;
+    }
+
+    // 29. T4PS and T4ARCA.
+    if (ws) {
+        ws->t4psDividend = t.t4psB30;
+        ws->t4psTotal = t.t4psB30 + t.t4psB25;
+    }
+    if (sch3) {
+        sch3->partnershipCapGain1 += t.t4psB34;
+        sch3->partnershipCapGain2 += t.t4psB39;
+    }
+    t1->otherEmployment += t.t4psB35;
+    if (ftc) {
+        ftc->nonBusIncome += t.t4psB37 + t.t4psB40;
+        ftc->nonBusTax += t.t4psB38;
+    }
+    t1->otherIncomeSlips += t.t4arcaB12 + t.t4arcaB14 + t.t4arcaB16 + t.t4arcaB18;
+    t1->taxDeducted += t.t4arcaB22;
+    if (pensionerAged)
+        t1032->secondPension = t.t4arcaB24;
+
+    // 30. Pension splitting.
+    applyPensionSplit();
+
+    // 31. Manitoba shelter assistance.
+    t1->mbShelter = t.mbShelterBenefit;
+
+    // 32. Wizard data, after an edit of wizard data only.
+    if (ctx.changedIsWizardData) {
+        for (WizardEntry *w : m_wizards)
+            if (w->object)
+                w->object->calculate();
+        transferWizardData(ctx.changedType);
+    }
+
+    // 33. Spare text and the overwrite switch.
+    t1->spareText = CString();
+    t1->overwriteStatus = CalculationSwitches::current().overwriteStatus ? 1 : 0;
+
+    // 34. Supporting fields.
+    t1->F67650 = t1->F67650Entry.get();
+    t1->F68100 = t.t4aB24 + t.t3OtherIncomeNet + t1->F68100Entry1 + t1->F68100Entry2;
+    t1->F68110 = t1->F68110Entry.get();
+    t1->F68150 = t.t3B21;
+    return result;
+}

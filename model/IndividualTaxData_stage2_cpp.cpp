@@ -1,0 +1,186 @@
+// Stage 2, contributions: EI premiums on self-employment (Schedule 13), the
+// CPP and QPP forms with the CPT20 election, the EI overpayment (T2204) and
+// the six CPP lines of the T1.
+#include "IndividualTaxData.h"
+
+#include "FormMath.h"
+#include "SlipTotals.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
+#include "TaxData_Sch13.h"
+#include "TaxData_Sch8_14.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2204_New.h"
+#include "TaxEnums.h"
+
+namespace {
+// The person's inputs both CPP forms take.
+template <class Form>
+void setCppInputs(Form &f, int months, double first, int from18, double second, const TaxData_CPT20_New *cpt20)
+{
+    f.inputs.months = months;
+    f.inputs.selfEmp1 = first;
+    f.inputs.monthsFrom18 = from18;
+    f.inputs.selfEmp2 = second;
+    f.inputs.election1 = cpt20 ? double(cpt20->elected1) : 0.0;
+    f.inputs.election2 = cpt20 ? double(cpt20->elected2) : 0.0;
+}
+
+template <class Form>
+void setCppPersonIndicators(Form &f, const TaxData_T1New &t1)
+{
+    f.inputs.age = t1.GetAge();
+    f.inputs.deceased = t1.IsDeceased() ? 1 : 0;
+    f.inputs.cpt30 = t1.isCPT30AnswerNeeded() ? 1 : 0;
+    f.inputs.field372 = t1.isField372Allowed(f.inputs.electionKind) ? 1 : 0;
+    f.inputs.field374 = t1.isField374Allowed(f.inputs.electionKind) ? 1 : 0;
+}
+} // namespace
+
+void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
+{
+    using namespace TaxRules2024;
+    TaxData_T1New *t1 = ctx.t1;
+    auto *t2204 = formOf<TaxData_T2204_New>(FORM_T2204);
+
+    // 12. Self-employment earnings for the CPP forms.
+    double first = 0.0, second = 0.0;
+    t1->getSelfEmploymentIncomeForCPP(first, second);
+
+    // 13. EI premiums on self-employment.
+    if (auto *sch13 = formOf<TaxData_Sch13>(FORM_SCH13)) {
+        sch13->selfEmploymentNet =
+            t1->L12200 + t1->L13500 + t1->L13700 + t1->L13900 + t1->L14100 + t1->L14300;
+        sch13->eiEarnings = t1->eiSelfEmployment + t1->eiFishing;
+        sch13->calculateForm();
+        t1->L31217 = sch13->getResult();
+        t1->L42120 = sch13->getResult();
+        if (t2204) {
+            if (t2204->selfEmploymentSwitch == 0)
+                t2204->selfEmploymentInput = selfEmploymentNetIncome();
+            t2204->sch13Premium = t1->L42120.get();
+        }
+        t1->eiSelfTotal += sch13->premium;
+    } else {
+        t1->L31217 = 0.0;
+        t1->L42120 = 0.0;
+        if (t2204)
+            t2204->sch13Premium = 0.0;
+    }
+
+    // 14. CPP and QPP contributions.
+    double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;
+    auto *sch8 = formOf<TaxData_Sch8_14>(FORM_SCH8);
+    auto *rc381 = formOf<TaxData_RC381>(FORM_RC381);
+    auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20);
+    if (cpt20) {
+        cpt20->lastName = t1->familyName.get();
+        cpt20->firstName = t1->givenName.get();
+        cpt20->address = t1->GetFullAddressWithoutPostcode(0);
+        cpt20->sin = t1->sin.get();
+        cpt20->postalCode = t1->postalCode.get();
+        if (sch8) {
+            cpt20->electionKind = sch8->inputs.electionKind.get();
+            cpt20->electionAmount = sch8->inputs.electedAmount.get();
+        } else if (rc381) {
+            cpt20->electionKind = rc381->inputs.electionKind.get();
+            cpt20->electionAmount = rc381->inputs.electedAmount.get();
+        } else {
+            cpt20->electionKind = -100;
+            cpt20->electionAmount = 0.0;
+        }
+        cpt20->calculateForm();
+    }
+    // The T4A(P) months: those the month counts exclude, and a month number.
+    const int excluded = int(t.t4apB21);
+    const int monthNumber = int(t.t4apB13);
+    int months = pensionableMonthsTo70(excluded);
+    const int from18 = pensionableMonthsFrom18(excluded);
+    t1->pensionableMonths = months;
+
+    bool calculate = true;
+    if (!t1->HasSelfEmploymentIncome() && (!cpt20 || !cpt20->hadElectedIncomeToPayCPP())) {
+        if (rc381)
+            setCppInputs(*rc381, months, first, from18, second, cpt20);
+        else if (sch8)
+            setCppInputs(*sch8, months, first, from18, second, cpt20);
+        else
+            calculate = false;
+    } else {
+        if (t1->cppFormKind != 2) {
+            if (m_nProvince == PROV_QC) {
+                if (from18 >= 1)
+                    t1->cppFormKind = 2;
+            } else if (months >= 1) {
+                t1->cppFormKind = 1;
+            }
+        }
+        if (rc381)
+            setCppInputs(*rc381, months, first, from18, second, cpt20);
+    }
+    if (calculate) {
+        if (rc381) {
+            setCppPersonIndicators(*rc381, *t1);
+            rc381->mockCPPQPPMonthIfNeeded();
+            if (t1->cppFormKind == 2)
+                months = rc381->inputs.months;
+        }
+        if (sch8) {
+            setCppInputs(*sch8, months, first, from18, second, cpt20);
+            setCppPersonIndicators(*sch8, *t1);
+            sch8->mockCPPQPPMonthIfNeeded();
+            if (t1->cppFormKind == 1)
+                months = sch8->inputs.months;
+            sch8->t4apIndicator = t1->t4apIndicator.get();
+            if (t1->t4apIndicator != 0) {
+                sch8->remainingMonths = 12 - monthNumber;
+                sch8->t4Earnings = t.t4B14;
+                sch8->excludedMonths = excluded;
+                sch8->bill51Amount = t1->getBill51AmountK();
+            }
+        }
+        t1->pensionableMonths = months;
+        // Only one form is calculated; the other goes in stage 6.
+        if (rc381) {
+            rc381->quebecEarnings = cppEarningsQuebecSlips(rc381->perSlipLimit());
+            rc381->pensionableEarnings = cppPensionableEarnings();
+            rc381->Calculate01();
+        } else if (sch8) {
+            sch8->pensionableEarnings = cppPensionableEarnings();
+            sch8->Calculate01();
+        }
+    }
+
+    // 15. EI overpayment.
+    if (t2204) {
+        t2204->calculateForm();
+        t1->L45000 = t2204->overpayment.get();
+        t1->L31200 = FormMath::maxOf(t2204->eiPremiums - t2204->overpayment, 0.0);
+    } else {
+        t1->L45000 = 0.0;
+        t1->L31200 = 0.0;
+    }
+
+    // 16. The six CPP lines, from the form that matches the kind.
+    if (calculate) {
+        if (t1->cppFormKind == 2 && rc381)
+            rc381->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
+        else if (t1->cppFormKind == 1 && sch8)
+            sch8->getCPPRelatedAmounts(l30800, l44800, l22200, l22215, l31000, l42100);
+    }
+    t1->L30800 = l30800;
+    t1->L44800 = l44800;
+    t1->L22200 = l22200;
+    t1->L22215 = l22215;
+    t1->L31000 = l31000;
+    t1->L42100 = l42100;
+
+    // 17. No overpayment refunds in a bankruptcy year.
+    if (t1->IsBankrupt()) {
+        t1->L44800 = 0.0;
+        t1->L45000 = 0.0;
+    }
+
+    // 18. The CPP indicator: outside Quebec without QPP.
+    t1->cppIndicator = (t1->qppFromT4 >= kZero || m_nProvince == PROV_QC) ? 0 : 1;
+}

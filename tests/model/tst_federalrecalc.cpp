@@ -1,0 +1,246 @@
+// Whole returns through the family recalculation: the credits, the federal
+// tax and surtax, the balance and the instalments of realistic province-14
+// returns, a couple splitting pension income, a spouse in Ontario, and the
+// section 216 return.  Every expected figure is worked by hand in the
+// comment before its row; amounts are compared to 1e-4.
+#include <QBuffer>
+#include <QtTest>
+
+#include "CTaxData_Form.h"
+#include "FamilyTaxData.h"
+#include "ReturnFile.h"
+#include "ReturnBuilder.h"
+#include "TaxData_InstalmentCalc.h"
+#include "TaxData_T1159.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+#include <cmath>
+
+namespace {
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-4;
+}
+
+#define CHECK_AMOUNT(actual, expected)                                                                  \
+    QVERIFY2(near((actual), (expected)),                                                               \
+             qPrintable(QStringLiteral("%1 = %2, expected %3").arg(QLatin1String(#actual)).arg((actual), 0, 'f', 6).arg((expected), 0, 'f', 6)))
+
+// Employment of 60 000 with the contributions of a full year: box 16
+// 3 361.75, box 18 996, pensionable and insurable earnings 60 000.
+void employment(ReturnBuilder &b, IndividualTaxData *p, double taxDeducted)
+{
+    b.slip(p, SLIP_T4, {{"B14", 60000.0}, {"B16", 3361.75}, {"B18", 996.0}, {"B22", taxDeducted},
+                        {"B24", 60000.0}, {"B26", 60000.0}});
+}
+
+double instalmentOf(IndividualTaxData *p)
+{
+    auto *ks = qobject_cast<TaxData_T1KSNew *>(p->getForm(FORM_T1KS));
+    return ks ? ks->instalment1.get() : -1.0;
+}
+
+// The family as the return file writes it.
+QByteArray bytesOf(FamilyTaxData &f)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    writeReturnFile(f, 2, &buf);
+    return buf.data();
+}
+
+} // namespace
+
+class TestFederalRecalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nonResidentEmployee();
+    void nonResidentWithForeignIncome_data();
+    void nonResidentWithForeignIncome();
+    void selfEmployedBelowTheInstalmentLine();
+    void pensionSplittingCouple();
+    void spouseInOntario();
+    void section216Return();
+};
+
+// T4 60 000 as in stages 1 and 2: 30800 2 796.75, 31200 996, 22215 565,
+// 23600 = 26000 = 59 435.
+// 40400 = 55 867 x 0.15 + 3 568 x 0.205 = 8 380.05 + 731.44 = 9 111.49.
+// 35000 = 0.15 x (15 705 + 2 796.75 + 996 + 1 433) = 3 139.6125.
+// Basic federal tax 5 971.8775; surtax 48 % = 2 866.50120;
+// 43500 = 8 838.3787; tax deducted 10 000: refund 1 161.6213.
+void TestFederalRecalc::nonResidentEmployee()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    employment(b, ann, 10000.0);
+    b.recalculate();
+    TaxData_T1New *t1 = b.t1(ann);
+    CHECK_AMOUNT(t1->L26000, 59435.0);
+    CHECK_AMOUNT(t1->L40400, 9111.49);
+    CHECK_AMOUNT(t1->L35000, 3139.6125);
+    CHECK_AMOUNT(t1->basicFedTax, 5971.8775);
+    CHECK_AMOUNT(t1->L42800, 2866.5012);
+    CHECK_AMOUNT(t1->L43500, 8838.3787);
+    CHECK_AMOUNT(t1->L48400, 1161.6213);
+    CHECK_AMOUNT(t1->L48500, 0.0);
+
+    // A second recalculation changes nothing.
+    const QByteArray once = bytesOf(b.family());
+    b.recalculate();
+    QCOMPARE(bytesOf(b.family()), once);
+}
+
+void TestFederalRecalc::nonResidentWithForeignIncome_data()
+{
+    QTest::addColumn<bool>("instalmentForm");
+    QTest::addColumn<double>("each");
+    QTest::newRow("with form 209") << true << 910.753675;
+    QTest::newRow("without it") << false << 0.0;
+}
+
+// The same employee with 40 000 from abroad on Schedule A, box 22 9 000.
+// 59 435 / 99 435 is below 90 %: allowed = 0.15 x (2 796.75 + 996) = 568.9125.
+// Basic 9 111.49 - 568.9125 = 8 542.5775; surtax 4 100.4372;
+// 43500 12 643.0147; balance owing 3 643.0147.
+// Net tax owing 3 643.0147 > 3 000: four instalments of 910.753675.
+void TestFederalRecalc::nonResidentWithForeignIncome()
+{
+    QFETCH(bool, instalmentForm);
+    QFETCH(double, each);
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    employment(b, ann, 9000.0);
+    b.form(ann, FORM_SCH_A_B, {{"foreignIncome", 40000.0}});
+    auto *ks = qobject_cast<TaxData_T1KSNew *>(b.form(ann, FORM_T1KS));
+    QVERIFY(ks);
+    ks->instalment1 = 77.0;
+    if (instalmentForm)
+        b.form(ann, FORM_INSTALMENT_CALC);
+    b.recalculate();
+    TaxData_T1New *t1 = b.t1(ann);
+    CHECK_AMOUNT(t1->schBResult, 568.9125);
+    CHECK_AMOUNT(t1->basicFedTax, 8542.5775);
+    CHECK_AMOUNT(t1->L42800, 4100.4372);
+    CHECK_AMOUNT(t1->L48500, 3643.0147);
+    CHECK_AMOUNT(instalmentOf(ann), each);
+    CHECK_AMOUNT(ks->instalment4, each);
+}
+
+// Business net 25 000 with Schedule 8: CPP on 21 500 at 11.9 % = 2 558.50
+// (42100); deduction 22200 6.95 % = 1 494.25; credit 31000 4.95 % = 1 064.25.
+// 23600 = 26000 = 23 505.75; 40400 = 3 525.8625.
+// 35000 = 0.15 x (15 705 + 1 064.25) = 2 515.3875; basic 1 010.475;
+// surtax 485.028; 43500 = 1 010.475 + 2 558.50 + 485.028 = 4 054.003.
+// Net tax owing 4 054.003 - 2 558.50 = 1 495.503: no instalments.
+void TestFederalRecalc::selfEmployedBelowTheInstalmentLine()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    b.form(ann, FORM_T2125, {{"grossIncome", 40000.0}, {"expenses", 15000.0}});
+    b.form(ann, FORM_SCH8);
+    b.form(ann, FORM_T1KS);
+    auto *calc = qobject_cast<TaxData_InstalmentCalc *>(b.form(ann, FORM_INSTALMENT_CALC));
+    b.recalculate();
+    TaxData_T1New *t1 = b.t1(ann);
+    CHECK_AMOUNT(t1->L42100, 2558.50);
+    CHECK_AMOUNT(t1->L43500, 4054.003);
+    CHECK_AMOUNT(calc->netTaxOwing, 1495.503);
+    CHECK_AMOUNT(instalmentOf(ann), 0.0);
+}
+
+// Ann, 69: T4A pension 90 000, tax deducted 18 000, electing to split
+// 45 000 with Bob, 67, who has no income.  Each has net income 45 000:
+// age amount 8 790 - 0.15 x 675 = 8 688.75; pension amount 2 000;
+// 35000 = 0.15 x (15 705 + 8 688.75 + 2 000) = 3 959.0625;
+// 40400 6 750; basic 2 790.9375; surtax 1 339.65.
+// 43700: Ann 18 000 - 9 000, Bob 0 + 9 000; refund 9 000 - 4 130.5875.
+void TestFederalRecalc::pensionSplittingCouple()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1955, 3, 1), 0);
+    IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1957, 8, 1), 0);
+    b.marry();
+    b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
+    b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}});
+    b.form(bob, FORM_T1032, {{"pensioner", 1}});
+    // The income stages settle a couple's split from the second
+    // recalculation on; the figures here hold from the first.
+    for (int run = 0; run < 2; ++run) {
+        b.recalculate();
+        for (IndividualTaxData *p : {ann, bob}) {
+            TaxData_T1New *t1 = b.t1(p);
+            CHECK_AMOUNT(t1->L23600, 45000.0);
+            CHECK_AMOUNT(t1->L30100, 8688.75);
+            CHECK_AMOUNT(t1->L31400, 2000.0);
+            CHECK_AMOUNT(t1->L35000, 3959.0625);
+            CHECK_AMOUNT(t1->basicFedTax, 2790.9375);
+            CHECK_AMOUNT(t1->L42800, 1339.65);
+            CHECK_AMOUNT(t1->L43700, 9000.0);
+            CHECK_AMOUNT(t1->L48400, 4869.4125);
+        }
+    }
+    const QByteArray once = bytesOf(b.family());
+    b.recalculate();
+    QCOMPARE(bytesOf(b.family()), once);
+}
+
+// Ann non-resident as above; Bob in Ontario with the same T4 but 5 000 of
+// tax deducted.  Bob's federal side: basic 5 971.8775, no surtax.  The
+// Ontario stand-in: 51 446 x 0.0505 + 7 989 x 0.0915 - 12 399 x 0.0505
+// = 2 598.023 + 730.9935 - 626.1495 = 2 702.867.
+// 43500 = 8 674.7445; net tax owing 3 674.7445: instalments 918.686125.
+void TestFederalRecalc::spouseInOntario()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1), 0);
+    IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1981, 6, 1), 0);
+    b.marry();
+    bob->setProvince(PROV_ON);
+    b.t1(bob)->setMainTaxProvince(PROV_ON);
+    b.t1(bob)->provinceResidence = PROV_ON;
+    QVERIFY(bob->provMgr().getManager(PROV_ON, false)); // as opening the return loads it
+    QVERIFY(b.form(bob, FORM_ON428));                     // the Ontario library's tax form
+    employment(b, ann, 10000.0);
+    employment(b, bob, 5000.0);
+    b.form(bob, FORM_T1KS);
+    auto *calc = qobject_cast<TaxData_InstalmentCalc *>(b.form(bob, FORM_INSTALMENT_CALC));
+    b.recalculate();
+    TaxData_T1New *t1 = b.t1(bob);
+    CHECK_AMOUNT(t1->basicFedTax, 5971.8775);
+    CHECK_AMOUNT(t1->surtax, 0.0);
+    CHECK_AMOUNT(t1->provincialTax, 2702.867);
+    CHECK_AMOUNT(t1->L42800, 2702.867);
+    CHECK_AMOUNT(t1->L43500, 8674.7445);
+    CHECK_AMOUNT(calc->netTaxOwing, 3674.7445);
+    CHECK_AMOUNT(instalmentOf(bob), 918.686125);
+    CHECK_AMOUNT(b.t1(ann)->L42800, 2866.5012);
+}
+
+// Statements 30 000 / 20 000 and 18 000 / 10 000: totals 48 000 and 30 000;
+// tax 4 500, surtax 2 160, total 6 660, withheld 12 000: -5 340.
+void TestFederalRecalc::section216Return()
+{
+    ReturnBuilder b(PROV_SEC216);
+    IndividualTaxData *ann = b.self();
+    ann->setProvinceCode(PROV_SEC216);
+    auto *t1159 = qobject_cast<TaxData_T1159 *>(
+        b.form(ann, FORM_T1159, {{"givenName", "Ann"}, {"familyName", "Roy"}, {"taxWithheld", 12000.0}}));
+    b.form(ann, FORM_T776, {{"grossRents", 30000.0}, {"expenses", 10000.0}}, true);
+    b.form(ann, FORM_T776, {{"grossRents", 18000.0}, {"expenses", 8000.0}}, true);
+    QCOMPARE(b.recalculate(), 0);
+    CHECK_AMOUNT(t1159->grossRents, 48000.0);
+    CHECK_AMOUNT(t1159->netRentalIncome, 30000.0);
+    CHECK_AMOUNT(t1159->basicFedTax, 4500.0);
+    CHECK_AMOUNT(t1159->surtax, 2160.0);
+    CHECK_AMOUNT(t1159->totalTax, 6660.0);
+    CHECK_AMOUNT(t1159->balance, -5340.0);
+}
+
+QTEST_GUILESS_MAIN(TestFederalRecalc)
+#include "tst_federalrecalc.moc"

@@ -166,6 +166,9 @@ constexpr double kSecurityOptionDeduction = 0.5;
 // Lifetime capital gains exemption.
 constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
 
+// Moving expenses of the prior year carried into the T1: only an amount below this.
+constexpr double kMovingCarryForwardLimit = 20000.0;
+
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;
 

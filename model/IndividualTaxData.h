@@ -10,6 +10,8 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//   IndividualTaxData_newreturn.cpp     a new return of this year
+//   IndividualTaxData_carryforward.cpp  a prior-year return carried into this year
 #include <QDate>
 #include <QList>
 

@@ -22,6 +22,8 @@ static void publishPreparerSettings(const CT1AppConfig &c)
     p.DiscounterCode = c.DiscounterCode;
     p.PreAssessment = c.PreAssessment;
     p.PostAssessment = c.PostAssessment;
+    p.BusinessEFilePassword = c.BusinessEFilePassword;
+    p.EfileSoftwareCode = c.EfileSoftwareCode;
     PreparerSettings::setCurrent(p);
 }
 

@@ -15,6 +15,21 @@ class DataNewReturnBasic;
 class MyDataStream;
 class QComboBox;
 struct PriorYearImportOptions;
+class TaxData_T1New;
+
+// Seam of the recalculation driver: when one is installed the driver runs
+// each stage and summary step through it and reports each exchange.  Tests
+// record the call sequence with it; unset, the driver calls the person
+// returns directly.
+class RecalcSeam
+{
+public:
+    virtual ~RecalcSeam();
+    virtual int runStage(IndividualTaxData &person, bool changedIsWizardData, int changedType, int stage,
+                         bool isSpouse);
+    virtual void runAfter(IndividualTaxData &person, bool primary, IndividualTaxData *partner);
+    virtual void exchanged(int stage);
+};
 
 class FamilyTaxData
 {
@@ -92,6 +107,8 @@ public:
     int recalculateFamily(int kindHint, CTaxData_Form *changed);
     // The exchange between the two T1 returns after one stage.
     int syncCoupledStage(int stage);
+    // Installs (or, with null, removes) the seam for every family.
+    static void setRecalcSeam(RecalcSeam *seam);
 
     // ---- sharing between the spouses, on the current person and its partner;
     //      bodies in FamilyTaxData_share.cpp.  Forms pair by type (a Selected
@@ -119,6 +136,22 @@ public:
     CString familySummaryText() const;
 
 private:
+    // The person the recalculation treats as current (self unless the spouse
+    // is current) and the partner.
+    IndividualTaxData *calcCurrent() const;
+    IndividualTaxData *calcPartner() const;
+    void syncChangedPartnerCopy(CTaxData_Form *changed);
+    static void exchangeIdentification(TaxData_T1New &ct1, TaxData_T1New &pt1);
+    static void exchangePensionElection(IndividualTaxData &c, IndividualTaxData &p);
+    static void exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                       TaxData_T1New &pt1);
+    static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                TaxData_T1New &pt1);
+    static void exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                  TaxData_T1New &pt1);
+    static void exchangeWorkersBenefit(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
+                                       TaxData_T1New &pt1);
+
     int m_nMode;
     CPersonalSettings m_settings;
     IndividualTaxData *m_pSelf = nullptr;

@@ -248,6 +248,19 @@ bool IndividualTaxData::isMandatoryForm(int type)
 
 void IndividualTaxData::addMandatoryForms(unsigned char editionCode, int province)
 {
+    // The slip totals answer for every code asked below: compute them once.
+    SlipTotals slipTotals;
+    SlipFormSet slipForms;
+    if (!m_slips.isEmpty())
+        accumulateSlipTotals(slipTotals, slipForms);
+    const SlipFormSet *outerCache = m_pSlipCallCache;
+    m_pSlipCallCache = &slipForms;
+    struct Restore {
+        const SlipFormSet *&slot;
+        const SlipFormSet *value;
+        ~Restore() { slot = value; }
+    } restore{m_pSlipCallCache, outerCache};
+
     ReturnEntry *t1ks = findFormEntry(FORM_T1KS, 0, true);
     findFormEntry(FORM_T1, 0, true);
     if (needsSecondT1KS() && !hasForm(FORM_T1KS_REFILE)) {

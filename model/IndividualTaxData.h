@@ -19,6 +19,7 @@
 #include "CReservedArea.h"
 #include "CString.h"
 #include "ReturnEntry.h"
+#include "SlipTotals.h"
 
 class CTaxData_Form;
 class MyDataStream;
@@ -184,8 +185,11 @@ public:
     // ---- defaults of new forms
     void initNewForm(CTaxData_Form *form);
     void applyPreparerInfo();
-    // Moves the amounts of the wizard data of the kind into the forms.
-    void transferWizardData(int kind);
+    // Moves the values of the wizard data of the kind into the forms and the
+    // shared dependant records; gives the object it last wrote.
+    CTaxData_Form *transferWizardData(int kind);
+    // Refreshes every wizard's values from the shared records and the forms.
+    void refreshWizardData();
 
     // ---- main forms
     TaxData_T1New *t1Form();
@@ -223,6 +227,9 @@ public:
     bool hasFishingIncome();
     bool hasFarmingIncome();
     bool hasSelfEmploymentForms();
+    // Net farming, fishing, business, professional and commission income of
+    // the statements (losses left out) and the partnership statements.
+    double selfEmploymentNetIncome();
     int countSfdForms();
     bool isNonRefundableCreditAllUsed();
     bool isProvinceWithBusinessIncome(int province);
@@ -251,6 +258,13 @@ public:
                        const CString &spouseSinText, const QDate &spouseBirth, int flag);
     // Converts the person in place; no recalculation.
     void carryForwardPriorYear(const PriorYearImportOptions &options);
+
+    // ---- slip totals
+    // Calculates every slip, adds its amounts into the cleared record and
+    // creates (and names in the set) every form the totals call for.
+    void accumulateSlipTotals(SlipTotals &totals, SlipFormSet &forms);
+    // The same, only when the person has at least one slip.
+    void accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms);
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);
@@ -290,6 +304,14 @@ public:
     int calculateStage5(StageContext &ctx);
     int calculateStage6(StageContext &ctx);
 
+    // Creates the missing side of a federal form and its provincial
+    // counterpart when exactly one is present; 1 when it created one.
+    int ensureProvincialCounterpart(int formCode);
+    // Schedule 2 and Schedule 11 pairs, and the T778's provincial side.
+    int addProvincialCounterparts();
+    // After an edit of Schedule 5 the T1 takes its date of marital change.
+    void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
+
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);
@@ -320,6 +342,8 @@ private:
     CString m_password;
     DependantInfoStruct *m_pDepInfo = nullptr;
     bool m_bCoupled = false;
+    // The forms the slip totals call for, while addMandatoryForms runs.
+    const SlipFormSet *m_pSlipCallCache = nullptr;
     // ---- return file block; bodies in IndividualTaxData_file.cpp (added by the return-file work)
 public:
     // Writes or reads one person block (personFlag 0 self, 1 spouse); gives

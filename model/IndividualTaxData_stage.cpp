@@ -1,11 +1,37 @@
-// The per-person stage calculation: the frame that runs before every stage
-// and the dispatch to the stage bodies.
+// The per-person stage calculation: the frame that runs before every stage,
+// the dispatch to the stage bodies, and stage 0 (identification, provincial
+// set-up, the filing and representative forms).
 #include "IndividualTaxData.h"
+
+#include "BwUtils.h"
+#include "CTaxData_T1DD.h"
+#include "PreparerSettings.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1198.h"
+#include "TaxData_T1248SchD.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T185.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+#include "TaxRules2024.h"
+
+namespace {
+
+constexpr int kSinDigits = 9;
+
+// A SIN as the filing expects it: its digits only, at most nine.
+void normaliseSin(CStringField &field)
+{
+    field = GetPureDigitStr(field.get()).left(kSinDigits);
+}
+
+} // namespace
 
 int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType, int stage,
                                       bool isSpouse)
 {
-    if (m_nProvince == 15) {
+    if (m_nProvince == PROV_SEC216) {
         calculateT1159();
         return 0;
     }
@@ -16,6 +42,21 @@ int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType,
     ctx.t1 = t1Form();
     if (!ctx.t1)
         return 0;
+    ctx.sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5));
+    ctx.t183 = qobject_cast<TaxData_T183New *>(getForm(FORM_T183));
+    ctx.t1013 = qobject_cast<TaxData_T1013New *>(getForm(FORM_T1013));
+
+    TaxData_T1New &t1 = *ctx.t1;
+    normaliseSin(t1.sin);
+    if (!t1.spouseSin.IsEmptyIfRemoveBlank())
+        normaliseSin(t1.spouseSin);
+
+    ctx.daysInTaxYear = GetDaysInYear(TaxRules2024::kTaxYear);
+    ctx.bankruptDays = t1.GetBankruptDaysInTaxYear();
+    ctx.daysInCanada = t1.shouldProrateAsImmigrant()
+                           ? DaysInCanadaInTaxYear(TaxRules2024::kTaxYear, t1.entryDate, t1.departureDate)
+                           : ctx.daysInTaxYear;
+
     switch (stage) {
     case 0: return calculateStage0(ctx);
     case 1: return calculateStage1(ctx);
@@ -28,12 +69,103 @@ int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType,
     }
 }
 
-// Identification and provincial set-up.
-int IndividualTaxData::calculateStage0(StageContext &)
+int IndividualTaxData::ensureProvincialCounterpart(int formCode)
 {
-    return 0;
+    const int counterpart = m_provMgr.counterpartFormType(formCode);
+    if (counterpart == 0)
+        return 0;
+    const bool federal = getForm(formCode) != nullptr;
+    const bool provincial = getForm(counterpart) != nullptr;
+    if (federal == provincial)
+        return 0;
+    getForm(federal ? counterpart : formCode, 0, true);
+    return 1;
 }
 
-void IndividualTaxData::syncAfterCalculation(bool, IndividualTaxData *)
+int IndividualTaxData::addProvincialCounterparts()
 {
+    int added = ensureProvincialCounterpart(FORM_SCH2) + ensureProvincialCounterpart(FORM_SCH11);
+    // The T778 brings its provincial counterpart, never the reverse.
+    if (getForm(FORM_T778)) {
+        const int counterpart = m_provMgr.counterpartFormType(FORM_T778);
+        if (counterpart != 0 && !getForm(counterpart)) {
+            getForm(counterpart, 0, true);
+            ++added;
+        }
+    }
+    return added;
+}
+
+// Schedule 5 is where the user edits the date; stage 3 copies the T1's value
+// back on every calculation, so only an edit of Schedule 5 itself moves it.
+void IndividualTaxData::copyMaritalChangeDate(bool changedIsWizardData, int changedType)
+{
+    if (changedType != FORM_SCH5 || changedIsWizardData)
+        return;
+    auto *t1 = t1Form();
+    auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5));
+    if (t1 && sch5)
+        t1->maritalChangeDate = sch5->maritalChangeDate.get();
+}
+
+int IndividualTaxData::calculateStage0(StageContext &ctx)
+{
+    TaxData_T1New &t1 = *ctx.t1;
+    const int result = addProvincialCounterparts();
+    copyMaritalChangeDate(ctx.changedIsWizardData, ctx.changedType);
+    m_provMgr.setTaxFormInfo(ctx.t1, ctx.sch5);
+    m_provMgr.stage0Step(ctx.changedIsWizardData, ctx.changedType, ctx.t1);
+
+    auto *schD = qobject_cast<TaxData_T1248SchD *>(getForm(FORM_T1248_SCHD));
+    t1.factualResident = schD && schD->isFactualResident() ? 1 : 0;
+
+    const int preparerInfo = t1.preparerInfo;
+    t1.L49000 = -1;
+    t1.calcState = 2;
+    t1.t2205Pension = 0.0;
+    t1.t2205Other = 0.0;
+    t1.t2205Deduction = 0.0;
+    if (preparerInfo == 0)
+        applyPreparerInfo();
+
+    const PreparerSettings &ps = PreparerSettings::current();
+    if (TaxData_T183New *t183 = ctx.t183) {
+        t183->refile = t1.refileFlag != 0 ? 1 : 0;
+        t183->email = t1.email.get();
+        t183->preparerName = ps.BusinessName;
+        // A number the user typed on the form is kept.
+        if (!ps.BusinessEFileNum.isEmpty() && t183->efileNumber.IsEmptyIfRemoveBlank())
+            t183->efileNumber = ps.BusinessEFileNum;
+        t183->efilePassword = ps.BusinessEFilePassword;
+        t183->softwareCode = ps.EfileSoftwareCode;
+    }
+    if (auto *t185 = qobject_cast<TaxData_T185 *>(getForm(FORM_T185))) {
+        t185->preparerName = ps.BusinessName;
+        t185->efileNumber = ps.BusinessEFileNum;
+        t185->efilePassword = ps.BusinessEFilePassword;
+        t185->softwareCode = ps.EfileSoftwareCode;
+    }
+    if (TaxData_T1013New *t1013 = ctx.t1013) {
+        t1013->softwareCode = QString(ps.EfileSoftwareCode) + QLatin1Char('H');
+        t1013->firstName = t1.givenName.get();
+        t1013->lastName = t1.familyName.get();
+        t1013->sin = t1.sin.get();
+        t1013->telephone = t1.telephone.get();
+        t1013->calculateForm();
+    }
+    if (auto *dd = qobject_cast<CTaxData_T1DD *>(getForm(FORM_T1DD))) {
+        t1.ddBranch = dd->branchNumber.get();
+        t1.ddInstitution = dd->institutionNumber.get();
+        t1.ddAccount = dd->accountNumber.get();
+    } else {
+        t1.ddBranch = QString();
+        t1.ddInstitution = QString();
+        t1.ddAccount = QString();
+    }
+    if (auto *t1198 = qobject_cast<TaxData_T1198 *>(getForm(FORM_T1198))) {
+        t1198->name = t1.ConstructFullName();
+        t1198->sin = t1.sin.get();
+        t1198->Calculate01();
+    }
+    return result;
 }

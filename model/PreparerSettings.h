@@ -16,6 +16,10 @@ struct PreparerSettings
     CString DiscounterCode;
     int PreAssessment = -1;
     int PostAssessment = -1;
+    // The EFILE password (test-mode row in test mode): handed to the filing
+    // forms' transient fields only, never logged or written to a return.
+    CString BusinessEFilePassword;
+    CString EfileSoftwareCode;
 
     // The values in force for every return of the run.
     static const PreparerSettings &current();

@@ -169,6 +169,35 @@ constexpr double kLifetimeCapitalGainsExemption = 1016836.0;
 // Moving expenses of the prior year carried into the T1: only an amount below this.
 constexpr double kMovingCarryForwardLimit = 20000.0;
 
+// ---- recalculation driver, slip totals and the summary estimates
+// Scholarships of box-105 kind 0 are exempt up to this total.
+constexpr double kScholarshipExemptionBase = 500.0;
+// Next year's RRSP deduction limit shown on the summary (18 % of earned income, capped).
+constexpr double kNextYearRrspLimit = 32490.0;
+// Child benefit estimate: yearly maximum per child, the two income thresholds,
+// the phase-out rates and fixed amounts by number of children (1, 2, 3, 4 or more).
+constexpr double kCcbMaxUnder6 = 7787.0;
+constexpr double kCcbMax6To17 = 6570.0;
+constexpr double kCcbThreshold1 = 36502.0;
+constexpr double kCcbThreshold2 = 79087.0;
+constexpr std::array<double, 4> kCcbRate1{{0.07, 0.135, 0.19, 0.23}};
+constexpr std::array<double, 4> kCcbRate2{{0.032, 0.057, 0.08, 0.095}};
+constexpr std::array<double, 4> kCcbFixed2{{2981.0, 5749.0, 8091.0, 9795.0}};
+constexpr double kCcbDisabilityPerChild = 3322.0;
+constexpr double kCcbDisabilityRateOne = 0.032;
+constexpr double kCcbDisabilityRateMore = 0.057;
+// GST/HST credit estimate.
+constexpr double kGstCreditAdult = 340.0;
+constexpr double kGstCreditCouple = 680.0;
+constexpr double kGstCreditChild = 179.0;
+constexpr double kGstSupplementMax = 179.0;
+constexpr double kGstSupplementThreshold = 11039.0;
+constexpr double kGstSupplementRate = 0.02;
+constexpr double kGstReductionThreshold = 44324.0;
+constexpr double kGstReductionRate = 0.05;
+// Death benefits exempt from tax, once over all slips.
+constexpr double kDeathBenefitExemption = 10000.0;
+
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;
 

@@ -66,6 +66,7 @@ public:
     CFloatField b57Converted{this, "b57Converted", nullptr, "Box 57 (Canadian dollars)", 0, FF_CALC};
     CFloatField b58Converted{this, "b58Converted", nullptr, "Box 58 (Canadian dollars)", 0, FF_CALC};
     CFloatField b59Converted{this, "b59Converted", nullptr, "Box 59 (Canadian dollars)", 0, FF_CALC};
+    CFloatField B31{this, "B31", "31", "Box 31 qualified pension income", 0, FF_INPUT};
 
     int calculate() override;
 };

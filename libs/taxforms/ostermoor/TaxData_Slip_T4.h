@@ -76,6 +76,10 @@ public:
     CFloatField otherAmount1{this, "otherAmount1", nullptr, "Other information amount 1", 0, FF_INPUT};
     CStringField otherCode2{this, "otherCode2", nullptr, "Other information code 2", 0, FF_INPUT};
     CFloatField otherAmount2{this, "otherAmount2", nullptr, "Other information amount 2", 0, FF_INPUT};
+    // Employment code (11: placement or employment agency) and the Quebec
+    // income tax deducted that the employer reports with the slip.
+    CIntField B29{this, "B29", "29", "Box 29 employment code", 0, FF_INPUT};
+    CFloatField quebecTax{this, "quebecTax", nullptr, "Quebec income tax deducted", 0, FF_INPUT};
 
     // True when the slip reports income exempt under the Indian Act.
     bool containIndianItem() const;

@@ -92,6 +92,7 @@ public:
     CFloatField B205{this, "B205", "205", "Box 205", 0, FF_INPUT};
     CFloatField B210{this, "B210", "210", "Box 210", 0, FF_INPUT};
     CFloatField B211{this, "B211", "211", "Box 211", 0, FF_INPUT};
+    CFloatField researchExpenses{this, "researchExpenses", nullptr, "Research expenses (box 104)", 0, FF_INPUT};
 
     int calculate() override;
 };

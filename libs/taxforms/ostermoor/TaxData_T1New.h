@@ -107,7 +107,9 @@ public:
     CStringField preparerEfileNum{this, "preparerEfileNum", nullptr, "Preparer EFILE number", 0, FF_KEEP_CF};
     CStringField preparerCity{this, "preparerCity", nullptr, "Preparer city line", 0, FF_KEEP_CF};
     CIntField preparerInfo{this, "preparerInfo", nullptr, "Preparer information entered", 0, FF_INPUT};
-    CIntField L49000{this, "L49000", "49000", "EFILE indicator (line 49000)", 0, FF_NETFILE};
+    // Working indicator the calculation sets; the filing output writes line
+    // 49000 itself, so this member never reaches it.
+    CIntField L49000{this, "L49000", "49000", "EFILE indicator (line 49000)", 0, FF_INPUT};
     CIntField calcState{this, "calcState", nullptr, "Calculation state", 0, FF_INPUT};
     CStringField ddBranch{this, "ddBranch", nullptr, "Direct deposit branch", 0, FF_INPUT};
     CStringField ddInstitution{this, "ddInstitution", nullptr, "Direct deposit institution", 0, FF_INPUT};

@@ -1,0 +1,660 @@
+// Slip totals: every slip calculated, its amounts added into one record, and
+// the forms the totals call for created; the mandatory-form rule that asks
+// the same question.
+#include "IndividualTaxData.h"
+#include "SlipTotals.h"
+
+#include "AmountRules.h"
+#include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
+#include "FormMath.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+#include "TaxRules2024.h"
+
+namespace {
+
+constexpr int kQuebec = 11;
+constexpr int kT5007RatioProvince = 3;
+constexpr int kPlacementAgencyCode = 11;
+
+bool present(double v) { return isAmountPresent(v); }
+bool notBelowLimit(double v) { return v >= kAmountPresentLimit; }
+
+bool anyPresent(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (present(v))
+            return true;
+    return false;
+}
+
+void addT3(SlipTotals &t, const TaxData_Slip_T3 &s)
+{
+    const double rate = FormMath::rateOrOne(s.exchangeRate);
+    const bool indicated = s.indicator != 0;
+    t.t3B21 += s.b21Converted;
+    t.t3CapGains1 += s.b52Converted - s.b54Converted - s.b56Converted - s.b58Converted;
+    if (s.B52 != 0.0)
+        t.t3CapGains1Flag = true;
+    t.t3CapGains2 += s.b53Converted - s.b55Converted - s.b57Converted - s.b59Converted;
+    if (s.B53 != 0.0)
+        t.t3CapGains2Flag = true;
+    if (indicated) {
+        t.t3B21Indicated += s.b21Converted;
+        t.t3B25Indicated += s.b25Converted;
+    }
+    t.t3B22 += s.B22 * rate;
+    t.t3B23 += s.b23Converted;
+    t.t3B24 += s.B24 * rate;
+    t.t3B25 += s.b25Converted;
+    t.t3B26 += s.b26Converted;
+    const double qualifiedPension = s.B31 * rate;
+    if (!indicated)
+        t.t3OtherIncomeNet += FormMath::pos(s.b26Converted - qualifiedPension);
+    t.t3B30 += s.b30Converted;
+    t.t3B31 += qualifiedPension;
+    t.t3B32 += s.b32Converted;
+    t.t3B33 += s.B33 * rate;
+    t.t3B34 += s.b34Converted;
+    t.t3B35 += s.B35 * rate;
+    t.t3B38 += s.B38 * rate;
+    t.t3B39 += s.b39Converted;
+    t.t3B41 += s.B41 * rate;
+    t.t3B49 += s.b49Converted;
+    t.t3B50 += s.b50Converted;
+    t.t3B51 += s.b51Converted;
+}
+
+void addT4(SlipTotals &t, TaxData_Slip_T4 &s)
+{
+    const bool quebec = s.province == kQuebec;
+    t.t4B14 += s.B14;
+    if (quebec) {
+        t.t4B14Prov11 += s.B14;
+        if (notBelowLimit(s.B16))
+            ++t.t4CppSlipCounter;
+        else
+            ++t.t4QppSlipCounter;
+        if (notBelowLimit(s.quebecTax))
+            t.t4QuebecTaxedIncome += s.B14 + s.B66 + s.B67;
+    } else {
+        ++t.t4CppSlipCounter;
+        t.t4B14Other += s.B14;
+        t.t4B22OutsideQuebec += s.B22;
+    }
+    if (quebec && !notBelowLimit(s.B16))
+        t.t4B26Prov11 += s.B26;
+    else
+        t.t4B26Other += s.B26;
+    t.t4B26 += s.B26;
+    if (s.indicator2 == 0) {
+        t.t4AllIndicator2 = false;
+    } else {
+        t.t4B14Indicator += s.B14;
+        t.t4B55Indicator += s.B55;
+    }
+    if (notBelowLimit(s.B22) && !notBelowLimit(s.B14))
+        t.t4B66B67NoB14 += s.B66 + s.B67;
+    if (s.containIndianItem())
+        t.exemptIncome = true;
+
+    t.t4B16 += s.B16;
+    t.t4B16A += s.B16A;
+    t.t4B17 += s.B17;
+    t.t4B17A += s.B17A;
+    t.t4B18 += s.B18;
+    t.t4B20 += s.B20;
+    t.t4B22 += s.B22;
+    t.t4B24 += s.B24;
+    t.t4B30 += s.B30;
+    if (s.prescribedZone == 2)
+        t.t4B32ZoneB += s.B32;
+    else
+        t.t4B32ZoneA += s.B32;
+    t.t4B38 += s.B38;
+    t.t4B39 += s.B39;
+    t.t4B41 += s.B41;
+    t.t4B42 += s.B42;
+    t.t4B43 += s.B43;
+    t.t4B44 += s.B44;
+    t.t4B46 += s.B46;
+    t.t4B52 += s.B52;
+    t.t4B55 += s.B55;
+    t.t4QuebecTax += s.quebecTax;
+    t.t4B66 += s.B66;
+    t.t4B67 += s.B67;
+    t.t4B71 += s.B71;
+    const auto exemptByCode = [&t](const CString &code, double amount) {
+        if (code == "71")
+            t.t4ExemptCode71 += amount;
+        else if (code == "72")
+            t.t4ExemptCode72 += amount;
+        else if (code == "73")
+            t.t4ExemptCode73 += amount;
+    };
+    exemptByCode(s.otherCode1.get(), s.otherAmount1);
+    exemptByCode(s.otherCode2.get(), s.otherAmount2);
+    t.t4B85 += s.B85;
+    t.t4B87 += s.B87;
+    t.t4B88 += s.B88;
+    t.t4B90 += s.B90;
+    t.t4B91 += s.B91;
+    t.t4B92 += s.B92;
+
+    if (s.cppQppExempt != 0)
+        t.t4CppQppExempt = true;
+    if (s.eiExempt != 0)
+        t.t4EiExempt = true;
+    if (s.ppipExempt != 0)
+        t.t4PpipExempt = true;
+    if (s.B24Flag != 0)
+        t.t4B24Entered = true;
+    if (s.B26Flag != 0)
+        t.t4B26Entered = true;
+    if (s.B29 == kPlacementAgencyCode)
+        t.t4PlacementAgency = true;
+}
+
+void addT5(SlipTotals &t, const TaxData_Slip_T5 &s, bool age65)
+{
+    t.t5B10 += s.b10Converted;
+    t.t5B11 += s.b11Converted;
+    t.t5B12 += s.b12Converted;
+    t.t5B13 += s.b13Converted;
+    t.t5B14 += s.b14Converted;
+    t.t5B15 += s.b15Converted;
+    t.t5B16 += s.b16Converted;
+    t.t5B18 += s.b18Converted;
+    t.t5B24 += s.b24Converted;
+    t.t5B25 += s.b25Converted;
+    t.t5B26 += s.b26Converted;
+    // Interest and other income of a flagged slip (an annuity) count as
+    // pension income from 65 on.
+    if (s.indicator != 0) {
+        t.t5B13Indicated += s.b13Converted;
+        if (age65)
+            t.t5B14Pension += s.b14Converted;
+        else
+            t.t5B14Other += s.b14Converted;
+    } else {
+        t.t5B14Other += s.b14Converted;
+    }
+}
+
+void addT4E(SlipTotals &t, const TaxData_Slip_T4E &s)
+{
+    if (notBelowLimit(s.B7))
+        t.t4eB7 = s.B7;
+    const double net = FormMath::pos(s.B14 - s.B18);
+    t.t4eNetBenefits += net;
+    if (present(s.B23))
+        t.t4eNetBenefitsB23 += net;
+    if (present(s.B22))
+        t.t4eB14 += s.B14;
+    if (s.repaymentOther == 0.0)
+        t.t4eB30 += s.B30;
+    else
+        t.t4eRepaymentOther += s.repaymentOther;
+    t.t4eB15 += s.B15;
+    t.t4eB17 += s.B17;
+    t.t4eB18 += s.B18;
+    t.t4eB20 += s.B20;
+    t.t4eB21 += s.B21;
+    t.t4eB22 += s.B22;
+    t.t4eB23 += s.B23;
+    t.t4eNrTax += s.nrTax;
+    t.t4eB33 += s.B33;
+    t.t4eExempt += s.exempt;
+    t.t4eB37 += s.B37;
+}
+
+void addT4RSP(SlipTotals &t, const TaxData_Slip_T4RSP &s)
+{
+    if (s.indicator2 != 0)
+        t.t4rspB16Deceased += s.B16;
+    else
+        t.t4rspB16 += s.B16;
+    if (notBelowLimit(s.B28))
+        t.t4rspB28 += s.B28;
+    else
+        t.t4rspB28Negative += -s.B28;
+    if (s.spousalIndicator != 0)
+        t.t4rspSpousal += s.B20 + s.B22 + s.B26;
+    t.t4rspB18 += s.B18;
+    t.t4rspB20 += s.B20;
+    t.t4rspB22 += s.B22;
+    t.t4rspB25 += s.B25;
+    t.t4rspB26 += s.B26;
+    t.t4rspB27 += s.B27;
+    t.t4rspB30 += s.B30;
+    t.t4rspB34 += s.B34;
+}
+
+void addT4A(SlipTotals &t, const TaxData_Slip_T4A &s)
+{
+    // The taxable part of a scholarship: kind 0 is exempt up to 500, kind 1
+    // entirely, any other kind not at all.
+    if (notBelowLimit(s.B22) && !(s.indicator != 0 && s.B16 != 0.0)) {
+        double b105 = 0.0;
+        if (s.B105Kind == 0)
+            b105 = FormMath::pos(s.B105 - TaxRules2024::kScholarshipExemptionBase);
+        else if (s.B105Kind != 1)
+            b105 = s.B105;
+        t.t4aTaxDeducted += s.B18 + b105 + s.B28 + s.B30 + s.B40 + s.B107 + s.B127 + s.B198 + s.B199
+                            + s.B200 + s.B202 + s.B203 + s.B204 + s.B211;
+    }
+    if (s.B105Kind == 0)
+        t.t4aB105Kind0 += s.B105;
+    else if (s.B105Kind == 1)
+        t.t4aB105Kind1 += s.B105;
+    else
+        t.t4aB105Other += s.B105;
+    if (s.B28Indicator != 0)
+        t.t4aB28Indicator += s.B28;
+    else
+        t.t4aB28 += s.B28;
+    t.t4aB104Net += FormMath::pos(s.B104 - s.researchExpenses);
+    if (s.indicator != 0)
+        t.t4aExempt += s.B197 + s.B203;
+
+    t.t4aB16 += s.B16;
+    t.t4aB18 += s.B18;
+    t.t4aB20 += s.B20;
+    t.t4aB22 += s.B22;
+    t.t4aB24 += s.B24;
+    t.t4aB26 += s.B26;
+    t.t4aB27 += s.B27;
+    t.t4aB30 += s.B30;
+    t.t4aB32 += s.B32;
+    t.t4aB34 += s.B34;
+    t.t4aB37 += s.B37;
+    t.t4aB40 += s.B40;
+    t.t4aB42 += s.B42;
+    t.t4aB46 += s.B46;
+    t.t4aB48 += s.B48;
+    t.t4aB106 += s.B106;
+    t.t4aB107 += s.B107;
+    t.t4aB109 += s.B109;
+    t.t4aB117 += s.B117;
+    t.t4aB118 += s.B118;
+    t.t4aB119 += s.B119;
+    t.t4aB124 += s.B124;
+    t.t4aB125 += s.B125;
+    t.t4aB127 += s.B127;
+    t.t4aB128 += s.B128;
+    t.t4aB131 += s.B131;
+    t.t4aB133 += s.B133;
+    t.t4aB135 += s.B135;
+    t.t4aB197 += s.B197;
+    t.t4aB198 += s.B198;
+    t.t4aB199 += s.B199;
+    t.t4aB200 += s.B200;
+    t.t4aB201 += s.B201;
+    t.t4aB202 += s.B202;
+    t.t4aB203 += s.B203;
+    t.t4aB204 += s.B204;
+    t.t4aB210 += s.B210;
+    t.t4aB211 += s.B211;
+}
+
+void addT4RIF(SlipTotals &t, const TaxData_Slip_T4RIF &s, bool age65)
+{
+    const bool first = s.indicator1 != 0;
+    if (first || age65) {
+        t.t4rifB16First += s.B16;
+        t.t4rifB20First += s.B20;
+        if (notBelowLimit(s.B16))
+            t.t4rifB28First += s.B28;
+    } else {
+        t.t4rifB16Second += s.B16;
+        t.t4rifB20Second += s.B20;
+        if (notBelowLimit(s.B28))
+            t.t4rifB28 += s.B16;
+    }
+    if (notBelowLimit(s.B22)) {
+        if (first || (s.indicator2 != 0 && age65)) {
+            t.t4rifB22First += s.B22;
+        } else {
+            t.t4rifB22Second += s.B22;
+            if (notBelowLimit(s.B28))
+                t.t4rifB28 += s.B22;
+        }
+    } else {
+        t.t4rifB22Negative += -s.B22;
+    }
+    t.t4rifB18 += s.B18;
+    t.t4rifB24 += s.B24;
+    t.t4rifB26 += s.B26;
+}
+
+void addT2202(SlipTotals &t, const TaxData_Slip_T2202 &s)
+{
+    const CFloatField *fees[4] = {&s.eligibleFees1, &s.eligibleFees2, &s.eligibleFees3, &s.eligibleFees4};
+    const CFloatField *partTime[4] = {&s.partTimeMonths1, &s.partTimeMonths2, &s.partTimeMonths3,
+                                      &s.partTimeMonths4};
+    const CFloatField *fullTime[4] = {&s.fullTimeMonths1, &s.fullTimeMonths2, &s.fullTimeMonths3,
+                                      &s.fullTimeMonths4};
+    for (int i = 0; i < 4; ++i) {
+        t.t2202Fees[i] += *fees[i];
+        t.t2202PartTimeMonths[i] += *partTime[i];
+        if (notBelowLimit(*fees[i]))
+            t.t2202FullTimeMonthsWithFees += *fullTime[i];
+        else
+            t.t2202FullTimeMonthsWithoutFees += *fullTime[i];
+    }
+}
+
+void addT5007(SlipTotals &t, const CSlipData_T5007 &s)
+{
+    if (s.indicator != 0) {
+        t.t5007B10Exempt += s.B10;
+        t.exemptIncome = true;
+    } else {
+        t.t5007B10 += s.B10;
+    }
+    t.t5007B11 += s.B11;
+    if (s.province == kT5007RatioProvince) {
+        if (notBelowLimit(s.B11))
+            t.t5007Prov3 = true;
+        if (t.t5007Prov3Ratio - s.ratio >= kAmountPresentLimit)
+            t.t5007Prov3Ratio = s.ratio;
+    }
+}
+
+void addT5013(SlipTotals &t, const TaxData_Slip_T5013 &s)
+{
+    const double share = s.B5 / 100.0;
+    t.t5013B101 += s.B101 * share;
+    t.t5013B104 += s.B104 * share;
+    t.t5013B105 += s.B105 * share;
+    t.t5013B110 += s.B110 * share;
+    t.t5013B113 += s.B113 * share;
+    t.t5013B116 += s.B116 * share;
+    t.t5013B117 += s.B117 * share;
+    t.t5013B118 += s.B118 * share;
+    t.t5013B119 += s.B119 * share;
+    t.t5013B120 += s.B120 * share;
+    t.t5013B121 += s.B121 * share;
+    t.t5013B122 += s.B122 * share;
+    t.t5013B124 += s.B124 * share;
+    t.t5013B125 += s.B125 * share;
+    t.t5013B126 += s.B126 * share;
+    t.t5013B128 += s.B128 * share;
+    t.t5013B129 += s.B129 * share;
+    t.t5013B130 += s.B130 * share;
+    t.t5013B132 += s.B132 * share;
+    t.t5013B134 += s.B134 * share;
+    t.t5013B135 += s.B135 * share;
+    t.t5013B151 += s.B151 * share;
+    t.t5013B171 += s.B171 * share;
+    t.t5013B172 += s.B172 * share;
+}
+
+void addT4PS(SlipTotals &t, const TaxData_Slip_T4PS &s)
+{
+    t.t4psB24 += s.B24;
+    t.t4psB25 += s.B25;
+    t.t4psB26 += s.B26;
+    t.t4psB30 += s.B30;
+    t.t4psB31 += s.B31;
+    t.t4psB32 += s.B32;
+    t.t4psB34 += s.B34;
+    if (s.indicator != 0)
+        t.t4psB35Indicator += s.B35;
+    else
+        t.t4psB35 += s.B35;
+    t.t4psB37 += s.B37;
+    t.t4psB38 += s.B38;
+    t.t4psB39 += s.B39;
+    t.t4psB40 += s.B40;
+    t.t4psB41 += s.B41;
+}
+
+void addT4FHSA(SlipTotals &t, const TaxData_Slip_T4FHSA &s)
+{
+    t.t4fhsaB18 += s.B18;
+    t.t4fhsaB20 += s.B20;
+    t.t4fhsaB22 += s.B22;
+    t.t4fhsaB24 += s.B24;
+    if (s.indicator != 0)
+        t.t4fhsaB26Indicator += s.B26;
+    else
+        t.t4fhsaB26 += s.B26;
+    t.t4fhsaB28 += s.B28;
+    t.t4fhsaB30 += s.B30;
+    t.t4fhsaB32 += s.B32;
+    t.t4fhsaB34 += s.B34;
+    t.t4fhsaB36 += s.B36;
+    t.t4fhsaB38 += s.B38;
+}
+
+} // namespace
+
+void IndividualTaxData::accumulateSlipTotals(SlipTotals &t, SlipFormSet &forms)
+{
+    TaxData_T1New *t1 = t1Form();
+    const int age = t1 ? t1->GetAge() : 0;
+    const bool age65 = t1 && t1->IsAgeNotUnder65();
+
+    for (ReturnEntry *e : m_slips) {
+        if (!e->object)
+            continue;
+        if (e->type == SLIP_T4AP)
+            static_cast<TaxData_Slip_T4AP *>(e->object)->age = age;
+        e->object->calculate();
+    }
+
+    bool anyT4 = false;
+    for (ReturnEntry *e : m_slips) {
+        CTaxData_Form *o = e->object;
+        if (!o)
+            continue;
+        switch (e->type) {
+        case SLIP_RC62: {
+            auto *s = static_cast<TaxData_Slip_RC62 *>(o);
+            t.rc62B10 += s->B10;
+            t.rc62B12 += s->B12;
+            break;
+        }
+        case SLIP_RC210: {
+            auto *s = static_cast<TaxData_Slip_RC210 *>(o);
+            t.rc210B10 += s->B10;
+            t.rc210B11 += s->B11;
+            break;
+        }
+        case SLIP_T3: addT3(t, *static_cast<TaxData_Slip_T3 *>(o)); break;
+        case SLIP_T4:
+            anyT4 = true;
+            addT4(t, *static_cast<TaxData_Slip_T4 *>(o));
+            break;
+        case SLIP_T5: addT5(t, *static_cast<TaxData_Slip_T5 *>(o), age65); break;
+        case SLIP_T4E: addT4E(t, *static_cast<TaxData_Slip_T4E *>(o)); break;
+        case SLIP_T4RSP: addT4RSP(t, *static_cast<TaxData_Slip_T4RSP *>(o)); break;
+        case SLIP_T4AOAS: {
+            auto *s = static_cast<CSlipData_T4AOAS *>(o);
+            t.t4aoasB18 += s->B18;
+            t.t4aoasB19 += s->B19;
+            t.t4aoasB20 += s->B20;
+            t.t4aoasB21 += s->B21;
+            t.t4aoasB22 += s->B22;
+            t.t4aoasB23 += s->B23;
+            break;
+        }
+        case SLIP_T4AP: {
+            auto *s = static_cast<TaxData_Slip_T4AP *>(o);
+            t.t4apB13 += s->B13;
+            t.t4apB14 += s->B14;
+            t.t4apB15 += s->B15;
+            t.t4apB16 += s->B16;
+            t.t4apB17 += s->B17;
+            t.t4apB18 += s->B18;
+            t.t4apB19 += s->B19;
+            t.t4apB20 += s->B20;
+            t.t4apB21 += s->B21;
+            t.t4apB22 += s->B22;
+            t.t4apB23 += s->B23;
+            if (s->indicator != 0) {
+                t.t4apExempt += s->B20;
+                t.t4apExemptFlag = true;
+                t.exemptIncome = true;
+            }
+            break;
+        }
+        case SLIP_T4A: addT4A(t, *static_cast<TaxData_Slip_T4A *>(o)); break;
+        case SLIP_T2202: addT2202(t, *static_cast<TaxData_Slip_T2202 *>(o)); break;
+        case SLIP_T5007: addT5007(t, *static_cast<CSlipData_T5007 *>(o)); break;
+        case SLIP_T5013: addT5013(t, *static_cast<TaxData_Slip_T5013 *>(o)); break;
+        case SLIP_T4RIF: addT4RIF(t, *static_cast<TaxData_Slip_T4RIF *>(o), age65); break;
+        case SLIP_T4PS: addT4PS(t, *static_cast<TaxData_Slip_T4PS *>(o)); break;
+        case SLIP_T5006: {
+            auto *s = static_cast<TaxData_Slip_T5006 *>(o);
+            t.t5006Net1 += FormMath::pos(s->B10 - s->B11);
+            t.t5006Net2 += FormMath::pos(s->B12 - s->B13);
+            t.t5006B14 += s->B14;
+            break;
+        }
+        case SLIP_T4ARCA: {
+            auto *s = static_cast<TaxData_Slip_T4ARCA *>(o);
+            t.t4arcaB12 += s->B12;
+            t.t4arcaB14 += s->B14;
+            t.t4arcaB16 += s->B16;
+            t.t4arcaB18 += s->B18;
+            t.t4arcaB20 += s->B20;
+            t.t4arcaB22 += s->B22;
+            t.t4arcaB24 += s->B24;
+            break;
+        }
+        case SLIP_T1204: {
+            auto *s = static_cast<TaxData_Slip_T1204 *>(o);
+            t.t1204B82 += s->B82;
+            t.t1204B84 += s->B84;
+            ++t.t1204Count;
+            break;
+        }
+        case SLIP_MB_SHELTER_ASSIST:
+            t.mbShelterBenefit += static_cast<TaxData_Slip_MBShelterAssist *>(o)->benefitAmount;
+            break;
+        case SLIP_PRPP: {
+            auto *s = static_cast<TaxData_Slip_PRPP *>(o);
+            t.prppEmployeeCurrentYear += s->employeeCurrentYear;
+            t.prppEmployeePriorYear += s->employeePriorYear;
+            t.prppEmployerContributions += s->employerContributions;
+            t.prppEmployeeExemptCurrentYear += s->employeeExemptCurrentYear;
+            t.prppEmployeeExemptPriorYear += s->employeeExemptPriorYear;
+            break;
+        }
+        case SLIP_NR4: {
+            auto *s = static_cast<TaxData_Slip_NR4 *>(o);
+            // An empty rate means the amounts are in Canadian dollars.
+            const double rate = FormMath::rateOrOne(s->rate);
+            t.nr4B16 += s->B16 * rate;
+            t.nr4B17 += s->B17 * rate;
+            t.nr4B26 += s->B26 * rate;
+            t.nr4B27 += s->B27 * rate;
+            break;
+        }
+        case SLIP_T4FHSA: addT4FHSA(t, *static_cast<TaxData_Slip_T4FHSA *>(o)); break;
+        default: break;   // T5003, T5008, RRSP receipts, code 12: no totals
+        }
+    }
+
+    // Scholarships of kind 0 are exempt up to 500 in total.
+    t.t4aB105Taxable = t.t4aB105Other;
+    if (t.t4aB105Kind0 > TaxRules2024::kScholarshipExemptionBase)
+        t.t4aB105Taxable += t.t4aB105Kind0 - TaxRules2024::kScholarshipExemptionBase;
+
+    const auto callFor = [this, &forms](int code) {
+        if (findFormEntry(code, 0, true))
+            forms.insert(code);
+    };
+    if (anyPresent({t.t3B21, t.t3B30, t.t3B21Indicated})) {
+        callFor(FORM_SCH3);
+        callFor(FORM_T936);
+    }
+    if (anyPresent({t.t3B25, t.t3B32, t.t3B50}))
+        callFor(FORM_WS_D1);
+    if (anyPresent({t.t3B34, t.t3B38}))
+        callFor(FORM_T2209);
+    if (anyT4 && anyPresent({t.t4B17, t.t4B17A, t.t4B26Prov11}))
+        callFor(FORM_RC381);
+    else if (anyT4 && anyPresent({t.t4B16, t.t4B16A, t.t4B26Other}))
+        callFor(FORM_SCH8);
+    if (anyT4 && anyPresent({t.t4B18, t.t4B24, t.t4B55}))
+        callFor(FORM_T2204);
+    if (present(t.t4B46))
+        callFor(FORM_SCH9);
+    if (anyPresent({t.t5B10, t.t5B11, t.t5B12, t.t5B13, t.t5B24, t.t5B25, t.t5B26}))
+        callFor(FORM_WS_D1);
+    if (present(t.t5B18))
+        callFor(FORM_SCH3);
+    if (anyPresent({t.t2202FeesTotal(), t.t2202PartTimeMonthsTotal(), t.t2202FullTimeMonthsWithFees,
+                    t.t2202FullTimeMonthsWithoutFees}))
+        callFor(FORM_SCH11);
+    if (present(t.t5B16))
+        callFor(FORM_T2209);
+    if (anyPresent({t.rc210B10, t.rc210B11}))
+        callFor(FORM_SCH6);
+    if (anyPresent({t.t4rspB25, t.t4rspB27}))
+        callFor(FORM_SCH7);
+    if (present(t.t4aB40))
+        callFor(FORM_T1172);
+    if (present(t.t4aB46))
+        callFor(FORM_SCH9);
+    if (present(t.t4fhsaB18))
+        callFor(FORM_SCH15);
+    if (present(t.t5013B151))
+        callFor(FORM_SCH3);
+    if (anyPresent({t.t5013B128, t.t5013B129, t.t5013B132, t.t5013B134, t.t5013B135}))
+        callFor(FORM_WS_D1);
+    if (anyPresent({t.t4psB25, t.t4psB26, t.t4psB30, t.t4psB31}))
+        callFor(FORM_WS_D1);
+    if (present(t.t4psB34))
+        callFor(FORM_SCH3);
+    if (present(t.t4psB37))
+        callFor(FORM_T2209);
+    if (t.exemptIncome)
+        callFor(FORM_T90);
+}
+
+void IndividualTaxData::accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms)
+{
+    if (!m_slips.isEmpty())
+        accumulateSlipTotals(totals, forms);
+}
+
+// Mandatory-form rule: the slips' totals call for the type.  The totals are
+// computed once per addMandatoryForms call (it asks about every code).
+bool IndividualTaxData::slipTotalsCallFor(int type)
+{
+    if (m_slips.isEmpty())
+        return false;
+    if (type == FORM_T2209 && countFormsOfType(FORM_T2209) >= 2)
+        return false;
+    if (m_pSlipCallCache)
+        return m_pSlipCallCache->count(type) != 0;
+    SlipTotals totals;
+    SlipFormSet forms;
+    accumulateSlipTotals(totals, forms);
+    return forms.count(type) != 0;
+}

@@ -1,0 +1,365 @@
+#pragma once
+// Per-person sums over the slips, filled in one pass by
+// IndividualTaxData::accumulateSlipTotals.  Members are named by slip and box;
+// a converted box is the slip's Canadian-dollar amount of that box.  A total
+// restricted to some slips says which in its name or comment.
+//
+// A fresh record (or reset()) has every amount 0 and every flag false, except
+// the province-3 T5007 ratio (1.0) and the all-T4-indicator flag (true).
+#include <set>
+
+// The form codes the slips called for, in ascending order.
+using SlipFormSet = std::set<int>;
+
+struct SlipTotals
+{
+    void reset() { *this = SlipTotals(); }
+
+    // The T4 slips counted at all, and those counted as CPP slips (every T4
+    // outside province 11, and a province-11 T4 with a box 16 amount).
+    int t4SlipCount() const { return t4QppSlipCounter + t4CppSlipCounter; }
+    int t4CppSlipCount() const { return t4CppSlipCounter; }
+
+    // ---- RC62 (17)
+    double rc62B10 = 0.0;
+    double rc62B12 = 0.0;
+
+    // ---- RC210 (18)
+    double rc210B10 = 0.0;
+    double rc210B11 = 0.0;
+
+    // ---- T3 (9), converted amounts
+    double t3B21 = 0.0;
+    double t3CapGains1 = 0.0;        // box 52 - 54 - 56 - 58
+    double t3CapGains2 = 0.0;        // box 53 - 55 - 57 - 59
+    double t3B21Indicated = 0.0;     // box 21 of slips with the indicator set
+    double t3B22 = 0.0;              // lump-sum pension benefits
+    double t3B23 = 0.0;              // actual eligible dividends
+    double t3B24 = 0.0;              // foreign business income
+    double t3B25 = 0.0;              // foreign non-business income
+    double t3B25Indicated = 0.0;
+    double t3B26 = 0.0;              // other income
+    double t3OtherIncomeNet = 0.0;   // box 26 - box 31 per slip, not below 0, slips without the indicator
+    double t3B30 = 0.0;              // capital gains eligible for deduction
+    double t3B31 = 0.0;              // qualified pension income
+    double t3B32 = 0.0;              // taxable other-than-eligible dividends
+    double t3B33 = 0.0;              // foreign business income tax paid
+    double t3B34 = 0.0;              // foreign non-business income tax paid
+    double t3B35 = 0.0;              // eligible death benefits
+    double t3B38 = 0.0;              // foreign non-business tax, further
+    double t3B39 = 0.0;              // other-than-eligible dividend tax credit
+    double t3B41 = 0.0;              // investment tax credit
+    double t3B49 = 0.0;              // actual other-than-eligible dividends
+    double t3B50 = 0.0;              // taxable eligible dividends
+    double t3B51 = 0.0;              // eligible dividend tax credit
+
+    // ---- T4 (1)
+    int t4QppSlipCounter = 0;        // province 11, box 16 below 0.009
+    int t4CppSlipCounter = 0;        // every other T4
+    double t4B14 = 0.0;              // all slips
+    double t4B14Prov11 = 0.0;
+    double t4B14Other = 0.0;         // slips outside province 11
+    double t4B14Indicator = 0.0;     // slips with the second indicator
+    double t4B16 = 0.0;
+    double t4B16A = 0.0;
+    double t4B17 = 0.0;
+    double t4B17A = 0.0;
+    double t4B18 = 0.0;
+    double t4B20 = 0.0;
+    double t4B22 = 0.0;
+    double t4B22OutsideQuebec = 0.0; // income tax deducted on slips outside province 11
+    double t4B24 = 0.0;
+    double t4B26 = 0.0;
+    double t4B26Prov11 = 0.0;        // pensionable, province 11 without box 16
+    double t4B26Other = 0.0;         // pensionable, every other slip
+    double t4B30 = 0.0;
+    double t4B32ZoneA = 0.0;         // travel in a prescribed zone, by the slip's zone
+    double t4B32ZoneB = 0.0;
+    double t4B38 = 0.0;
+    double t4B39 = 0.0;              // first security-option deduction
+    double t4B41 = 0.0;              // second security-option deduction
+    double t4B42 = 0.0;
+    double t4B43 = 0.0;              // Canadian Forces and police deduction
+    double t4B44 = 0.0;
+    double t4B46 = 0.0;
+    double t4B52 = 0.0;
+    double t4B55 = 0.0;
+    double t4B55Indicator = 0.0;     // slips with the second indicator
+    double t4QuebecTax = 0.0;        // Quebec income tax deducted
+    double t4QuebecTaxedIncome = 0.0; // box 14 + 66 + 67 of slips with Quebec tax
+    double t4B66 = 0.0;
+    double t4B67 = 0.0;
+    double t4B66B67NoB14 = 0.0;      // box 66 + 67 of slips with box 22 and without box 14
+    double t4B71 = 0.0;
+    double t4ExemptCode71 = 0.0;     // other-information amounts by exempt code
+    double t4ExemptCode72 = 0.0;
+    double t4ExemptCode73 = 0.0;
+    double t4B85 = 0.0;              // employee-paid private health premiums
+    double t4B87 = 0.0;
+    double t4B88 = 0.0;
+    double t4B90 = 0.0;
+    double t4B91 = 0.0;
+    double t4B92 = 0.0;
+    // T4F (no slip of its own in this edition; nothing adds to it)
+    double t4fB22 = 0.0;
+
+    // ---- T5 (8), converted amounts
+    double t5B10 = 0.0;              // actual other-than-eligible dividends
+    double t5B11 = 0.0;              // taxable other-than-eligible dividends
+    double t5B12 = 0.0;              // other-than-eligible dividend tax credit
+    double t5B13 = 0.0;              // interest from Canadian sources
+    double t5B14 = 0.0;              // other income from Canadian sources
+    double t5B15 = 0.0;              // foreign income
+    double t5B16 = 0.0;              // foreign tax paid
+    double t5B18 = 0.0;              // capital gains dividends
+    double t5B24 = 0.0;              // actual eligible dividends
+    double t5B25 = 0.0;              // taxable eligible dividends
+    double t5B26 = 0.0;              // eligible dividend tax credit
+    double t5B13Indicated = 0.0;     // box 13 of slips with the indicator set
+    double t5B14Pension = 0.0;       // box 14 of slips with the indicator, person 65 or older
+    double t5B14Other = 0.0;         // box 14 of the other slips
+
+    // ---- T4E (5)
+    double t4eB7 = 0.0;              // set by the last slip with a box 7
+    double t4eNetBenefits = 0.0;     // box 14 - box 18 per slip, not below 0
+    double t4eNetBenefitsB23 = 0.0;  // the same for slips with box 23
+    double t4eB15 = 0.0;
+    double t4eB17 = 0.0;
+    double t4eB18 = 0.0;
+    double t4eB20 = 0.0;
+    double t4eB21 = 0.0;
+    double t4eB22 = 0.0;
+    double t4eB23 = 0.0;
+    double t4eNrTax = 0.0;           // non-resident tax
+    double t4eB30 = 0.0;             // slips without a further repayment
+    double t4eRepaymentOther = 0.0;
+    double t4eB33 = 0.0;
+    double t4eExempt = 0.0;
+    double t4eB37 = 0.0;
+    double t4eB14 = 0.0;             // slips with box 22
+
+    // ---- T4RSP (4)
+    double t4rspB16 = 0.0;           // slips without the deceased-annuitant indicator
+    double t4rspB16Deceased = 0.0;   // slips with it
+    double t4rspB18 = 0.0;
+    double t4rspB20 = 0.0;
+    double t4rspB22 = 0.0;
+    double t4rspB25 = 0.0;
+    double t4rspB26 = 0.0;
+    double t4rspB27 = 0.0;
+    double t4rspB28 = 0.0;           // box 28 of at least 0.009
+    double t4rspB28Negative = 0.0;   // the negated smaller box 28
+    double t4rspB30 = 0.0;
+    double t4rspB34 = 0.0;
+    double t4rspSpousal = 0.0;       // box 20 + 22 + 26 of spousal-plan slips
+
+    // ---- T4A(OAS) (6)
+    double t4aoasB18 = 0.0;
+    double t4aoasB19 = 0.0;
+    double t4aoasB20 = 0.0;
+    double t4aoasB21 = 0.0;
+    double t4aoasB22 = 0.0;
+    double t4aoasB23 = 0.0;
+
+    // ---- T4A(P) (3)
+    double t4apB13 = 0.0;
+    double t4apB14 = 0.0;
+    double t4apB15 = 0.0;
+    double t4apB16 = 0.0;
+    double t4apB17 = 0.0;
+    double t4apB18 = 0.0;
+    double t4apB19 = 0.0;
+    double t4apB20 = 0.0;
+    double t4apB21 = 0.0;
+    double t4apB22 = 0.0;
+    double t4apB23 = 0.0;
+    double t4apExempt = 0.0;         // box 20 of exempt slips
+
+    // ---- T4A (2)
+    double t4aB16 = 0.0;
+    double t4aB18 = 0.0;
+    double t4aB20 = 0.0;
+    double t4aB22 = 0.0;
+    double t4aB24 = 0.0;
+    double t4aB26 = 0.0;
+    double t4aB27 = 0.0;
+    double t4aB28 = 0.0;             // slips without the box 28 indicator
+    double t4aB28Indicator = 0.0;    // slips with it
+    double t4aB30 = 0.0;
+    double t4aB32 = 0.0;             // RPP contributions
+    double t4aB34 = 0.0;
+    double t4aB37 = 0.0;
+    double t4aB40 = 0.0;
+    double t4aB42 = 0.0;
+    double t4aB46 = 0.0;
+    double t4aTaxDeducted = 0.0;     // taxable amounts of slips with tax deducted
+    double t4aB48 = 0.0;
+    double t4aB104Net = 0.0;         // research grants less expenses per slip, not below 0
+    double t4aB105Kind0 = 0.0;       // box 105 by the slip's box 105 kind
+    double t4aB105Kind1 = 0.0;
+    double t4aB105Other = 0.0;
+    double t4aB105Taxable = 0.0;     // other kinds + the kind-0 total above 500
+    double t4aB106 = 0.0;
+    double t4aB107 = 0.0;
+    double t4aB109 = 0.0;
+    double t4aB117 = 0.0;
+    double t4aB118 = 0.0;
+    double t4aB119 = 0.0;
+    double t4aB124 = 0.0;
+    double t4aB125 = 0.0;
+    double t4aB127 = 0.0;
+    double t4aB128 = 0.0;
+    double t4aB131 = 0.0;
+    double t4aB133 = 0.0;
+    double t4aB135 = 0.0;
+    double t4aB197 = 0.0;
+    double t4aB198 = 0.0;
+    double t4aB199 = 0.0;
+    double t4aB200 = 0.0;
+    double t4aB201 = 0.0;
+    double t4aB202 = 0.0;
+    double t4aB203 = 0.0;
+    double t4aB204 = 0.0;
+    double t4aB210 = 0.0;
+    double t4aB211 = 0.0;
+    double t4aExempt = 0.0;          // box 197 + box 203 of exempt slips
+    // The amounts that go into line 10400 and line 11500.
+    double t4aLine10400() const { return t4aB104Net + t4aB107 + t4aB118 + t4aB119 + t4aB127 + t4aB117 + t4aB124 + t4aB210; }
+    double t4aLine11500() const { return t4aB16 + t4aB24 + t4aB133 + t4aB37; }
+
+    // ---- T2202 (25): per session part
+    double t2202Fees[4] = {0.0, 0.0, 0.0, 0.0};
+    double t2202PartTimeMonths[4] = {0.0, 0.0, 0.0, 0.0};
+    double t2202FullTimeMonthsWithFees = 0.0;
+    double t2202FullTimeMonthsWithoutFees = 0.0;
+    double t2202FeesTotal() const { return t2202Fees[0] + t2202Fees[1] + t2202Fees[2] + t2202Fees[3]; }
+    double t2202PartTimeMonthsTotal() const
+    {
+        return t2202PartTimeMonths[0] + t2202PartTimeMonths[1] + t2202PartTimeMonths[2] + t2202PartTimeMonths[3];
+    }
+
+    // ---- T5007 (11)
+    double t5007B10Exempt = 0.0;     // slips with the exempt indicator
+    double t5007B10 = 0.0;           // the other slips
+    double t5007B11 = 0.0;
+    double t5007Prov3Ratio = 1.0;    // the smallest ratio of a province-3 slip
+
+    // ---- T5013 (13): each amount x box 5 / 100
+    double t5013B101 = 0.0;
+    double t5013B104 = 0.0;
+    double t5013B105 = 0.0;
+    double t5013B110 = 0.0;
+    double t5013B113 = 0.0;
+    double t5013B116 = 0.0;
+    double t5013B117 = 0.0;
+    double t5013B118 = 0.0;
+    double t5013B119 = 0.0;
+    double t5013B120 = 0.0;
+    double t5013B121 = 0.0;
+    double t5013B122 = 0.0;
+    double t5013B124 = 0.0;
+    double t5013B125 = 0.0;
+    double t5013B126 = 0.0;
+    double t5013B128 = 0.0;
+    double t5013B129 = 0.0;
+    double t5013B130 = 0.0;
+    double t5013B132 = 0.0;
+    double t5013B134 = 0.0;
+    double t5013B135 = 0.0;
+    double t5013B151 = 0.0;
+    double t5013B171 = 0.0;
+    double t5013B172 = 0.0;
+
+    // ---- T4RIF (7)
+    double t4rifB16First = 0.0;      // first indicator set, or person 65 or older
+    double t4rifB20First = 0.0;
+    double t4rifB16Second = 0.0;     // the other slips
+    double t4rifB20Second = 0.0;
+    double t4rifB18 = 0.0;
+    double t4rifB22First = 0.0;
+    double t4rifB22Second = 0.0;
+    double t4rifB22Negative = 0.0;   // the negated smaller box 22
+    double t4rifB24 = 0.0;
+    double t4rifB26 = 0.0;
+    double t4rifB28First = 0.0;      // box 28 of first-pair slips with box 16
+    double t4rifB28 = 0.0;           // the box-28 total
+
+    // ---- T4PS (14)
+    double t4psB24 = 0.0;
+    double t4psB25 = 0.0;
+    double t4psB26 = 0.0;
+    double t4psB30 = 0.0;
+    double t4psB31 = 0.0;
+    double t4psB32 = 0.0;
+    double t4psB34 = 0.0;            // capital gains
+    double t4psB35 = 0.0;            // other employment income, slips without the indicator
+    double t4psB35Indicator = 0.0;   // slips with it
+    double t4psB37 = 0.0;            // foreign non-business income
+    double t4psB38 = 0.0;
+    double t4psB39 = 0.0;
+    double t4psB40 = 0.0;
+    double t4psB41 = 0.0;
+
+    // ---- T5006 (16)
+    double t5006Net1 = 0.0;          // max(box 10 - box 11, 0)
+    double t5006Net2 = 0.0;          // max(box 12 - box 13, 0)
+    double t5006B14 = 0.0;
+
+    // ---- T4ARCA (15)
+    double t4arcaB12 = 0.0;
+    double t4arcaB14 = 0.0;
+    double t4arcaB16 = 0.0;
+    double t4arcaB18 = 0.0;
+    double t4arcaB20 = 0.0;
+    double t4arcaB22 = 0.0;
+    double t4arcaB24 = 0.0;
+
+    // ---- T1204 (23)
+    int t1204Count = 0;
+    double t1204B82 = 0.0;
+    double t1204B84 = 0.0;
+
+    // ---- Manitoba shelter assistance (21)
+    double mbShelterBenefit = 0.0;
+
+    // ---- PRPP (22)
+    double prppEmployeeCurrentYear = 0.0;
+    double prppEmployeePriorYear = 0.0;
+    double prppEmployerContributions = 0.0;
+    double prppEmployeeExemptCurrentYear = 0.0;
+    double prppEmployeeExemptPriorYear = 0.0;
+
+    // ---- NR4 (24): each amount x the slip's rate
+    double nr4B16 = 0.0;
+    double nr4B17 = 0.0;
+    double nr4B26 = 0.0;
+    double nr4B27 = 0.0;
+
+    // ---- T4FHSA (26)
+    double t4fhsaB18 = 0.0;
+    double t4fhsaB20 = 0.0;
+    double t4fhsaB22 = 0.0;
+    double t4fhsaB24 = 0.0;
+    double t4fhsaB26 = 0.0;          // slips without the indicator
+    double t4fhsaB26Indicator = 0.0; // slips with it
+    double t4fhsaB28 = 0.0;
+    double t4fhsaB30 = 0.0;
+    double t4fhsaB32 = 0.0;
+    double t4fhsaB34 = 0.0;
+    double t4fhsaB36 = 0.0;
+    double t4fhsaB38 = 0.0;
+
+    // ---- flags
+    bool exemptIncome = false;       // Indian Act exempt income (T4, T4A(P), T5007): calls for the T90
+    bool t4AllIndicator2 = true;     // every T4 carries its second indicator
+    bool t5007Prov3 = false;         // a province-3 T5007 with box 11
+    bool t3CapGains1Flag = false;    // box 52 is not zero on some slip
+    bool t3CapGains2Flag = false;    // box 53 is not zero on some slip
+    bool t4CppQppExempt = false;     // some T4 is CPP/QPP exempt
+    bool t4EiExempt = false;
+    bool t4PpipExempt = false;
+    bool t4B24Entered = false;       // some T4 says box 24 was entered
+    bool t4B26Entered = false;
+    bool t4PlacementAgency = false;  // some T4 has employment code 11 (placement agency)
+    bool t4apExemptFlag = false;     // some T4A(P) is exempt
+};

@@ -1,0 +1,340 @@
+// Slip totals: the sums over a person's slips, the forms they call for, and
+// the mandatory-form rule that asks the same question.
+#include <QtTest>
+
+#include "CSlipData_T5007.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "SlipTotals.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5013.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+class TestSlipTotals : public QObject
+{
+    Q_OBJECT
+
+    DependantInfoStruct m_dep;
+
+    template <class T> T *addSlip(IndividualTaxData &p, int code)
+    {
+        ReturnEntry *e = p.insertSlip(code, p.newEntryId(), 0);
+        return static_cast<T *>(e->object);
+    }
+    IndividualTaxData *person()
+    {
+        auto *p = new IndividualTaxData(0, &m_dep);
+        p->setProvinceCode(PROV_NONRESIDENT);
+        return p;
+    }
+
+private slots:
+    void freshRecordDefaults()
+    {
+        SlipTotals t;
+        t.t4B14 = 5;
+        t.t4AllIndicator2 = false;
+        t.t5007Prov3Ratio = 0.25;
+        t.exemptIncome = true;
+        t.t1204Count = 3;
+        t.reset();
+        QCOMPARE(t.t4B14, 0.0);
+        QCOMPARE(t.t5007Prov3Ratio, 1.0);
+        QVERIFY(t.t4AllIndicator2);
+        QVERIFY(!t.exemptIncome);
+        QCOMPARE(t.t1204Count, 0);
+        QCOMPARE(t.t4SlipCount(), 0);
+    }
+
+    void noSlipsLeavesRecordAndSetUntouched()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        SlipTotals t;
+        t.t4B14 = 42.0;   // a caller's leftover: IfAny must not clear or add
+        SlipFormSet forms{7};
+        const int formsBefore = p->forms().size();
+        p->accumulateSlipTotalsIfAny(t, forms);
+        QCOMPARE(t.t4B14, 42.0);
+        QCOMPARE(forms, SlipFormSet{7});
+        QCOMPARE(p->forms().size(), formsBefore);
+    }
+
+    // Province 11, box 14 = 50000, box 16 = 0, box 17 = 2000: counted in the
+    // first counter (no CPP), QPP box 17 calls for RC381; Schedule 8 only
+    // "else", so it is not created.
+    void quebecT4CallsForRc381()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *s = addSlip<TaxData_Slip_T4>(*p, SLIP_T4);
+        s->province = 11;
+        s->B14 = 50000.0;
+        s->B17 = 2000.0;
+        s->B22 = 7000.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t4QppSlipCounter, 1);
+        QCOMPARE(t.t4CppSlipCounter, 0);
+        QCOMPARE(t.t4SlipCount(), 1);
+        QCOMPARE(t.t4CppSlipCount(), 0);
+        QCOMPARE(t.t4B14Prov11, 50000.0);
+        QCOMPARE(t.t4B14Other, 0.0);
+        QCOMPARE(t.t4B22OutsideQuebec, 0.0);   // the only slip is of province 11
+        QVERIFY(!t.t4AllIndicator2);           // no second indicator
+        QVERIFY(forms.count(FORM_RC381));
+        QVERIFY(p->hasForm(FORM_RC381));
+        QVERIFY(!forms.count(FORM_SCH8));
+        QVERIFY(!p->hasForm(FORM_SCH8));
+    }
+
+    // Another province with box 16 = 3000: a CPP slip; Schedule 8-14 is called for.
+    void otherProvinceT4CallsForSchedule8()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *s = addSlip<TaxData_Slip_T4>(*p, SLIP_T4);
+        s->province = 9;
+        s->B14 = 40000.0;
+        s->B16 = 3000.0;
+        s->B22 = 6000.0;
+        s->indicator2 = 1;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t4CppSlipCounter, 1);
+        QCOMPARE(t.t4QppSlipCounter, 0);
+        QCOMPARE(t.t4B14Other, 40000.0);
+        QCOMPARE(t.t4B14Indicator, 40000.0);
+        QCOMPARE(t.t4B22OutsideQuebec, 6000.0);
+        QVERIFY(t.t4AllIndicator2);
+        QVERIFY(forms.count(FORM_SCH8));
+        QVERIFY(p->hasForm(FORM_SCH8));
+        QVERIFY(!forms.count(FORM_RC381));
+    }
+
+    void t4aScholarship_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("b105");
+        QTest::addColumn<double>("taxDeducted");
+        QTest::addColumn<double>("derived");
+        // kind 0: only the part above 500 is taxable: 800 - 500 = 300.
+        QTest::newRow("kind 0, 800") << 0 << 800.0 << 300.0 << 300.0;
+        // exactly 500: nothing above the exemption.
+        QTest::newRow("kind 0, 500") << 0 << 500.0 << 0.0 << 0.0;
+        // kind 1: never taxable.
+        QTest::newRow("kind 1, 800") << 1 << 800.0 << 0.0 << 0.0;
+        // any other kind: all of it.
+        QTest::newRow("kind 2, 800") << 2 << 800.0 << 800.0 << 800.0;
+    }
+    void t4aScholarship()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, b105);
+        QFETCH(double, taxDeducted);
+        QFETCH(double, derived);
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *s = addSlip<TaxData_Slip_T4A>(*p, SLIP_T4A);
+        s->B105Kind = kind;
+        s->B105 = b105;
+        s->B22 = 100.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t4aTaxDeducted, taxDeducted);
+        QCOMPARE(t.t4aB105Taxable, derived);
+    }
+
+    // Without box 22 the slip adds nothing to the tax-deducted total; with its
+    // indicator set and box 16 entered neither.
+    void t4aTaxDeductedNeedsBox22()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *a = addSlip<TaxData_Slip_T4A>(*p, SLIP_T4A);
+        a->B18 = 1000.0;
+        auto *b = addSlip<TaxData_Slip_T4A>(*p, SLIP_T4A);
+        b->B18 = 2000.0;
+        b->B22 = 10.0;
+        b->indicator = 1;
+        b->B16 = 5.0;
+        auto *c = addSlip<TaxData_Slip_T4A>(*p, SLIP_T4A);
+        c->B18 = 400.0;
+        c->B28 = 50.0;
+        c->B22 = 10.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        // only slip c: 400 + 50
+        QCOMPARE(t.t4aTaxDeducted, 450.0);
+        QCOMPARE(t.t4aB18, 3400.0);
+    }
+
+    // Box 5 = 50 (per cent) and box 151 = 1000 adds 1000 x 50 / 100 = 500,
+    // and the capital gain calls for Schedule 3.
+    void t5013ScaledByBox5()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *s = addSlip<TaxData_Slip_T5013>(*p, SLIP_T5013);
+        s->B5 = 50.0;
+        s->B151 = 1000.0;
+        s->B128 = 200.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t5013B151, 500.0);
+        QCOMPARE(t.t5013B128, 100.0);
+        QVERIFY(forms.count(FORM_SCH3));
+        QVERIFY(forms.count(FORM_WS_D1));
+    }
+
+    // Amounts of 0.005 are below the 0.009 test: no form is called for.
+    void tinyTotalsCallForNothing()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *t4 = addSlip<TaxData_Slip_T4>(*p, SLIP_T4);
+        t4->B16 = 0.005;
+        t4->B18 = 0.005;
+        t4->B46 = 0.005;
+        auto *t5 = addSlip<TaxData_Slip_T5>(*p, SLIP_T5);
+        t5->B13 = 0.005;
+        t5->B16 = 0.005;
+        auto *t3 = addSlip<TaxData_Slip_T3>(*p, SLIP_T3);
+        t3->B21 = 0.005;
+        const int formsBefore = p->forms().size();
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QVERIFY(forms.empty());
+        QCOMPARE(p->forms().size(), formsBefore);
+    }
+
+    // T5 amounts in another currency count converted: 100 x 1.25 = 125.
+    void t5ConvertedAtTheSlipRate()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *s = addSlip<TaxData_Slip_T5>(*p, SLIP_T5);
+        s->exchangeRate = 1.25;
+        s->B13 = 100.0;
+        s->B16 = 10.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t5B13, 125.0);
+        QCOMPARE(t.t5B16, 12.5);
+        QVERIFY(forms.count(FORM_WS_D1));
+        QVERIFY(forms.count(FORM_T2209));
+    }
+
+    // The ratio only falls, by at least 0.009, and only for province 3; an
+    // exempt slip goes to the exempt total and calls for the T90.
+    void t5007RatioAndExempt()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *a = addSlip<CSlipData_T5007>(*p, SLIP_T5007);
+        a->province = 3;
+        a->ratio = 0.6;
+        a->B11 = 20.0;
+        auto *b = addSlip<CSlipData_T5007>(*p, SLIP_T5007);
+        b->province = 3;
+        b->ratio = 0.595;   // lower by 0.005 only: kept at 0.6
+        auto *c = addSlip<CSlipData_T5007>(*p, SLIP_T5007);
+        c->province = 4;
+        c->ratio = 0.1;     // not province 3
+        c->indicator = 1;
+        c->B10 = 300.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t5007Prov3Ratio, 0.6);
+        QVERIFY(t.t5007Prov3);
+        QCOMPARE(t.t5007B10Exempt, 300.0);
+        QCOMPARE(t.t5007B10, 0.0);
+        QVERIFY(t.exemptIncome);
+        QVERIFY(forms.count(FORM_T90));
+    }
+
+    // NR4: 1000 x rate 1.3 = 1300; an empty rate counts as 1.
+    void nr4TimesRate()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *a = addSlip<TaxData_Slip_NR4>(*p, SLIP_NR4);
+        a->rate = 1.3;
+        a->B16 = 1000.0;
+        a->B17 = 100.0;
+        auto *b = addSlip<TaxData_Slip_NR4>(*p, SLIP_NR4);
+        b->B16 = 50.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.nr4B16, 1350.0);
+        QCOMPARE(t.nr4B17, 130.0);
+    }
+
+    // Box 16 and 20 go to the first pair when the person is 65 or older (born
+    // 1950: 74 at the end of 2024), else to the second pair.
+    void t4rifByAge_data()
+    {
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::newRow("74") << 1950 << 1000.0 << 0.0;
+        QTest::newRow("44") << 1980 << 0.0 << 1000.0;
+    }
+    void t4rifByAge()
+    {
+        QFETCH(int, birthYear);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *t1 = static_cast<TaxData_T1New *>(p->getForm(FORM_T1, 0, true));
+        t1->birthDate = QDate(birthYear, 6, 1);
+        auto *s = addSlip<TaxData_Slip_T4RIF>(*p, SLIP_T4RIF);
+        s->B16 = 1000.0;
+        s->B22 = -20.0;
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(t.t4rifB16First, first);
+        QCOMPARE(t.t4rifB16Second, second);
+        QCOMPARE(t.t4rifB22Negative, 20.0);   // a box 22 below 0.009 is kept negated
+    }
+
+    // Every T4A(P) slip receives the person's age before it calculates.
+    void t4apReceivesAge()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        auto *t1 = static_cast<TaxData_T1New *>(p->getForm(FORM_T1, 0, true));
+        t1->birthDate = QDate(1950, 6, 1);
+        auto *s = addSlip<TaxData_Slip_T4AP>(*p, SLIP_T4AP);
+        SlipTotals t;
+        SlipFormSet forms;
+        p->accumulateSlipTotals(t, forms);
+        QCOMPARE(int(s->age), t1->GetAge());
+        QVERIFY(s->age > 0);
+    }
+
+    // The mandatory-form rule: the slips call for a type; the foreign tax
+    // credit form only while fewer than two are present.
+    void mandatoryRuleFollowsSlips()
+    {
+        QScopedPointer<IndividualTaxData> p(person());
+        QVERIFY(!p->isMandatoryForm(FORM_T2209));
+        auto *s = addSlip<TaxData_Slip_T5>(*p, SLIP_T5);
+        s->B16 = 40.0;
+        QVERIFY(p->isMandatoryForm(FORM_T2209));
+        // asking created the first one; a second one ends the call
+        QCOMPARE(p->countFormsOfType(FORM_T2209), 1);
+        p->addFormInstance(FORM_T2209);
+        QCOMPARE(p->countFormsOfType(FORM_T2209), 2);
+        QVERIFY(!p->isMandatoryForm(FORM_T2209));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlipTotals)
+#include "tst_slipTotals.moc"

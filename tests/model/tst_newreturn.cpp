@@ -9,6 +9,7 @@
 #include "FormTables.h"
 #include "PriorYearImportOptions.h"
 #include "TaxData_T1159.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 
@@ -176,6 +177,14 @@ private slots:
         // Rows 1 to 5 of the wizard table are created for every return; row 6
         // comes from a provincial manager, which only Ontario has here.
         QCOMPARE(self->wizards().size(), province == PROV_ON ? 6 : 5);
+
+        // The family is recalculated: the summary names this year and the
+        // SIN "046 454 286" is kept as its nine digits "046454286".
+        auto *summary = dynamic_cast<TaxData_T1KSNew *>(self->getForm(FORM_T1KS));
+        QVERIFY(summary);
+        QCOMPARE(QString(summary->taxYear.get()), QStringLiteral("2024"));
+        QCOMPARE(QString(t1->sin.get()), QStringLiteral("046454286"));
+        QCOMPARE(QString(summary->sin.get()), QStringLiteral("046454286"));
 
         // Only self is set up; the shared dependant records are there.
         QVERIFY(self->forms().size() > 0);

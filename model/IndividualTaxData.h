@@ -10,6 +10,10 @@
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
 //   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
+//   IndividualTaxData_slips.cpp    slip totals and the forms they call for
+//   IndividualTaxData_summary.cpp  the T1 summary after the last stage
+//   IndividualTaxData_wizard.cpp   wizard data into the forms and back
+//   IndividualTaxData_selfemployment.cpp  self-employment net income
 //   IndividualTaxData_newreturn.cpp     a new return of this year
 //   IndividualTaxData_carryforward.cpp  a prior-year return carried into this year
 #include <QDate>

@@ -1,0 +1,95 @@
+// The family recalculation of a large coupled return, its growth with the
+// number of slips, and the slip totals pass on its own.
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QApplication>
+
+#include "BwMessages.h"
+#include "CTaxData_Form.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "SlipTotals.h"
+#include "TaxEnums.h"
+
+namespace {
+constexpr unsigned char kEdition = 2;
+
+void fill(IndividualTaxData &p, int forms, int slips)
+{
+    p.setProvinceCode(PROV_NONRESIDENT);
+    p.insertForm(FORM_T1, 0, true, 0, false);
+    p.insertForm(FORM_T1KS, 0, true, 0, false);
+    p.addMandatoryFormsAndWizards(kEdition);
+    const int formTypes[] = {FORM_T776, FORM_T777, FORM_T2042, FORM_T1M};
+    for (int i = 0; i < forms; ++i) {
+        ReturnEntry *e = p.insertForm(formTypes[i % 4], 0, true, 0, false);
+        for (CField *f : e->object->fields())
+            if (f->kind() == CField::KindFloat)
+                f->setValue(QVariant(1000.0 + i));
+    }
+    // Slips of every kind the totals add up.
+    for (int i = 0; i < slips; ++i) {
+        ReturnEntry *e = p.insertSlip(SLIP_CODE_FIRST + i % 9, 0, 0);
+        for (CField *f : e->object->fields())
+            if (f->kind() == CField::KindFloat)
+                f->setValue(QVariant(10.0 + i));
+    }
+}
+
+std::unique_ptr<FamilyTaxData> coupledFamily(int forms, int slips)
+{
+    std::unique_ptr<FamilyTaxData> f(new FamilyTaxData(0));
+    fill(*f->self(), forms, slips);
+    fill(*f->spouse(), forms, slips);
+    f->dependantInfo().AllocData(12);
+    return f;
+}
+
+void BM_RecalculateCoupled(benchmark::State &state)
+{
+    auto family = coupledFamily(int(state.range(0)), int(state.range(1)));
+    family->recalculateFamily(-1, nullptr);   // forms the first pass adds
+    for (auto _ : state)
+        benchmark::DoNotOptimize(family->recalculateFamily(-1, nullptr));
+}
+
+// Growth in slips: 40 forms each, 50 to 800 slips each.
+void BM_RecalculateSlipSweep(benchmark::State &state)
+{
+    auto family = coupledFamily(40, int(state.range(0)));
+    family->recalculateFamily(-1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(family->recalculateFamily(-1, nullptr));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_SlipTotals(benchmark::State &state)
+{
+    auto family = coupledFamily(40, int(state.range(0)));
+    IndividualTaxData &p = *family->self();
+    for (auto _ : state) {
+        SlipTotals totals;
+        SlipFormSet forms;
+        p.accumulateSlipTotals(totals, forms);
+        benchmark::DoNotOptimize(totals.t4B14);
+    }
+    state.SetComplexityN(state.range(0));
+}
+} // namespace
+
+BENCHMARK(BM_RecalculateCoupled)->Args({40, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateSlipSweep)->RangeMultiplier(2)->Range(50, 800)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipTotals)->RangeMultiplier(2)->Range(50, 800)->Complexity()->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CNonInteractiveMessageHook quiet;
+    setMessageHook(&quiet);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setMessageHook(nullptr);
+    return 0;
+}

@@ -11,9 +11,11 @@
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 
+class DataNewReturnBasic;
 class MyDataStream;
 class QComboBox;
 struct ValidationMsgGroup;
+struct PriorYearImportOptions;
 class TaxData_T1New;
 
 // Seam of the recalculation driver: when one is installed the driver runs
@@ -108,6 +110,25 @@ public:
     int syncCoupledStage(int stage);
     // Installs (or, with null, removes) the seam for every family.
     static void setRecalcSeam(RecalcSeam *seam);
+
+    // ---- sharing between the spouses, on the current person and its partner;
+    //      bodies in FamilyTaxData_share.cpp.  Forms pair by type (a Selected
+    //      Financial Data form gets a new partner copy each time), slips by id.
+    bool isFormShared(CTaxData_Form *form) const;
+    bool isSlipShared(CTaxData_Form *slip) const;
+    void shareForm(CTaxData_Form *form, int partnerId);
+    void shareSlip(CTaxData_Form *slip, int partnerId);
+    bool unshareForm(CTaxData_Form *form);
+    bool unshareSlip(CTaxData_Form *slip);
+    bool syncMailingAddress();
+    int applyPreparerInfo();
+    int syncChildCareForms();
+
+    // ---- a new family from the wizard's answers, a prior-year family carried
+    //      into this year (FamilyTaxData_newreturn.cpp, FamilyTaxData_carryforward.cpp)
+    void createFromNewReturnWizard(const DataNewReturnBasic &answers);
+    // The caller recalculates afterwards; the result is always 0.
+    int carryForwardPriorYear(const PriorYearImportOptions &options);
 
     // ---- balance and status texts
     void balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const;

@@ -18,6 +18,8 @@
 //   IndividualTaxData_summary.cpp  the T1 summary after the last stage
 //   IndividualTaxData_wizard.cpp   wizard data into the forms and back
 //   IndividualTaxData_selfemployment.cpp  self-employment net income
+//   IndividualTaxData_newreturn.cpp     a new return of this year
+//   IndividualTaxData_carryforward.cpp  a prior-year return carried into this year
 #include <QDate>
 #include <QList>
 
@@ -30,6 +32,7 @@
 class CTaxData_Form;
 class MyDataStream;
 class DependantInfoStruct;
+struct PriorYearImportOptions;
 class TaxData_T1New;
 class TaxData_T1159;
 class TaxData_TaxNote;
@@ -252,6 +255,18 @@ public:
     void initSpouseAmount();
     int pensionableMonthsTo70(int excludedMonths);
     int pensionableMonthsFrom18(int excludedMonths);
+
+    // ---- a new return of this year, a prior-year return carried into it
+    //      (IndividualTaxData_newreturn.cpp, IndividualTaxData_carryforward.cpp)
+    // Province 15 gets only its T1159; any other the mandatory forms, the
+    // identity in the T1 (the spouse's only for married or common-law), the
+    // wizard data and the provincial set-up.  The flag is not used.
+    void initNewReturn(int province, const CString &givenText, const CString &familyText,
+                       const CString &sinText, const QDate &birth, int marital,
+                       const CString &spouseGivenText, const CString &spouseFamilyText,
+                       const CString &spouseSinText, const QDate &spouseBirth, int flag);
+    // Converts the person in place; no recalculation.
+    void carryForwardPriorYear(const PriorYearImportOptions &options);
 
     // ---- slip totals
     // Calculates every slip, adds its amounts into the cleared record and

@@ -228,6 +228,8 @@ constexpr double kClergyRemunerationShare = 1.0 / 3.0;
 
 // Tax on split income is taxed at the top federal rate.
 constexpr double kTosiRate = 0.33;
+// Moving expenses of the prior year carried into the T1: only an amount below this.
+constexpr double kMovingCarryForwardLimit = 20000.0;
 
 // ---- recalculation driver, slip totals and the summary estimates
 // Scholarships of box-105 kind 0 are exempt up to this total.

@@ -12,6 +12,8 @@ public:
 
     CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};
     CStringField familyName{this, "familyName", nullptr, "Last name", 0, FF_KEEP_CF};
+    CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_KEEP_CF};
+    CDateField birthDate{this, "birthDate", nullptr, "Date of birth", 0, FF_KEEP_CF};
     CStringField identText{this, "identText", nullptr, "Non-resident account number", 0, FF_KEEP_CF};
     CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_KEEP_CF};
     CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_KEEP_CF};

@@ -2,12 +2,37 @@
 #include "CFieldList.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "FieldBytes.h"
 
 namespace {
-CString fromC(const char *s) { return s ? CString(s) : CString(); }
+// Keys, line codes and labels are literals of the form classes: every
+// object of a class names the same texts, so each is converted once per
+// thread and shared after that.  The bytes are compared as well, so a
+// pointer reused for another text is converted afresh.
+CString fromC(const char *s)
+{
+    if (!s)
+        return CString();
+    struct Known {
+        std::string bytes;
+        CString text;
+    };
+    thread_local std::unordered_map<const char *, Known> known;
+    auto it = known.find(s);
+    if (it != known.end() && it->second.bytes == s)
+        return it->second.text;
+    Known k{std::string(s), CString(s)};
+    CString text = k.text;
+    known[s] = std::move(k);
+    return text;
+}
 
 // A QVariant that says "no value" converts to a value of the kind only when
 // it can; these keep the conversions in one place.
@@ -155,6 +180,25 @@ CField::~CField()
         m_owner->removeField(this);
 }
 
+void CField::appendValueBytes(QByteArray &out) const
+{
+    QByteArray value;
+    {
+        QDataStream vs(&value, QIODevice::WriteOnly);
+        fieldbytes::pin(vs);
+        writeValue(vs);
+    }
+    out += value;
+}
+
+CField::BytesRead CField::readValueBytes(const char *data, int size)
+{
+    const QByteArray value = QByteArray::fromRawData(data, size);
+    QDataStream vs(value);
+    fieldbytes::pin(vs);
+    return readValue(vs) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CStringField
 
 int CStringField::s_largeVersion = 0;
@@ -192,6 +236,18 @@ bool CStringField::readValue(QDataStream &in)
     QString s;
     in >> s;
     return keepIfRead(in, m_value, CString(s));
+}
+
+void CStringField::appendValueBytes(QByteArray &out) const { fieldbytes::putString(out, m_value); }
+
+CField::BytesRead CStringField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    QString v;
+    if (!c.string(v))
+        return BytesBadValue;
+    m_value = v;
+    return BytesOk;
 }
 
 // ---------------------------------------------------------------- CFloatField
@@ -241,6 +297,14 @@ bool CFloatField::readValue(QDataStream &in)
 {
     const double d = readDouble(in);
     return keepIfRead(in, m_value, d);
+}
+
+void CFloatField::appendValueBytes(QByteArray &out) const { fieldbytes::putDouble(out, m_value); }
+
+CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.f64(m_value) ? BytesOk : BytesBadValue;
 }
 
 // ---------------------------------------------------------------- CIntField
@@ -293,6 +357,14 @@ bool CIntField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
+void CIntField::appendValueBytes(QByteArray &out) const { fieldbytes::put32(out, quint32(m_value)); }
+
+CField::BytesRead CIntField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.i32(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CBoolField
 
 CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label,
@@ -337,6 +409,14 @@ bool CBoolField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
+void CBoolField::appendValueBytes(QByteArray &out) const { fieldbytes::put32(out, quint32(m_value)); }
+
+CField::BytesRead CBoolField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.i32(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CDateField
 
 CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label,
@@ -361,6 +441,14 @@ bool CDateField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
+void CDateField::appendValueBytes(QByteArray &out) const { fieldbytes::putDate(out, m_value); }
+
+CField::BytesRead CDateField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.date(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CDateTimeField
 
 CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line,
@@ -378,6 +466,18 @@ bool CDateTimeField::readValue(QDataStream &in)
 {
     QDateTime d;
     return readDateTime(in, d) && keepIfRead(in, m_value, d);
+}
+
+void CDateTimeField::appendValueBytes(QByteArray &out) const { fieldbytes::putDateTime(out, m_value); }
+
+CField::BytesRead CDateTimeField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    QDateTime d;
+    if (!c.dateTime(d))
+        return BytesBadValue;
+    m_value = d;
+    return BytesOk;
 }
 
 // ---------------------------------------------------------------- CTableField
@@ -673,8 +773,10 @@ bool CTableField::readValue(QDataStream &in)
     in >> nrows;
     const qint64 rest = in.device() ? in.device()->bytesAvailable() : 0;
     // Every row takes at least one byte per column (four in practice).
+    // A table is always written with its own columns: rows without any
+    // column are damage, refused before anything is allocated for them.
     if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest)
-        || (ncol == 0 && nrows > 100000))
+        || (ncol == 0 && nrows > 0))
         return false;
     setRowCount(int(nrows));
     for (quint32 r = 0; r < nrows; ++r) {
@@ -689,4 +791,89 @@ bool CTableField::readValue(QDataStream &in)
         }
     }
     return true;
+}
+
+void CTableField::appendValueBytes(QByteArray &out) const
+{
+    using namespace fieldbytes;
+    put32(out, quint32(m_columns.size()));
+    for (const Col &c : m_columns) {
+        putString(out, c.key);
+        out.append(char(quint8(c.kind)));
+    }
+    put32(out, quint32(m_rows.size()));
+    for (const auto &r : m_rows) {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const QVariant &v = r[c];
+            switch (m_columns[c].kind) {
+            case KindString: putString(out, v.toString()); break;
+            case KindFloat: putDouble(out, v.toDouble()); break;
+            case KindInt: put32(out, quint32(qint32(v.toInt()))); break;
+            case KindBool: put32(out, v.toBool() ? 1u : 0u); break;
+            case KindDate: putDate(out, v.toDate()); break;
+            case KindDateTime: putDateTime(out, v.toDateTime()); break;
+            default: break;
+            }
+        }
+    }
+}
+
+// The byte form of readValue: the same checks in the same order.
+CField::BytesRead CTableField::readValueBytes(const char *data, int size)
+{
+    using namespace fieldbytes;
+    m_rows.clear();
+    Cursor in(data, size);
+    quint32 ncol = 0;
+    if (!in.u32(ncol) || qint64(ncol) * 5 > in.left())
+        return BytesBadValue;
+    struct InCol { int own; CField::Kind kind; };
+    QVector<InCol> cols;
+    cols.reserve(int(ncol));
+    for (quint32 i = 0; i < ncol; ++i) {
+        QString key;
+        quint8 k = 0;
+        if (!in.string(key) || !in.u8(k) || !isCellKind(k))
+            return BytesBadValue;
+        int own = columnIndex(key);
+        if (own >= 0 && m_columns[own].kind != CField::Kind(k))
+            own = -1;
+        cols.append(InCol{own, CField::Kind(k)});
+    }
+    quint32 nrows = 0;
+    if (!in.u32(nrows))
+        return BytesBadValue;
+    if (ncol == 0)
+        return nrows == 0 ? BytesOk : BytesDamaged;
+    if (qint64(nrows) * ncol > in.left())
+        return BytesBadValue;
+    setRowCount(int(nrows));
+    for (quint32 r = 0; r < nrows; ++r) {
+        for (const InCol &c : cols) {
+            QVariant v;
+            bool ok = true;
+            switch (c.kind) {
+            case KindString: { QString t; ok = in.string(t); v = t; break; }
+            case KindFloat: { double d = 0; ok = in.f64(d); v = d; break; }
+            case KindInt: { qint32 i = 0; ok = in.i32(i); v = int(i); break; }
+            case KindBool: { qint32 i = 0; ok = in.i32(i); v = i != 0; break; }
+            case KindDate: { QDate d; ok = in.date(d); v = d; break; }
+            case KindDateTime: {
+                // Out of range reads as no date, as in the stream reader.
+                QDateTime d;
+                ok = in.dateTime(d, true);
+                v = d;
+                break;
+            }
+            default: ok = false; break;
+            }
+            if (!ok) {
+                m_rows.clear();
+                return BytesBadValue;
+            }
+            if (c.own >= 0)
+                m_rows[int(r)][c.own] = v;
+        }
+    }
+    return BytesOk;
 }

@@ -91,6 +91,17 @@ public:
     // left at its default.
     virtual bool readValue(QDataStream &in) = 0;
 
+    // The same encoding straight on bytes, big-endian as MyDataStream writes
+    // it; the record reader and writer use these rather than a stream per
+    // value.  The defaults go through writeValue / readValue.
+    enum BytesRead {
+        BytesBadValue = 0,    // not a value of this kind: the field keeps its default
+        BytesOk = 1,
+        BytesDamaged = -1     // no writer makes such a value: the whole record is damaged
+    };
+    virtual void appendValueBytes(QByteArray &out) const;
+    virtual BytesRead readValueBytes(const char *data, int size);
+
 protected:
     friend class CFieldList;
     CFieldList *m_owner = nullptr;
@@ -178,6 +189,8 @@ public:
     bool setText(const QString &t) override { m_value = t; return true; }
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 private:
     int m_width = 0;
@@ -213,6 +226,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -237,6 +252,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -261,6 +278,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -286,6 +305,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -308,6 +329,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -356,6 +379,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(QByteArray &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
     static QVariant defaultOf(CField::Kind k);
     static QVariant convertTo(CField::Kind k, const QVariant &v);

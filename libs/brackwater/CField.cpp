@@ -6,8 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "FieldBytes.h"
 
@@ -16,22 +15,60 @@ namespace {
 // object of a class names the same texts, so each is converted once per
 // thread and shared after that.  The bytes are compared as well, so a
 // pointer reused for another text is converted afresh.
+size_t slotOf(const char *p)
+{
+    return size_t((quint64(quintptr(p)) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
 CString fromC(const char *s)
 {
     if (!s)
         return CString();
+    // Open addressing on the pointer; the copy of the bytes tells a pointer
+    // reused for another text.
     struct Known {
-        std::string bytes;
+        const char *ptr = nullptr;
+        QByteArray bytes;
         CString text;
     };
-    thread_local std::unordered_map<const char *, Known> known;
-    auto it = known.find(s);
-    if (it != known.end() && it->second.bytes == s)
-        return it->second.text;
-    Known k{std::string(s), CString(s)};
-    CString text = k.text;
-    known[s] = std::move(k);
-    return text;
+    struct Table {
+        std::vector<Known> cells = std::vector<Known>(1024);
+        size_t used = 0;
+    };
+    thread_local Table table;
+    for (;;) {
+        const size_t mask = table.cells.size() - 1;
+        size_t i = slotOf(s) & mask;
+        while (table.cells[i].ptr && table.cells[i].ptr != s)
+            i = (i + 1) & mask;
+        Known &k = table.cells[i];
+        if (k.ptr == s) {
+            if (std::strcmp(k.bytes.constData(), s) != 0) {
+                k.bytes = QByteArray(s);
+                k.text = CString(k.bytes);
+            }
+            return k.text;
+        }
+        if (2 * (table.used + 1) <= table.cells.size()) {
+            k.ptr = s;
+            k.bytes = QByteArray(s);
+            k.text = CString(k.bytes);
+            ++table.used;
+            return k.text;
+        }
+        // Half full: grow and place everything again.
+        std::vector<Known> old(table.cells.size() * 2);
+        old.swap(table.cells);
+        const size_t bigMask = table.cells.size() - 1;
+        for (Known &o : old) {
+            if (!o.ptr)
+                continue;
+            size_t j = slotOf(o.ptr) & bigMask;
+            while (table.cells[j].ptr)
+                j = (j + 1) & bigMask;
+            table.cells[j] = std::move(o);
+        }
+    }
 }
 
 // A QVariant that says "no value" converts to a value of the kind only when
@@ -168,10 +205,25 @@ bool readDateTime(QDataStream &in, QDateTime &d)
 
 CField::CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
                quint32 flags)
-    : m_key(fromC(key)), m_line(fromC(line)), m_label(fromC(label)), m_page(page), m_flags(flags)
+    : m_key(fromC(key)), m_lineText(line), m_labelText(label), m_page(page), m_flags(flags)
 {
     if (owner)
         owner->addField(this);
+}
+
+CString CField::line() const
+{
+    return fromC(m_lineText);
+}
+
+CString CField::label() const
+{
+    return m_labelSet ? m_label : fromC(m_labelText);
+}
+
+int CField::netfileLine() const
+{
+    return line().toInt();
 }
 
 CField::~CField()
@@ -180,7 +232,7 @@ CField::~CField()
         m_owner->removeField(this);
 }
 
-void CField::appendValueBytes(QByteArray &out) const
+void CField::appendValueBytes(fieldbytes::Sink &out) const
 {
     QByteArray value;
     {
@@ -188,7 +240,7 @@ void CField::appendValueBytes(QByteArray &out) const
         fieldbytes::pin(vs);
         writeValue(vs);
     }
-    out += value;
+    out.append(value.constData(), value.size());
 }
 
 CField::BytesRead CField::readValueBytes(const char *data, int size)
@@ -238,7 +290,7 @@ bool CStringField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, CString(s));
 }
 
-void CStringField::appendValueBytes(QByteArray &out) const { fieldbytes::putString(out, m_value); }
+void CStringField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putString(out, m_value); }
 
 CField::BytesRead CStringField::readValueBytes(const char *data, int size)
 {
@@ -299,7 +351,7 @@ bool CFloatField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
-void CFloatField::appendValueBytes(QByteArray &out) const { fieldbytes::putDouble(out, m_value); }
+void CFloatField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDouble(out, m_value); }
 
 CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
 {
@@ -357,7 +409,7 @@ bool CIntField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
-void CIntField::appendValueBytes(QByteArray &out) const { fieldbytes::put32(out, quint32(m_value)); }
+void CIntField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
 
 CField::BytesRead CIntField::readValueBytes(const char *data, int size)
 {
@@ -409,7 +461,7 @@ bool CBoolField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
-void CBoolField::appendValueBytes(QByteArray &out) const { fieldbytes::put32(out, quint32(m_value)); }
+void CBoolField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
 
 CField::BytesRead CBoolField::readValueBytes(const char *data, int size)
 {
@@ -441,7 +493,7 @@ bool CDateField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
-void CDateField::appendValueBytes(QByteArray &out) const { fieldbytes::putDate(out, m_value); }
+void CDateField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDate(out, m_value); }
 
 CField::BytesRead CDateField::readValueBytes(const char *data, int size)
 {
@@ -468,7 +520,7 @@ bool CDateTimeField::readValue(QDataStream &in)
     return readDateTime(in, d) && keepIfRead(in, m_value, d);
 }
 
-void CDateTimeField::appendValueBytes(QByteArray &out) const { fieldbytes::putDateTime(out, m_value); }
+void CDateTimeField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDateTime(out, m_value); }
 
 CField::BytesRead CDateTimeField::readValueBytes(const char *data, int size)
 {
@@ -793,13 +845,13 @@ bool CTableField::readValue(QDataStream &in)
     return true;
 }
 
-void CTableField::appendValueBytes(QByteArray &out) const
+void CTableField::appendValueBytes(fieldbytes::Sink &out) const
 {
     using namespace fieldbytes;
     put32(out, quint32(m_columns.size()));
     for (const Col &c : m_columns) {
         putString(out, c.key);
-        out.append(char(quint8(c.kind)));
+        put8(out, quint8(c.kind));
     }
     put32(out, quint32(m_rows.size()));
     for (const auto &r : m_rows) {

@@ -141,23 +141,24 @@ void CFieldList::writeKeyedValues(QDataStream &out, quint32 skipFlags) const
 void CFieldList::appendKeyedValues(QByteArray &buf, quint32 skipFlags) const
 {
     using namespace fieldbytes;
-    const int countAt = buf.size();
-    put32(buf, 0);
+    Sink out(buf);
+    const int countAt = out.size();
+    put32(out, 0);
     quint32 n = 0;
     for (const CField *f : m_fields) {
         if ((f->flags() & skipFlags) || f->key().isEmpty())
             continue;
         ++n;
-        putString(buf, f->key());
-        buf.append(char(quint8(f->kind())));
-        const int lengthAt = buf.size();
-        put32(buf, 0);
-        f->appendValueBytes(buf);
-        const int length = buf.size() - lengthAt - 4;
+        putString(out, f->key());
+        put8(out, quint8(f->kind()));
+        const int lengthAt = out.size();
+        put32(out, 0);
+        f->appendValueBytes(out);
+        const int length = out.size() - lengthAt - 4;
         // An empty value goes as a null byte array, as the stream wrote it.
-        qToBigEndian(length > 0 ? quint32(length) : kNullLength, buf.data() + lengthAt);
+        qToBigEndian(length > 0 ? quint32(length) : kNullLength, out.at(lengthAt));
     }
-    qToBigEndian(n, buf.data() + countAt);
+    qToBigEndian(n, out.at(countAt));
 }
 
 void CFieldList::writeKeyedValuesStream(QDataStream &out, quint32 skipFlags) const

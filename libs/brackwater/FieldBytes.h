@@ -28,21 +28,65 @@ constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
 constexpr quint32 kNullLength = 0xffffffffu;
 constexpr int kMsecsPerDay = 86400000;
 
-inline void put32(QByteArray &out, quint32 v)
+// Appends to a byte array through a raw pointer: the array grows by
+// doubling and is cut to the bytes written when the sink goes away.
+class Sink
 {
-    char b[4];
-    qToBigEndian(v, b);
-    out.append(b, 4);
+public:
+    explicit Sink(QByteArray &out) : m_out(out), m_size(out.size()), m_cap(out.size())
+    {
+        m_data = m_out.data();
+    }
+    ~Sink() { m_out.resize(m_size); }
+    Sink(const Sink &) = delete;
+    Sink &operator=(const Sink &) = delete;
+
+    // Room for n more bytes, to be filled by the caller.
+    char *grab(int n)
+    {
+        if (m_size + n > m_cap)
+            grow(n);
+        char *p = m_data + m_size;
+        m_size += n;
+        return p;
+    }
+    void append(const char *data, int n)
+    {
+        if (n > 0)
+            std::memcpy(grab(n), data, size_t(n));
+    }
+    int size() const { return m_size; }
+    char *at(int pos) { return m_data + pos; }
+
+private:
+    void grow(int n)
+    {
+        m_cap = qMax(2 * m_cap, m_size + n + 4096);
+        m_out.resize(m_cap);
+        m_data = m_out.data();
+    }
+    QByteArray &m_out;
+    char *m_data = nullptr;
+    int m_size;
+    int m_cap;
+};
+
+inline void put8(Sink &out, quint8 v)
+{
+    *out.grab(1) = char(v);
 }
 
-inline void put64(QByteArray &out, quint64 v)
+inline void put32(Sink &out, quint32 v)
 {
-    char b[8];
-    qToBigEndian(v, b);
-    out.append(b, 8);
+    qToBigEndian(v, out.grab(4));
 }
 
-inline void putDouble(QByteArray &out, double d)
+inline void put64(Sink &out, quint64 v)
+{
+    qToBigEndian(v, out.grab(8));
+}
+
+inline void putDouble(Sink &out, double d)
 {
     quint64 bits;
     std::memcpy(&bits, &d, sizeof bits);
@@ -50,7 +94,7 @@ inline void putDouble(QByteArray &out, double d)
 }
 
 // As QDataStream writes a QString: byte length (or the null mark), UTF-16.
-inline void putString(QByteArray &out, const QString &s)
+inline void putString(Sink &out, const QString &s)
 {
     if (s.isNull()) {
         put32(out, kNullLength);
@@ -58,17 +102,20 @@ inline void putString(QByteArray &out, const QString &s)
     }
     const int n = s.size();
     put32(out, quint32(n) * 2);
-    const int at = out.size();
-    out.resize(at + 2 * n);
-    qToBigEndian<quint16>(s.utf16(), n, out.data() + at);
+    char *p = out.grab(2 * n);
+    const ushort *u = s.utf16();
+    for (int i = 0; i < n; ++i) {
+        p[2 * i] = char(u[i] >> 8);
+        p[2 * i + 1] = char(u[i] & 0xff);
+    }
 }
 
-inline void putDate(QByteArray &out, const QDate &d)
+inline void putDate(Sink &out, const QDate &d)
 {
     put64(out, quint64(d.isValid() ? qint64(d.toJulianDay()) : kNoDay));
 }
 
-inline void putDateTime(QByteArray &out, const QDateTime &d)
+inline void putDateTime(Sink &out, const QDateTime &d)
 {
     if (d.isValid()) {
         put64(out, quint64(qint64(d.date().toJulianDay())));

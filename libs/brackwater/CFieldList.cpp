@@ -42,11 +42,20 @@ void CFieldList::addField(CField *f)
     if (f->m_owner)
         f->m_owner->removeField(f);
     f->m_owner = this;
+    // Forms hold dozens of fields: skip the first few regrowths.
+    if (m_fields.isEmpty())
+        m_fields.reserve(32);
     m_fields.append(f);
 }
 
 void CFieldList::removeField(CField *f)
 {
+    // Members go in reverse order of construction: the last one first.
+    if (!m_fields.isEmpty() && m_fields.constLast() == f) {
+        m_fields.removeLast();
+        f->m_owner = nullptr;
+        return;
+    }
     const int i = m_fields.lastIndexOf(f);
     if (i >= 0) {
         m_fields.remove(i);

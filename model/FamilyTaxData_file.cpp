@@ -131,8 +131,14 @@ int FamilyTaxData::serializeSettings(unsigned char editionCode, MyDataStream &ar
     Q_UNUSED(editionCode)
     CPersonalSettings &s = m_settings;
     if (ar.IsStoring()) {
-        ar << qint32(1) << qint32(1) << qint32(1) << qint32(s.who) << qint32(s.selfKind)
-           << qint32(s.spouseKind) << qint32(s.selfKey) << qint32(s.spouseKey);
+        // Never write what the reader would call damage: a selection it
+        // does not know is stored as "nothing selected", an unknown person
+        // as self.
+        const bool selfOk = selectionWellFormed(s.selfKind, s.selfKey);
+        const bool spouseOk = selectionWellFormed(s.spouseKind, s.spouseKey);
+        ar << qint32(1) << qint32(1) << qint32(1) << qint32(s.who == 1 ? 1 : 0)
+           << qint32(selfOk ? s.selfKind : kSelNone) << qint32(spouseOk ? s.spouseKind : kSelNone)
+           << qint32(selfOk ? s.selfKey : 0) << qint32(spouseOk ? s.spouseKey : 0);
         return ar.ok() ? RETFILE_OK : RETFILE_DAMAGED;
     }
     qint32 ignored = 0, v[5] = {};

@@ -173,6 +173,7 @@ private slots:
     void wellFormedShapesStillRead_data();
     void wellFormedShapesStillRead();
     void zeroColumnTableRefusedBeforeAllocating();
+    void writerNeverWritesUnknownSelections();
     void savedFileRoundTripsFromDisk();
     void saveCutNearTheEndKeepsTheOldFile();
     void writeFuzzSeeds();
@@ -243,6 +244,26 @@ void TestReturnFileDamage::zeroColumnTableRefusedBeforeAllocating()
     QDataStream in(value);
     QVERIFY(!t.readValue(in));
     QCOMPARE(t.rowCount(), 0);
+}
+
+// A selection the reader would refuse is written as "nothing selected"
+// (kind -1, key 0) and an unknown person as self (0), so a save always reads back.
+void TestReturnFileDamage::writerNeverWritesUnknownSelections()
+{
+    MessageRecorder rec;
+    auto family = coupledFamily();
+    family->settings().who = 7;
+    family->settings().selfKind = 2;
+    family->settings().selfKey = 40;
+    family->settings().spouseKind = 99;
+    family->settings().spouseKey = 5;
+    FamilyTaxData back(0);
+    QCOMPARE(readResult(writeBytes(*family), &back), 0);
+    QCOMPARE(back.settings().who, 0);
+    QCOMPARE(back.settings().selfKind, -1);
+    QCOMPARE(back.settings().selfKey, 0);
+    QCOMPARE(back.settings().spouseKind, -1);
+    QCOMPARE(back.settings().spouseKey, 0);
 }
 
 void TestReturnFileDamage::savedFileRoundTripsFromDisk()

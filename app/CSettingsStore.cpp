@@ -47,6 +47,76 @@ void CSettingsStore::placeWindow(int &leftX, int &leftY, int &width, int &height
     }
 }
 
+QStringList CSettingsStore::passwordRows()
+{
+    return QStringList{efilePasswordRow(false), efilePasswordRow(true), QStringLiteral("InkvaultPswd")}
+           + servicePasswordRows();
+}
+
+QStringList CSettingsStore::servicePasswordRows()
+{
+    return {QStringLiteral("TDDPasswordA"), QStringLiteral("TDDPasswordB"), QStringLiteral("TDDTestPasswordA"),
+            QStringLiteral("TDDTestPasswordB")};
+}
+
+int CSettingsStore::sealPlainPasswordRows(CSqliteDBManager &db)
+{
+    int rewritten = 0;
+    for (const QString &row : passwordRows()) {
+        QVector<QPair<int, QString>> rows;
+        if (db.listConfigRows(row, rows) != 0 || rows.isEmpty())
+            continue;
+        bool plainSeen = false;
+        for (const auto &r : rows)
+            if (!r.second.trimmed().isEmpty() && !ProtectedValue::isProtected(r.second.trimmed()))
+                plainSeen = true;
+        if (!plainSeen)
+            continue;
+        // The newest row is the one every reader takes: keep its value, sealed.
+        const QString newest = rows.first().second.trimmed();
+        QString kept = newest;
+        if (!newest.isEmpty() && !ProtectedValue::isProtected(newest)
+            && !ProtectedValue::protect(newest, row, kept)) {
+            // Without a key nothing can be sealed; at least the older clear
+            // values go.
+            qWarning("%s: no usable key, the stored value could not be protected", qPrintable(row));
+            kept = newest;
+        }
+        if (db.replaceConfigRows(row, kept) == 0)
+            ++rewritten;
+    }
+    return rewritten;
+}
+
+void CSettingsStore::takeServicePassword(CSqliteDBManager &db, const QString &row, CString &member,
+                                         const std::function<void(const QString &)> &log)
+{
+    const QString fromFile = member.trimmed();
+    if (fromFile.isEmpty()) {
+        loadPassword(db, row, member);
+        return;
+    }
+    // Still named in gr_path.ini: that value is the installation's current
+    // one.  Seal it into the row unless the row already holds it.
+    QString stored, plain;
+    const bool same = db.getConfigString(row, stored, kNoPath) > 0 && ProtectedValue::isProtected(stored)
+                      && ProtectedValue::unprotect(stored, row, plain) == ProtectedValue::Ok
+                      && plain == fromFile;
+    QString sealed;
+    if (!same) {
+        if (!ProtectedValue::protect(fromFile, row, sealed) || db.replaceConfigRows(row, sealed) != 0) {
+            if (log)
+                log(QStringLiteral("%1 could not be stored protected; it is used from gr_path.ini for this run")
+                        .arg(row));
+            return;
+        }
+        m_unreadableRows.remove(row);
+    }
+    if (log)
+        log(QStringLiteral("%1 is kept protected in the settings; the key can now be removed from gr_path.ini")
+                .arg(row));
+}
+
 void CSettingsStore::loadPassword(CSqliteDBManager &db, const QString &row, CString &member)
 {
     QString stored;

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -19,6 +21,25 @@ public:
     // Row names of the EFILE number and password for the testing mode.
     static QString efileNumRow(bool testingMode);
     static QString efilePasswordRow(bool testingMode);
+
+    // Rows that hold a password, sealed per user: the preparer's and
+    // Inkvault's, and the agency service passwords of both sets.
+    static QStringList passwordRows();
+    static QStringList servicePasswordRows();
+
+    // A row of a password name still holding clear text (an earlier
+    // version's) makes every row of that name one sealed row holding what
+    // the newest row held; the name's value as read does not change.  Run
+    // for every password name whatever the testing mode.  Answers the
+    // number of names rewritten.
+    int sealPlainPasswordRows(CSqliteDBManager &db);
+
+    // The agency service passwords, read from their sealed rows into the
+    // members of the same names.  A value gr_path.ini still gives (already
+    // in the member) is taken into the sealed row; `log` is then told, without
+    // the value, that the key can be removed from the file.
+    template <class S>
+    int loadServicePasswords(S &s, CSqliteDBManager &db, const std::function<void(const QString &)> &log);
 
     // Loads every row.  `screenArea` is the union of all screens and
     // `primaryScreen` the primary screen's rectangle; the two last-used
@@ -62,6 +83,8 @@ private:
     static void preferenceRows(S &s, bool testingMode, CString *lastOpenPath,
                                CString *lastImportPath, Visit &&visit);
     void loadPassword(CSqliteDBManager &db, const QString &row, CString &member);
+    void takeServicePassword(CSqliteDBManager &db, const QString &row, CString &member,
+                             const std::function<void(const QString &)> &log);
     void savePassword(CSqliteDBManager &db, const QString &row, const CString &member);
 
     // Password rows that held a sealed value the key could not open; they
@@ -70,9 +93,22 @@ private:
 };
 
 template <class S>
+int CSettingsStore::loadServicePasswords(S &s, CSqliteDBManager &db,
+                                         const std::function<void(const QString &)> &log)
+{
+    sealPlainPasswordRows(db);
+    const QStringList rows = servicePasswordRows();
+    CString *members[] = {&s.TDDPasswordA, &s.TDDPasswordB, &s.TDDTestPasswordA, &s.TDDTestPasswordB};
+    for (int i = 0; i < rows.size(); ++i)
+        takeServicePassword(db, rows[i], *members[i], log);
+    return 0;
+}
+
+template <class S>
 int CSettingsStore::load(S &s, CSqliteDBManager &db, bool testingMode, const QRect &screenArea,
                          const QRect &primaryScreen, QString &lastOpenPath, QString &lastImportPath)
 {
+    sealPlainPasswordRows(db);
     db.getConfigString(QStringLiteral("LeftPaneSize"), s.LeftPaneSize, kNoPath);
 
     // Only a full "#rrggbb" colour is taken; short forms and names are ignored.

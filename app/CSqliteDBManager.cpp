@@ -4,6 +4,7 @@
 #include "BwUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -13,6 +14,9 @@
 #include <QVector>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -20,6 +24,23 @@ namespace {
 QSqlDatabase defaultDb()
 {
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+// Creates the file owner-only when it is missing and takes the others'
+// rights away from one that exists; false when there is no file.
+bool makePrivateFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        // A file of another owner keeps its mode; it still opens as before.
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+            qWarning("the database file's access rights could not be narrowed");
+        ::close(fd);
+        return true;
+    }
+    // A file we may only read still opens (and is then refused as read-only).
+    return QFileInfo::exists(path);
 }
 
 // Runs a fixed statement; its failure is deliberately ignored by the set-up.
@@ -101,10 +122,17 @@ int CSqliteDBManager::openAndSetUp(QString &folder)
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     else if (db.isOpen())
         db.close();
+    // The database holds S.I.N.s, downloaded tax data and sealed passwords:
+    // only its owner may read it.  SQLite gives its journals the same mode.
+    if (!makePrivateFile(folder))
+        return 103;
     db.setDatabaseName(folder);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return 103;
+    // Deleted and replaced values (plain passwords among them) are
+    // overwritten in the file rather than left in its free pages.
+    runFixed(db, "pragma secure_delete = on");
     // A file that opens but cannot be written would silently lose every
     // later setting and recent file: report it like a file that cannot open.
     if (!canWrite()) {
@@ -215,6 +243,46 @@ int CSqliteDBManager::setConfigString(const QString &name, const QString &value,
         q.addBindValue(value);
         q.addBindValue(id);
         return q.exec() ? 1 : 0;
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::listConfigRows(const QString &name, QVector<QPair<int, QString>> &rows) const
+{
+    rows.clear();
+    try {
+        QSqlQuery q(defaultDb());
+        q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
+        q.bindValue(QStringLiteral(":name"), name);
+        if (!q.exec())
+            return UnexpectedFailure;
+        while (q.next())
+            rows.append(qMakePair(q.value(0).toInt(), q.value(1).toString()));
+        return 0;
+    } catch (...) {
+        return UnexpectedFailure;
+    }
+}
+
+int CSqliteDBManager::replaceConfigRows(const QString &name, const QString &value)
+{
+    try {
+        QSqlDatabase db = defaultDb();
+        if (!db.transaction())
+            return UnexpectedFailure;
+        QSqlQuery del(db);
+        del.prepare(QStringLiteral("delete from tb_config where name=:name"));
+        del.bindValue(QStringLiteral(":name"), name);
+        QSqlQuery ins(db);
+        ins.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
+        ins.bindValue(QStringLiteral(":name"), name);
+        ins.bindValue(QStringLiteral(":value"), value);
+        if (!del.exec() || !ins.exec()) {
+            db.rollback();
+            return UnexpectedFailure;
+        }
+        return db.commit() ? 0 : UnexpectedFailure;
     } catch (...) {
         return UnexpectedFailure;
     }

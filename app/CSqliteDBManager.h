@@ -2,7 +2,9 @@
 // The program's local SQLite store: settings rows (tb_config), recent return
 // files (tb_retfile) and the downloaded tax data (tb_taxpayers, tb_taxdata,
 // tb_taxnoa).  Every statement runs on Qt's default connection, GUI thread.
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class ReturnFileEntriesModel;
 
@@ -33,6 +35,13 @@ public:
     int getConfigBool(const QString &name, bool &value) const;
     int setConfigInt(const QString &name, int value);
     int setConfigBool(const QString &name, bool value);
+    // Every row of a name as stored (not trimmed), newest first: (id, value).
+    // 0 or UnexpectedFailure.
+    int listConfigRows(const QString &name, QVector<QPair<int, QString>> &rows) const;
+    // Replaces every row of the name by one row holding value, in one
+    // transaction; the old values are overwritten on disk, not just unlinked.
+    // 0, or a negative result when nothing was changed.
+    int replaceConfigRows(const QString &name, const QString &value);
 
     // Recent return files.
     int insertRecentFile(const QString &name1, const QString &name2, const QString &path);

@@ -112,7 +112,10 @@ public:
 
     // --- installation values: hosts and service secrets ---
     // Nothing of this is built into the program; an installation supplies
-    // them in gr_path.ini, and they stay empty otherwise.
+    // the hosts in gr_path.ini.  The four service passwords live in sealed
+    // settings rows of the same names (CSettingsStore::loadServicePasswords
+    // fills them before setServiceDefaults); a value still found in
+    // gr_path.ini is taken into its row at start.
     CString AgencyServiceHost;     // production web-service host
     CString AgencyTestHost;        // certification-test host
     CString AgencySignInHost;

@@ -60,6 +60,10 @@ int CWebInfoUtil::queryInfo(const QString &host, const char *kw1, const char *kw
         client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(kw2));
         QString reply;
         client.post(reply, nullptr);
+        // An error page is no answer, whatever its body looks like.
+        const int http = client.lastStatus();
+        if (http < 200 || http > 299)
+            return -1;
 
         int code = -1;
         QByteArray word;

@@ -22,9 +22,9 @@ public:
     static constexpr int QueryTimeoutMs = 10000;
 
     // Asks the product web server.  kw1 and kw2 are UTF-8 texts.  Returns the
-    // reply's status code, -1 when the reply holds no number, -100 when the
-    // exchange failed; sets text to the reply's word only for the codes 199,
-    // 200 and 201.
+    // reply's status code, -1 when the reply holds no number or the server
+    // did not answer with an HTTP 2xx status, -100 when the exchange failed;
+    // sets text to the reply's word only for the codes 199, 200 and 201.
     int queryInfo(const char *kw1, const char *kw2, CString &text);
     int queryInfo(const QString &host, const char *kw1, const char *kw2, CString &text);
 

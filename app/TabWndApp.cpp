@@ -1,6 +1,7 @@
 #include "TabWndApp.h"
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -11,6 +12,13 @@
 #include "CField.h"
 
 TabWndApp *TabWndApp::s_instance = nullptr;
+
+bool makePrivateFolder(const QString &path)
+{
+    if (!makeFolderExists(path))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 TabWndApp::TabWndApp(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -55,14 +63,16 @@ int TabWndApp::initialize()
                       + QStringLiteral("2024");
     QString paths = QStringLiteral("Doc path : ") + m_documentsPath;
 
+    // The application data holds the database, filing results and logs:
+    // private to the user, whatever the umask.
     m_appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolderExists(m_appDataPath);
+    makePrivateFolder(m_appDataPath);
     paths += QStringLiteral("\nAppLocal Version path: ") + m_appDataPath;
 
     m_runPath = m_appDataPath + m_dirSeparator + QStringLiteral("run");
-    makeFolderExists(m_runPath);
+    makePrivateFolder(m_runPath);
     m_sysPath = m_appDataPath + m_dirSeparator + QStringLiteral("._sys");
-    makeFolderExists(m_sysPath);
+    makePrivateFolder(m_sysPath);
 
     m_logFilePath = m_runPath + m_dirSeparator + QStringLiteral("log2024.txt");
     createLogFile();
@@ -93,6 +103,9 @@ int TabWndApp::initialize()
 
     m_config.readConfigFile(QString(m_runPath + m_dirSeparator + QStringLiteral("gr_path.ini")).toUtf8());
     m_config.readConfigFile(QString(m_programPath + m_dirSeparator + QStringLiteral("gr_path.ini")).toUtf8());
+    // The agency service passwords come from sealed settings rows; one
+    // still in gr_path.ini is taken into its row first.
+    m_settingsStore.loadServicePasswords(m_config, m_db, [this](const QString &line) { log(line); });
     m_config.setServiceDefaults();
     if (!m_config.TrustedCACertificates.isEmpty())
         QWebClient::setExtraCaCertificatesFromList(m_config.TrustedCACertificates);

@@ -149,6 +149,10 @@ QMessageBox::StandardButton askQuestionWithButtons(const QString &text, QWidget 
 // Callers restore the cursor themselves when their work is done.
 void setWaitCursor();
 
+// Makes the folder (and its parents) exist and gives it to its owner alone
+// (0700); false when it does not exist afterwards or keeps other rights.
+bool makePrivateFolder(const QString &path);
+
 // One application-log line appended to the file at path.
 void appendLogLine(const QString &path, const char *messageUtf8);
 // Copies a folder tree; see the definition for the rules.

@@ -1,9 +1,19 @@
 // Writing and reading a large coupled return file: each spouse holds its
-// mandatory forms plus forms and slips by the argument's count.
+// mandatory forms plus forms and slips by the argument's count.  The file
+// read from disk is measured beside a raw read of the same bytes, and the
+// ratios are printed at the end (targets: reading within 60 times the raw
+// read, writing within 30 times).
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <vector>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "BwMessages.h"
 #include "CTaxData_Form.h"
@@ -82,10 +92,96 @@ void BM_ReadFamily(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+
+// The same file on disk: the program's open against the bytes alone.
+struct DiskFile
+{
+    QTemporaryDir dir;
+    QString path;
+    qint64 size = 0;
+    explicit DiskFile(int forms, int slips)
+    {
+        auto family = largeFamily(forms, slips);
+        path = dir.filePath(QStringLiteral("bench.r24"));
+        saveReturnFile(*family, kEdition, path);
+        size = QFileInfo(path).size();
+    }
+};
+
+qint64 rawRead(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray all = f.readAll();
+    benchmark::DoNotOptimize(all.constData());
+    return all.size();
+}
+
+void BM_RawReadFromDisk(benchmark::State &state)
+{
+    DiskFile file(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state)
+        rawRead(file.path);
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void BM_OpenFromDisk(benchmark::State &state)
+{
+    DiskFile file(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        int result = -99;
+        std::unique_ptr<FamilyTaxData> f(openReturnFile(file.path, result, false));
+        if (result != 0)
+            state.SkipWithError("read failed");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+// Median of runs of work, in microseconds.
+template <class F>
+double medianMicros(int runs, F &&work)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        t.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// Read and write times beside the raw read of the same file, in one run.
+void printRatios(int forms, int slips)
+{
+    DiskFile file(forms, slips);
+    auto family = largeFamily(forms, slips);
+    constexpr int kRuns = 51;
+    // Warm the page cache and the allocator first.
+    for (int i = 0; i < 5; ++i)
+        rawRead(file.path);
+    const double raw = medianMicros(kRuns, [&] { rawRead(file.path); });
+    const double read = medianMicros(kRuns, [&] {
+        int result = -99;
+        std::unique_ptr<FamilyTaxData> f(openReturnFile(file.path, result, false));
+    });
+    const double written = medianMicros(kRuns, [&] {
+        const QByteArray out = write(*family);
+        benchmark::DoNotOptimize(out.constData());
+    });
+    std::printf("\n%d forms / %d slips per spouse, %lld bytes:\n"
+                "  raw read     %9.1f us\n"
+                "  read (open)  %9.1f us  = %6.1f x raw (target <= 60)\n"
+                "  write        %9.1f us  = %6.1f x raw (target <= 30)\n",
+                forms, slips, static_cast<long long>(file.size), raw, read, read / raw, written, written / raw);
+}
 } // namespace
 
 BENCHMARK(BM_WriteFamily)->Args({40, 100})->Args({4, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFamily)->Args({40, 100})->Args({4, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadFromDisk)->Args({40, 100})->Args({4, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFromDisk)->Args({40, 100})->Args({4, 10})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -97,6 +193,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printRatios(40, 100);
+    printRatios(4, 10);
     setMessageHook(nullptr);
     return 0;
 }

@@ -25,6 +25,33 @@ bool askFilePassword(const CString &password)
     return CString(answer).CompareNoCase(password) == 0;
 }
 
+// Tree selection kinds stored in the settings block: none, form, slip,
+// note, the result root.
+constexpr qint32 kSelNone = -1, kSelForm = 0, kSelSlip = 1, kSelNote = 3, kSelResult = 99;
+
+// A kind and key as the navigation tree reports them: entry id or note type
+// for a form, slip or note, 0 for the result root and for nothing selected.
+bool selectionWellFormed(qint32 kind, qint32 key)
+{
+    switch (kind) {
+    case kSelForm:
+    case kSelSlip:
+    case kSelNote:
+        return key >= 0;
+    case kSelNone:
+    case kSelResult:
+        return key == 0;
+    default:
+        return false;
+    }
+}
+
+bool settingsWellFormed(qint32 who, qint32 selfKind, qint32 spouseKind, qint32 selfKey, qint32 spouseKey)
+{
+    return (who == 0 || who == 1) && selectionWellFormed(selfKind, selfKey)
+           && selectionWellFormed(spouseKind, spouseKey);
+}
+
 // A person block gives its version on success.
 bool personBlockFailed(int result)
 {
@@ -59,8 +86,11 @@ int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
 
         if (!m_depInfo.serilize(m_pSelf->fileVersion(), ar) && loading)
             return RETFILE_DAMAGED;
-        if (loading && m_depInfo.GetCount() > kDependantRecords)
-            m_depInfo.AllocData(kDependantRecords);
+        // No writer ever wrote more records than a family keeps.
+        if (loading && m_depInfo.GetCount() > kDependantRecords) {
+            markDamaged(ar);
+            return RETFILE_DAMAGED;
+        }
     } catch (...) {
         qDebug("serize exception happens");
         failure = RETFILE_DAMAGED;
@@ -89,6 +119,10 @@ int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
         return failure;
     if (settingsResult != RETFILE_OK || !ar.ok())
         return RETFILE_DAMAGED;
+    // The settings block ends the file: anything after it means the blocks
+    // before were not where they seemed to be.
+    if (loading && !ar.atEnd())
+        return RETFILE_DAMAGED;
     return RETFILE_OK;
 }
 
@@ -97,8 +131,14 @@ int FamilyTaxData::serializeSettings(unsigned char editionCode, MyDataStream &ar
     Q_UNUSED(editionCode)
     CPersonalSettings &s = m_settings;
     if (ar.IsStoring()) {
-        ar << qint32(1) << qint32(1) << qint32(1) << qint32(s.who) << qint32(s.selfKind)
-           << qint32(s.spouseKind) << qint32(s.selfKey) << qint32(s.spouseKey);
+        // Never write what the reader would call damage: a selection it
+        // does not know is stored as "nothing selected", an unknown person
+        // as self.
+        const bool selfOk = selectionWellFormed(s.selfKind, s.selfKey);
+        const bool spouseOk = selectionWellFormed(s.spouseKind, s.spouseKey);
+        ar << qint32(1) << qint32(1) << qint32(1) << qint32(s.who == 1 ? 1 : 0)
+           << qint32(selfOk ? s.selfKind : kSelNone) << qint32(spouseOk ? s.spouseKind : kSelNone)
+           << qint32(selfOk ? s.selfKey : 0) << qint32(spouseOk ? s.spouseKey : 0);
         return ar.ok() ? RETFILE_OK : RETFILE_DAMAGED;
     }
     qint32 ignored = 0, v[5] = {};
@@ -106,6 +146,10 @@ int FamilyTaxData::serializeSettings(unsigned char editionCode, MyDataStream &ar
     for (qint32 &x : v)
         ar >> x;
     if (!ar.ok())
+        return RETFILE_DAMAGED;
+    // Values no writer produces mean the block was not found where it
+    // should be: damage, not a view to restore.
+    if (!settingsWellFormed(v[0], v[1], v[2], v[3], v[4]))
         return RETFILE_DAMAGED;
     s.who = v[0];
     s.selfKind = v[1];

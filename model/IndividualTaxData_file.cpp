@@ -164,6 +164,12 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
     ar >> nextId >> province;
     if (!ar.ok())
         return RETFILE_DAMAGED;
+    // Codes beyond the last province were never written; reading on would
+    // take whatever follows for forms.
+    if (province > PROV_CODE_LAST || (personFlag != 0 && province < PROV_NONE)) {
+        markDamaged(ar);
+        return RETFILE_DAMAGED;
+    }
     m_nNextId = nextId;
     m_nProvince = province;
     m_provMgr.setCurrentProvince(province);

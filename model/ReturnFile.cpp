@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <memory>
+#include <unistd.h>
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -202,13 +204,21 @@ FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
+    // One read of the whole file: the reader then works on memory instead of
+    // asking the file system for every record.
+    QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
     QuietReadScope quiet(interactive, log);
     auto *family = new FamilyTaxData(0);
-    {
-        MyDataStream ar(&file);
-        result = family->serializeFamily(g_editionCode, ar);
+    if (readFailed) {
+        result = RETFILE_DAMAGED;
+        return family;
     }
-    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    result = family->serializeFamily(g_editionCode, ar);
     return family;
 }
 
@@ -233,14 +243,29 @@ int readReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *
 
 int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path)
 {
+    // The whole family is written to memory first: nothing reaches the disk
+    // unless serialising succeeded.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const int result = writeReturnFile(family, editionCode, &buffer);
+        if (result != RETFILE_OK)
+            return result;
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return RETFILE_CANNOT_OPEN;
-    const int result = writeReturnFile(family, editionCode, &file);
-    if (result != RETFILE_OK) {
-        // The old file stays as it was.
+    // QSaveFile::commit() flushes its buffer without looking at the result
+    // and ignores a failed sync; a full disk there would replace the good
+    // file with a cut one.  So the last bytes are pushed out and synced here,
+    // and the old file is replaced only when every step succeeded.
+    const bool written = file.write(bytes) == bytes.size() && file.flush()
+                         && file.error() == QFileDevice::NoError;
+    if (!written || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
-        return result;
+        return RETFILE_DAMAGED;
     }
     return file.commit() ? RETFILE_OK : RETFILE_DAMAGED;
 }

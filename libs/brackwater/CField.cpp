@@ -2,12 +2,74 @@
 #include "CFieldList.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
+
+#include "FieldBytes.h"
 
 namespace {
-CString fromC(const char *s) { return s ? CString(s) : CString(); }
+// Keys, line codes and labels are literals of the form classes: every
+// object of a class names the same texts, so each is converted once per
+// thread and shared after that.  The bytes are compared as well, so a
+// pointer reused for another text is converted afresh.
+size_t slotOf(const char *p)
+{
+    return size_t((quint64(quintptr(p)) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+CString fromC(const char *s)
+{
+    if (!s)
+        return CString();
+    // Open addressing on the pointer; the copy of the bytes tells a pointer
+    // reused for another text.
+    struct Known {
+        const char *ptr = nullptr;
+        QByteArray bytes;
+        CString text;
+    };
+    struct Table {
+        std::vector<Known> cells = std::vector<Known>(1024);
+        size_t used = 0;
+    };
+    thread_local Table table;
+    for (;;) {
+        const size_t mask = table.cells.size() - 1;
+        size_t i = slotOf(s) & mask;
+        while (table.cells[i].ptr && table.cells[i].ptr != s)
+            i = (i + 1) & mask;
+        Known &k = table.cells[i];
+        if (k.ptr == s) {
+            if (std::strcmp(k.bytes.constData(), s) != 0) {
+                k.bytes = QByteArray(s);
+                k.text = CString(k.bytes);
+            }
+            return k.text;
+        }
+        if (2 * (table.used + 1) <= table.cells.size()) {
+            k.ptr = s;
+            k.bytes = QByteArray(s);
+            k.text = CString(k.bytes);
+            ++table.used;
+            return k.text;
+        }
+        // Half full: grow and place everything again.
+        std::vector<Known> old(table.cells.size() * 2);
+        old.swap(table.cells);
+        const size_t bigMask = table.cells.size() - 1;
+        for (Known &o : old) {
+            if (!o.ptr)
+                continue;
+            size_t j = slotOf(o.ptr) & bigMask;
+            while (table.cells[j].ptr)
+                j = (j + 1) & bigMask;
+            table.cells[j] = std::move(o);
+        }
+    }
+}
 
 // A QVariant that says "no value" converts to a value of the kind only when
 // it can; these keep the conversions in one place.
@@ -143,16 +205,50 @@ bool readDateTime(QDataStream &in, QDateTime &d)
 
 CField::CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
                quint32 flags)
-    : m_key(fromC(key)), m_line(fromC(line)), m_label(fromC(label)), m_page(page), m_flags(flags)
+    : m_key(fromC(key)), m_lineText(line), m_labelText(label), m_page(page), m_flags(flags)
 {
     if (owner)
         owner->addField(this);
+}
+
+CString CField::line() const
+{
+    return fromC(m_lineText);
+}
+
+CString CField::label() const
+{
+    return m_labelSet ? m_label : fromC(m_labelText);
+}
+
+int CField::netfileLine() const
+{
+    return line().toInt();
 }
 
 CField::~CField()
 {
     if (m_owner)
         m_owner->removeField(this);
+}
+
+void CField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    QByteArray value;
+    {
+        QDataStream vs(&value, QIODevice::WriteOnly);
+        fieldbytes::pin(vs);
+        writeValue(vs);
+    }
+    out.append(value.constData(), value.size());
+}
+
+CField::BytesRead CField::readValueBytes(const char *data, int size)
+{
+    const QByteArray value = QByteArray::fromRawData(data, size);
+    QDataStream vs(value);
+    fieldbytes::pin(vs);
+    return readValue(vs) ? BytesOk : BytesBadValue;
 }
 
 // ---------------------------------------------------------------- CStringField
@@ -192,6 +288,18 @@ bool CStringField::readValue(QDataStream &in)
     QString s;
     in >> s;
     return keepIfRead(in, m_value, CString(s));
+}
+
+void CStringField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putString(out, m_value); }
+
+CField::BytesRead CStringField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    QString v;
+    if (!c.string(v))
+        return BytesBadValue;
+    m_value = v;
+    return BytesOk;
 }
 
 // ---------------------------------------------------------------- CFloatField
@@ -241,6 +349,14 @@ bool CFloatField::readValue(QDataStream &in)
 {
     const double d = readDouble(in);
     return keepIfRead(in, m_value, d);
+}
+
+void CFloatField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDouble(out, m_value); }
+
+CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.f64(m_value) ? BytesOk : BytesBadValue;
 }
 
 // ---------------------------------------------------------------- CIntField
@@ -293,6 +409,14 @@ bool CIntField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
+void CIntField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
+
+CField::BytesRead CIntField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.i32(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CBoolField
 
 CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label,
@@ -337,6 +461,14 @@ bool CBoolField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
+void CBoolField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
+
+CField::BytesRead CBoolField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.i32(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CDateField
 
 CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label,
@@ -361,6 +493,14 @@ bool CDateField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
+void CDateField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDate(out, m_value); }
+
+CField::BytesRead CDateField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    return c.date(m_value) ? BytesOk : BytesBadValue;
+}
+
 // ---------------------------------------------------------------- CDateTimeField
 
 CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line,
@@ -378,6 +518,18 @@ bool CDateTimeField::readValue(QDataStream &in)
 {
     QDateTime d;
     return readDateTime(in, d) && keepIfRead(in, m_value, d);
+}
+
+void CDateTimeField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDateTime(out, m_value); }
+
+CField::BytesRead CDateTimeField::readValueBytes(const char *data, int size)
+{
+    fieldbytes::Cursor c(data, size);
+    QDateTime d;
+    if (!c.dateTime(d))
+        return BytesBadValue;
+    m_value = d;
+    return BytesOk;
 }
 
 // ---------------------------------------------------------------- CTableField
@@ -673,8 +825,10 @@ bool CTableField::readValue(QDataStream &in)
     in >> nrows;
     const qint64 rest = in.device() ? in.device()->bytesAvailable() : 0;
     // Every row takes at least one byte per column (four in practice).
+    // A table is always written with its own columns: rows without any
+    // column are damage, refused before anything is allocated for them.
     if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest)
-        || (ncol == 0 && nrows > 100000))
+        || (ncol == 0 && nrows > 0))
         return false;
     setRowCount(int(nrows));
     for (quint32 r = 0; r < nrows; ++r) {
@@ -689,4 +843,89 @@ bool CTableField::readValue(QDataStream &in)
         }
     }
     return true;
+}
+
+void CTableField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    using namespace fieldbytes;
+    put32(out, quint32(m_columns.size()));
+    for (const Col &c : m_columns) {
+        putString(out, c.key);
+        put8(out, quint8(c.kind));
+    }
+    put32(out, quint32(m_rows.size()));
+    for (const auto &r : m_rows) {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const QVariant &v = r[c];
+            switch (m_columns[c].kind) {
+            case KindString: putString(out, v.toString()); break;
+            case KindFloat: putDouble(out, v.toDouble()); break;
+            case KindInt: put32(out, quint32(qint32(v.toInt()))); break;
+            case KindBool: put32(out, v.toBool() ? 1u : 0u); break;
+            case KindDate: putDate(out, v.toDate()); break;
+            case KindDateTime: putDateTime(out, v.toDateTime()); break;
+            default: break;
+            }
+        }
+    }
+}
+
+// The byte form of readValue: the same checks in the same order.
+CField::BytesRead CTableField::readValueBytes(const char *data, int size)
+{
+    using namespace fieldbytes;
+    m_rows.clear();
+    Cursor in(data, size);
+    quint32 ncol = 0;
+    if (!in.u32(ncol) || qint64(ncol) * 5 > in.left())
+        return BytesBadValue;
+    struct InCol { int own; CField::Kind kind; };
+    QVector<InCol> cols;
+    cols.reserve(int(ncol));
+    for (quint32 i = 0; i < ncol; ++i) {
+        QString key;
+        quint8 k = 0;
+        if (!in.string(key) || !in.u8(k) || !isCellKind(k))
+            return BytesBadValue;
+        int own = columnIndex(key);
+        if (own >= 0 && m_columns[own].kind != CField::Kind(k))
+            own = -1;
+        cols.append(InCol{own, CField::Kind(k)});
+    }
+    quint32 nrows = 0;
+    if (!in.u32(nrows))
+        return BytesBadValue;
+    if (ncol == 0)
+        return nrows == 0 ? BytesOk : BytesDamaged;
+    if (qint64(nrows) * ncol > in.left())
+        return BytesBadValue;
+    setRowCount(int(nrows));
+    for (quint32 r = 0; r < nrows; ++r) {
+        for (const InCol &c : cols) {
+            QVariant v;
+            bool ok = true;
+            switch (c.kind) {
+            case KindString: { QString t; ok = in.string(t); v = t; break; }
+            case KindFloat: { double d = 0; ok = in.f64(d); v = d; break; }
+            case KindInt: { qint32 i = 0; ok = in.i32(i); v = int(i); break; }
+            case KindBool: { qint32 i = 0; ok = in.i32(i); v = i != 0; break; }
+            case KindDate: { QDate d; ok = in.date(d); v = d; break; }
+            case KindDateTime: {
+                // Out of range reads as no date, as in the stream reader.
+                QDateTime d;
+                ok = in.dateTime(d, true);
+                v = d;
+                break;
+            }
+            default: ok = false; break;
+            }
+            if (!ok) {
+                m_rows.clear();
+                return BytesBadValue;
+            }
+            if (c.own >= 0)
+                m_rows[int(r)][c.own] = v;
+        }
+    }
+    return BytesOk;
 }

@@ -22,6 +22,7 @@
 
 class QDataStream;
 class CFieldList;
+namespace fieldbytes { class Sink; }
 
 // Field flags.  Bits above FF_OWN_MASK are kept and handed back unchanged
 // (field sets pass their own attribute words there).
@@ -58,9 +59,13 @@ public:
     const CString &key() const { return m_key; }
     const CString &name() const { return m_key; }
     void setName(const QString &name) { m_key = name; }
-    const CString &line() const { return m_line; }
-    const CString &label() const { return m_label; }
-    void setLabel(const QString &label) { m_label = label; }
+    // The line code and label are kept as the texts given to the constructor
+    // (literals of the form classes, which outlive every field) and turned
+    // into strings only when asked: reading a file builds thousands of
+    // fields and needs neither.
+    CString line() const;
+    CString label() const;
+    void setLabel(const QString &label) { m_label = label; m_labelSet = true; }
     int page() const { return m_page; }
     quint32 flags() const { return m_flags; }
     void setFlags(quint32 flags) { m_flags = flags; }
@@ -68,7 +73,7 @@ public:
     bool isTransient() const { return hasFlag(FF_TRANSIENT); }
     bool isCalculated() const { return hasFlag(FF_CALC); }
     // NETFILE line code: the line text as a number, 0 when it is not one.
-    int netfileLine() const { return m_line.toInt(); }
+    int netfileLine() const;
     CFieldList *owner() const { return m_owner; }
 
     // Back to the value given at construction.
@@ -91,12 +96,25 @@ public:
     // left at its default.
     virtual bool readValue(QDataStream &in) = 0;
 
+    // The same encoding straight on bytes, big-endian as MyDataStream writes
+    // it; the record reader and writer use these rather than a stream per
+    // value.  The defaults go through writeValue / readValue.
+    enum BytesRead {
+        BytesBadValue = 0,    // not a value of this kind: the field keeps its default
+        BytesOk = 1,
+        BytesDamaged = -1     // no writer makes such a value: the whole record is damaged
+    };
+    virtual void appendValueBytes(fieldbytes::Sink &out) const;
+    virtual BytesRead readValueBytes(const char *data, int size);
+
 protected:
     friend class CFieldList;
     CFieldList *m_owner = nullptr;
     CString m_key;
-    CString m_line;
-    CString m_label;
+    const char *m_lineText = nullptr;
+    const char *m_labelText = nullptr;
+    CString m_label;               // a label set after construction
+    bool m_labelSet = false;
     int m_page = 0;
     quint32 m_flags = 0;
 };
@@ -181,6 +199,8 @@ public:
     bool setText(const QString &t) override { m_value = t; return true; }
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 private:
     int m_width = 0;
@@ -216,6 +236,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -240,6 +262,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -264,6 +288,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -289,6 +315,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -311,6 +339,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
 };
 
@@ -359,6 +389,8 @@ public:
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
+    void appendValueBytes(fieldbytes::Sink &out) const override;
+    BytesRead readValueBytes(const char *data, int size) override;
 
     static QVariant defaultOf(CField::Kind k);
     static QVariant convertTo(CField::Kind k, const QVariant &v);

@@ -39,11 +39,22 @@ public:
 
     // Keyed values of every field without any of skipFlags.
     void writeKeyedValues(QDataStream &out, quint32 skipFlags = FF_TRANSIENT) const;
+    // The same bytes appended to buf.
+    void appendKeyedValues(QByteArray &buf, quint32 skipFlags = FF_TRANSIENT) const;
     // Reads what writeKeyedValues wrote.  Fields carrying any of skipFlags are
     // not filled even when a record holds them.  False on damaged input (the
     // fields read so far keep their values, the stream status tells why).
+    // A value no writer makes (a table with rows but no columns) is damage.
     bool readKeyedValues(QDataStream &in, quint32 skipFlags = FF_TRANSIENT);
+    // The same from memory: the number of bytes the values took, or -1.
+    qint64 readKeyedValues(const char *data, qint64 size, quint32 skipFlags = FF_TRANSIENT);
 
 private:
+    // The field whose key has these big-endian UTF-16 bytes; hint is where
+    // the search starts and moves past the match.
+    CField *matchKey(const char *data, int chars, int &hint) const;
+    void writeKeyedValuesStream(QDataStream &out, quint32 skipFlags) const;
+    bool readKeyedValuesStream(QDataStream &in, quint32 skipFlags);
+
     QVector<CField *> m_fields;
 };

@@ -589,8 +589,9 @@ void TestReturnFile::damagedCountsAndDependants_data()
     QTest::newRow("negative form count") << negative + emptySpouse().bytes() + dependants(12)
                                                 + settings(0, 0, 0, 0, 0)
                                          << -1;
-    QTest::newRow("thirteen dependants kept as twelve")
-        << plainSelf().bytes() + emptySpouse().bytes() + dependants(13) + settings(0, 0, 0, 0, 0) << 0;
+    // No writer writes more than the twelve records a family keeps.
+    QTest::newRow("thirteen dependants: damaged")
+        << plainSelf().bytes() + emptySpouse().bytes() + dependants(13) + settings(0, 0, 0, 0, 0) << -1;
     QTest::newRow("no dependant block") << plainSelf().bytes() + emptySpouse().bytes() << -1;
     QTest::newRow("settings cut short") << file(plainSelf()).chopped(2) << -1;
     QTest::newRow("empty file") << QByteArray() << -1;

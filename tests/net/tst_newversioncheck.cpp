@@ -62,6 +62,10 @@ void TestNewVersionCheck::reply_data()
     QTest::newRow("not a number") << 200 << QByteArray("abc 20991231") << -1 << "keep" << false;
     QTest::newRow("empty reply") << 200 << QByteArray() << -1 << "keep" << false;
     QTest::newRow("404 page") << 404 << QByteArray("<html>Not Found</html>") << -1 << "keep" << false;
+    // Error pages that happen to look like an answer are still error pages.
+    QTest::newRow("500 page like an answer") << 500 << QByteArray("200 20250601") << -1 << "keep" << false;
+    QTest::newRow("404 page like an answer") << 404 << QByteArray("201 20991231") << -1 << "keep" << false;
+    QTest::newRow("redirect like an answer") << 302 << QByteArray("200 20250601") << -1 << "keep" << false;
     QTest::newRow("word cut at 255") << 200 << QByteArray("200 " + QByteArray(300, 'a')) << 200
                                      << QString(255, 'a') << false;
 }

@@ -1,0 +1,349 @@
+// Damaged return files are recognised as damaged (never read as 0), well-formed
+// ones of every shape still read, and a save never replaces the good file
+// with a cut one.
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CField.h"
+#include "CTaxData_Form.h"
+#include "Edition.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "MessageRecorder.h"
+#include "ReturnFile.h"
+#include "ReturnFileFixture.h"
+#include "TaxEnums.h"
+
+using namespace fixture;
+
+namespace {
+constexpr unsigned char kEdition = 2;
+
+int readResult(QByteArray bytes, FamilyTaxData *into = nullptr)
+{
+    std::unique_ptr<FamilyTaxData> own;
+    if (!into) {
+        own.reset(new FamilyTaxData(0));
+        into = own.get();
+    }
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::ReadOnly);
+    return readReturnFile(*into, kEdition, &buf);
+}
+
+QByteArray writeBytes(FamilyTaxData &family)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    if (writeReturnFile(family, kEdition, &buf) != RETFILE_OK)
+        qWarning("write failed");
+    return bytes;
+}
+
+// A coupled family with forms, slips, notes, two named dependants and a
+// remembered tree selection.
+std::unique_ptr<FamilyTaxData> coupledFamily()
+{
+    std::unique_ptr<FamilyTaxData> f(new FamilyTaxData(0));
+    for (IndividualTaxData *p : {f->self(), f->spouse()}) {
+        p->setProvinceCode(PROV_NONRESIDENT);
+        p->insertForm(FORM_T1, 0, true, 0, false);
+        p->insertForm(FORM_T1KS, 0, true, 0, false);
+        p->addMandatoryFormsAndWizards(kEdition);
+        p->insertForm(FORM_T776, 0, true, 0, false);
+        p->insertSlip(SLIP_T4, 0, 0);
+        p->insertNote(3);
+    }
+    f->dependantInfo().AllocData(12);
+    f->dependantInfo()[0].setFirstName(QStringLiteral("Ada"));
+    f->dependantInfo()[1].setFirstName(QStringLiteral("Bo"));
+    f->settings().who = 1;
+    f->settings().selfKind = 1;
+    f->settings().selfKey = f->self()->slips().first()->id;
+    f->settings().spouseKind = 3;
+    f->settings().spouseKey = 3;
+    return f;
+}
+
+// Offset of the dependant block in a written file: the block starts with
+// the magic "DEP1" (0x44455031).
+int dependantBlockAt(const QByteArray &file)
+{
+    return file.lastIndexOf(QByteArray("DEP1"));
+}
+
+// An object record holding one keyed value.
+QByteArray recordWithValue(int type, const QString &key, quint8 kind, const QByteArray &value)
+{
+    QByteArray payload;
+    {
+        MyDataStream p(&payload, QIODevice::WriteOnly);
+        p << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat << quint16(type) << quint32(0)
+          << quint32(1) << key << kind << value;
+    }
+    QByteArray b;
+    MyDataStream s(&b, QIODevice::WriteOnly);
+    s << quint32(payload.size());
+    s.writeRawData(payload.constData(), payload.size());
+    return b;
+}
+
+// A T1 record whose dependant-medical table claims rows but no columns.
+QByteArray zeroColumnTableRecord(quint32 rows)
+{
+    return recordWithValue(FORM_T1, QStringLiteral("depMedical"), quint8(CField::KindTable), ints({0, qint32(rows)}));
+}
+
+Block selfWith(const QList<Record> &forms)
+{
+    Block b;
+    b.forms = forms;
+    return b;
+}
+
+// The damaged files, by name; also the new entries of the fuzz corpus.
+QList<QPair<QByteArray, QByteArray>> damagedFiles()
+{
+    QList<QPair<QByteArray, QByteArray>> out;
+    auto family = coupledFamily();
+    const QByteArray whole = writeBytes(*family);
+    const int dep = dependantBlockAt(whole);
+    // Eight bytes cut out of the dependant block (inside the first name).
+    QByteArray cut = whole;
+    cut.remove(dep + 12, 8);
+    out << qMakePair(QByteArray("dependant block cut by 8 bytes"), cut);
+    out << qMakePair(QByteArray("one byte after the end"), whole + QByteArray(1, '\0'));
+    out << qMakePair(QByteArray("a second settings block after the end"), whole + settings(0, 0, 0, 0, 0));
+
+    const Block self = selfWith({{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)}});
+    const QByteArray head = self.bytes() + emptySpouse().bytes() + dependants(12);
+    // Settings values no writer writes.  Kinds: -1 none, 0 form, 1 slip,
+    // 3 note, 99 result root; a key is an entry id or note type (never
+    // negative) and 0 for none and the result root; who is 0 or 1.
+    out << qMakePair(QByteArray("who 2"), head + settings(2, 0, 0, 0, 0));
+    out << qMakePair(QByteArray("who -1"), head + settings(-1, 0, 0, 0, 0));
+    out << qMakePair(QByteArray("self kind 255"), head + settings(0, 255, 0, 0, 0));
+    out << qMakePair(QByteArray("spouse kind 2"), head + settings(0, 0, 2, 0, 0));
+    out << qMakePair(QByteArray("no selection with a key"), head + settings(0, -1, 0, 5, 0));
+    out << qMakePair(QByteArray("result root with a key"), head + settings(0, 0, 99, 0, 1));
+    out << qMakePair(QByteArray("negative form key"), head + settings(0, 0, 0, -4, 0));
+    out << qMakePair(QByteArray("thirteen dependant records"),
+                     self.bytes() + emptySpouse().bytes() + dependants(13) + settings(0, 0, 0, 0, 0));
+    // Province codes end at 16.
+    Block badSelf = self;
+    badSelf.province = 17;
+    out << qMakePair(QByteArray("self province 17"), file(badSelf));
+    Block badSpouse = emptySpouse();
+    badSpouse.province = 17;
+    out << qMakePair(QByteArray("spouse province 17"), file(self, badSpouse));
+    badSpouse.province = -1;
+    out << qMakePair(QByteArray("spouse province -1"), file(self, badSpouse));
+    // Value kinds run from 1 (text) to 7 (table).
+    out << qMakePair(QByteArray("value of kind 8"),
+                     file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("amount"), 8,
+                                                                         ints({0, 0}))}})));
+    out << qMakePair(QByteArray("value of kind 0"),
+                     file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("x"), 0,
+                                                                         QByteArray())}})));
+    // A table holding rows without columns, small and huge.
+    out << qMakePair(QByteArray("zero-column table, 100000 rows"),
+                     file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(100000)}})));
+    out << qMakePair(QByteArray("zero-column table, 2^31-1 rows"),
+                     file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(0x7fffffff)}})));
+    return out;
+}
+} // namespace
+
+class TestReturnFileDamage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { g_editionCode = kEdition; }
+
+    void damagedFilesGiveMinusOne_data();
+    void damagedFilesGiveMinusOne();
+    void wellFormedShapesStillRead_data();
+    void wellFormedShapesStillRead();
+    void zeroColumnTableRefusedBeforeAllocating();
+    void writerNeverWritesUnknownSelections();
+    void savedFileRoundTripsFromDisk();
+    void saveCutNearTheEndKeepsTheOldFile();
+    void writeFuzzSeeds();
+};
+
+void TestReturnFileDamage::damagedFilesGiveMinusOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const auto &c : damagedFiles())
+        QTest::newRow(c.first.constData()) << c.second;
+}
+
+void TestReturnFileDamage::damagedFilesGiveMinusOne()
+{
+    QFETCH(QByteArray, bytes);
+    MessageRecorder rec;
+    QCOMPARE(readResult(bytes), int(RETFILE_DAMAGED));
+}
+
+void TestReturnFileDamage::wellFormedShapesStillRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("dependants");
+    const Block self = selfWith({{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)}});
+    const QByteArray head = self.bytes() + emptySpouse().bytes();
+    // Every selection the tree reports, for each spouse.
+    QTest::newRow("nothing selected") << head + dependants(12) + settings(0, -1, -1, 0, 0) << 12;
+    QTest::newRow("form and slip") << head + dependants(12) + settings(1, 0, 1, 120, 7) << 12;
+    QTest::newRow("note and result root") << head + dependants(12) + settings(1, 3, 99, 5, 0) << 12;
+    QTest::newRow("fresh family's zeros") << head + dependants(12) + settings(0, 0, 0, 0, 0) << 12;
+    // Fewer dependant records than a family keeps are filled up to twelve.
+    QTest::newRow("no dependant records") << head + dependants(0) + settings(0, 0, 0, 0, 0) << 12;
+    QTest::newRow("five dependant records") << head + dependants(5) + settings(0, 0, 0, 0, 0) << 12;
+    // The provinces at both ends of the range.
+    Block sec217 = self;
+    sec217.province = PROV_SEC217;
+    Block spouse = emptySpouse();
+    spouse.province = PROV_AB;
+    QTest::newRow("self 16, spouse 1") << file(sec217, spouse) << 12;
+    // An empty table (no columns, no rows) is what nothing written looks like.
+    QTest::newRow("table without columns or rows")
+        << file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(0)}})) << 12;
+}
+
+void TestReturnFileDamage::wellFormedShapesStillRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, dependants);
+    MessageRecorder rec;
+    FamilyTaxData f(0);
+    QCOMPARE(readResult(bytes, &f), 0);
+    QCOMPARE(f.dependantInfo().GetCount(), dependants);
+    QVERIFY(rec.isEmpty());
+}
+
+void TestReturnFileDamage::zeroColumnTableRefusedBeforeAllocating()
+{
+    // Rows 2^31-1 of an empty row each: taking them would cost gigabytes,
+    // so only a refusal before allocating can end this quickly.
+    QByteArray value;
+    {
+        MyDataStream v(&value, QIODevice::WriteOnly);
+        v << quint32(0) << quint32(0x7fffffff);
+    }
+    CTableField t(nullptr, "rows", {{"a", CField::KindFloat}});
+    QCOMPARE(t.readValueBytes(value.constData(), value.size()), CField::BytesDamaged);
+    QCOMPARE(t.rowCount(), 0);
+    QDataStream in(value);
+    QVERIFY(!t.readValue(in));
+    QCOMPARE(t.rowCount(), 0);
+}
+
+// A selection the reader would refuse is written as "nothing selected"
+// (kind -1, key 0) and an unknown person as self (0), so a save always reads back.
+void TestReturnFileDamage::writerNeverWritesUnknownSelections()
+{
+    MessageRecorder rec;
+    auto family = coupledFamily();
+    family->settings().who = 7;
+    family->settings().selfKind = 2;
+    family->settings().selfKey = 40;
+    family->settings().spouseKind = 99;
+    family->settings().spouseKey = 5;
+    FamilyTaxData back(0);
+    QCOMPARE(readResult(writeBytes(*family), &back), 0);
+    QCOMPARE(back.settings().who, 0);
+    QCOMPARE(back.settings().selfKind, -1);
+    QCOMPARE(back.settings().selfKey, 0);
+    QCOMPARE(back.settings().spouseKind, -1);
+    QCOMPARE(back.settings().spouseKey, 0);
+}
+
+void TestReturnFileDamage::savedFileRoundTripsFromDisk()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("family.r24"));
+    auto family = coupledFamily();
+    QCOMPARE(saveReturnFile(*family, kEdition, path), 0);
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> back(openReturnFile(path, result, false));
+    QCOMPARE(result, 0);
+    QVERIFY(back->equals(*family));
+    QVERIFY(back->settings() == family->settings());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(writeBytes(*back), f.readAll());
+}
+
+// A file-size limit a few bytes below the new file's size makes the last
+// write (the flush before the rename) fail: the old file must stay.
+void TestReturnFileDamage::saveCutNearTheEndKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.r24"));
+    auto family = coupledFamily();
+    QCOMPARE(saveReturnFile(*family, kEdition, path), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    f.close();
+
+    family->self()->insertForm(FORM_T776, 0, true, 0, false);
+    const qint64 newSize = writeBytes(*family).size();
+    QVERIFY(newSize > saved.size());
+
+    struct rlimit old;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QList<int> accepted;
+    for (int k = 1; k <= 32; ++k) {
+        struct rlimit small = old;
+        small.rlim_cur = rlim_t(newSize - k);
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+            break;
+        const int result = saveReturnFile(*family, kEdition, path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        if (result == 0)
+            accepted << k;
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const bool same = f.readAll() == saved;
+        f.close();
+        if (!same) {
+            std::signal(SIGXFSZ, oldHandler);
+            QFAIL(qPrintable(QStringLiteral("the old file changed with a limit of size - %1").arg(k)));
+        }
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(accepted, QList<int>());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.r24")});
+
+    // Without the limit the same save goes through.
+    QCOMPARE(saveReturnFile(*family, kEdition, path), 0);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), newSize);
+}
+
+// WF_WRITE_SEEDS=<folder> writes the damaged files as fuzz corpus entries
+// (named by their SHA-1, as libFuzzer names them).
+void TestReturnFileDamage::writeFuzzSeeds()
+{
+    const QString folder = qEnvironmentVariable("WF_WRITE_SEEDS");
+    if (folder.isEmpty())
+        QSKIP("WF_WRITE_SEEDS not set");
+    for (const auto &c : damagedFiles()) {
+        const QString name = QString::fromLatin1(QCryptographicHash::hash(c.second, QCryptographicHash::Sha1).toHex());
+        QFile out(folder + QLatin1Char('/') + name);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(c.second);
+    }
+}
+
+QTEST_MAIN(TestReturnFileDamage)
+#include "tst_returnfile_damage.moc"

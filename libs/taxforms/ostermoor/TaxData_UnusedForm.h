@@ -1,5 +1,5 @@
 #pragma once
-// Form: Form not used in 2024.
+// Form: Form no longer in use.
 // Keeps the amounts as entered; its calculation only totals them.
 // Codes retired from the return; the object only keeps what an older file holds.
 #include "CTaxData_Form.h"
@@ -7,7 +7,7 @@
 class TaxData_UnusedForm : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Form not used in 2024 (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Form no longer in use (amounts entered, not computed)")
 public:
     // Codes 2, 5, 151, 166, 198 share this class; the factory hands over the code.
     explicit TaxData_UnusedForm(int formCode = 2, QObject *parent = nullptr);

@@ -336,7 +336,7 @@ private:
     CString m_password;
     DependantInfoStruct *m_pDepInfo = nullptr;
     bool m_bCoupled = false;
-    // ---- return file block; bodies in IndividualTaxData_file.cpp (added by the return-file work)
+    // ---- return file block; bodies in IndividualTaxData_file.cpp
 public:
     // Writes or reads one person block (personFlag 0 self, 1 spouse); gives
     // the block's version, or a return-file result code (ReturnFile.h).

@@ -160,7 +160,7 @@ private:
     IndividualTaxData *m_pDependants[kDependantSlots] = {};
     DependantInfoStruct m_depInfo;
     int m_nCurrent = kSelf;
-    // ---- return file; bodies in FamilyTaxData_file.cpp (added by the return-file work)
+    // ---- return file; bodies in FamilyTaxData_file.cpp
 public:
     // Writes or reads the whole return file; a return-file result code (ReturnFile.h).
     int serializeFamily(unsigned char editionCode, MyDataStream &ar);

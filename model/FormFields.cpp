@@ -7,6 +7,20 @@ CField *find(const CTaxData_Form *form, const char *key)
 {
     return form ? form->findField(QString::fromLatin1(key)) : nullptr;
 }
+
+void stopOnUnknownField(const CTaxData_Form *form, const char *key)
+{
+    qFatal("setField: %s has no field \"%s\"", form->metaObject()->className(), key);
+}
+
+UnknownFieldHandler g_unknownField = stopOnUnknownField;
+} // namespace
+
+UnknownFieldHandler setUnknownFieldHandler(UnknownFieldHandler handler)
+{
+    UnknownFieldHandler previous = g_unknownField;
+    g_unknownField = handler ? handler : stopOnUnknownField;
+    return previous;
 }
 
 CString fieldText(const CTaxData_Form *form, const char *key)
@@ -43,6 +57,12 @@ bool hasField(const CTaxData_Form *form, const char *key)
 
 bool setField(CTaxData_Form *form, const char *key, const QVariant &value)
 {
+    if (!form)
+        return false;
     CField *f = find(form, key);
-    return f && f->setValue(value);
+    if (!f) {
+        g_unknownField(form, key);
+        return false;
+    }
+    return f->setValue(value);
 }

@@ -3,7 +3,6 @@
 
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
-#include "FormFields.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "TaxData_T1KSNew.h"
@@ -222,7 +221,8 @@ void formCaption(bool markShared, const ReturnEntry &entry, CString &text)
 
 bool IndividualTaxData::needsSecondT1KS()
 {
-    return fieldInt(t1Form(), "t1159Flag") != 0;
+    const TaxData_T1New *t1 = t1Form();
+    return t1 && t1->t1159Flag != 0;
 }
 
 bool IndividualTaxData::isMandatoryForm(int type)
@@ -240,7 +240,7 @@ bool IndividualTaxData::isMandatoryForm(int type)
     if (type == FORM_WS_D1) {
         // The OAS pension and the EI benefits from the slips call for the worksheet.
         auto *t1 = t1Form();
-        if (t1 && (qAbs(fieldAmount(t1, "L11300")) >= 0.009 || qAbs(fieldAmount(t1, "eiBenefits")) >= 0.009))
+        if (t1 && (qAbs(t1->L11300.get()) >= 0.009 || qAbs(t1->eiBenefits.get()) >= 0.009))
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "FormPredicates.h"
 #include "MyDataStream.h"
 #include "ReturnFile.h"
+#include "TaxData_T1MNew.h"
 #include "TaxData_TaxNote.h"
 #include "TaxEnums.h"
 
@@ -240,8 +241,8 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
         if (!readObject(object, version, tag, ar))
             return RETFILE_DAMAGED;
         if (type == FORM_T1M) {
-            const CField *amount = object->findField(QStringLiteral("amount"));
-            m_dT1MAmount = amount ? amount->value().toDouble() : 0.0;
+            const auto *t1m = dynamic_cast<const TaxData_T1MNew *>(object);
+            m_dT1MAmount = t1m ? t1m->amount.get() : 0.0;
         }
     }
 

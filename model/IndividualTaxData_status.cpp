@@ -5,98 +5,96 @@
 
 #include "BwUtils.h"
 #include "CTaxData_Form.h"
-#include "FormFields.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T185.h"
+#include "TaxData_T1New.h"
 #include "TaxEnums.h"
 
 namespace {
-// Keys of the filing fields, the same on every filed form.
-constexpr const char *kStatus = "filingStatus";
-constexpr const char *kTime = "filingTime";
-constexpr const char *kConfirmation = "confirmation";
-constexpr const char *kMessage = "message";
-
-void recordT1(CTaxData_Form *t1, int status, const CString &text)
+void recordT1(TaxData_T1New *t1, int status, const CString &text)
 {
-    const bool refile = fieldInt(t1, "refileFlag") != 0;
+    const bool refile = t1->refileFlag != 0;
     if (status == 1) {
-        setField(t1, kTime, QString(getCurTimeStr()));
-        setField(t1, kStatus, refile ? 3 : 1);
-        setField(t1, kConfirmation, QString(text));
+        t1->filingTime = getCurTimeStr();
+        t1->filingStatus = refile ? 3 : 1;
+        t1->confirmation = text;
         return;
     }
     if (status == -1) {
-        setField(t1, kConfirmation, QString(text));
-        setField(t1, kTime, QString(getCurTimeStr()));
+        t1->confirmation = text;
+        t1->filingTime = getCurTimeStr();
     } else {
-        setField(t1, kStatus, status);
+        t1->filingStatus = status;
     }
     if (refile)
-        setField(t1, kStatus, 2);
+        t1->filingStatus = 2;
 }
 
-void recordT1013(CTaxData_Form *form, int status, const CString &text)
+void recordT1013(TaxData_T1013New *form, int status, const CString &text)
 {
-    if (fieldInt(form, kStatus) == 1) {
+    if (form->filingStatus == 1) {
         if (status != 1)
             return;
-        setField(form, kTime, QString(getCurTimeStr()));
-        setField(form, kConfirmation, QString(text));
-        setField(form, kMessage, QString());
+        form->filingTime = getCurTimeStr();
+        form->confirmation = text;
+        form->message = QString();
         return;
     }
-    setField(form, kStatus, status);
-    setField(form, kTime, QString(getCurTimeStr()));
+    form->filingStatus = status;
+    form->filingTime = getCurTimeStr();
     if (status == 1) {
-        setField(form, kConfirmation, QString(text));
-        setField(form, kMessage, QString());
+        form->confirmation = text;
+        form->message = QString();
     } else {
-        setField(form, kMessage, QString(text));
+        form->message = text;
     }
 }
 
-void recordT1135(CTaxData_Form *form, int status, const CString &text)
+void recordT1135(TaxData_T1135New *form, int status, const CString &text)
 {
-    const bool amended = fieldInt(form, "amended") != 0;
-    setField(form, kStatus, status);
-    setField(form, kTime, QString(getCurTimeStr()));
+    const bool amended = form->amended != 0;
+    form->filingStatus = status;
+    form->filingTime = getCurTimeStr();
     if (status == 1) {
-        setField(form, kConfirmation, QString(text));
+        form->confirmation = text;
         if (amended)
-            setField(form, kStatus, 3);
+            form->filingStatus = 3;
     } else if (amended) {
-        setField(form, kStatus, 2);
+        form->filingStatus = 2;
     }
 }
 
-void recordPad(CTaxData_Form *form, int status, const CString &text)
+void recordPad(TaxData_T185 *form, int status, const CString &text)
 {
     if (status != 1)
         return;
-    setField(form, kConfirmation, QString(text));
-    setField(form, "requestDate", QDate::currentDate());
+    form->confirmation = text;
+    form->requestDate = QDate::currentDate();
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    setField(form, "note", QStringLiteral("You sent a PAD at %1, confirmation number [%2].").arg(now, text));
+    form->note = QStringLiteral("You sent a PAD at %1, confirmation number [%2].").arg(now, text);
 }
-}
+} // namespace
 
 void IndividualTaxData::recordFilingStatus(int formCode, int status, const CString &text)
 {
+    CTaxData_Form *form = nullptr;
     switch (formCode) {
     case FORM_T1:
     case FORM_T1013:
     case FORM_T1135:
     case FORM_T185:
+        form = getForm(formCode, 0, false);
         break;
     default:
         return;
     }
-    CTaxData_Form *form = getForm(formCode, 0, false);
-    if (!form)
-        return;
-    switch (formCode) {
-    case FORM_T1: recordT1(form, status, text); break;
-    case FORM_T1013: recordT1013(form, status, text); break;
-    case FORM_T1135: recordT1135(form, status, text); break;
-    case FORM_T185: recordPad(form, status, text); break;
-    }
+    if (auto *t1 = dynamic_cast<TaxData_T1New *>(form))
+        recordT1(t1, status, text);
+    else if (auto *t1013 = dynamic_cast<TaxData_T1013New *>(form))
+        recordT1013(t1013, status, text);
+    else if (auto *t1135 = dynamic_cast<TaxData_T1135New *>(form))
+        recordT1135(t1135, status, text);
+    else if (auto *t185 = dynamic_cast<TaxData_T185 *>(form))
+        recordPad(t185, status, text);
 }

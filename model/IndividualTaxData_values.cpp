@@ -1,11 +1,12 @@
 // Person values by id, identity, income predicates, province and coupled flag.
 #include "IndividualTaxData.h"
 
+#include <type_traits>
+
 #include "BwUtils.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_T5013.h"
 #include "DependantInfoStruct.h"
-#include "FormFields.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "TaxData_T1013New.h"
@@ -13,12 +14,10 @@
 #include "TaxData_T183New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
-
-namespace {
-// The T1's keys of the roles read by id.
-constexpr const char *kT1Line367 = "F367";
-
-}
+#include "TaxData_T1032_New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_Sch5.h"
+#include "CTaxData_RC71.h"
 
 // ---- main forms
 
@@ -39,68 +38,77 @@ CTaxData_Form *IndividualTaxData::mainForm()
 
 // ---- identity
 
+namespace {
+// A field of a form that may be missing: the empty value without the form.
+template <class Form, class Field> auto valueOf(const Form *form, Field Form::*member)
+{
+    using Value = std::decay_t<decltype((form->*member).get())>;
+    return form ? Value((form->*member).get()) : Value();
+}
+}
+
 CString IndividualTaxData::sin()
 {
     if (m_nProvince == PROV_SEC216)
         return CString();
-    return fieldText(t1Form(), "sin");
+    return valueOf(t1Form(), &TaxData_T1New::sin);
 }
 
 CString IndividualTaxData::givenName()
 {
     if (m_nProvince == PROV_SEC216)
-        return fieldText(t1159Form(), "givenName");
-    return fieldText(t1Form(), "givenName");
+        return valueOf(t1159Form(), &TaxData_T1159::givenName);
+    return valueOf(t1Form(), &TaxData_T1New::givenName);
 }
 
 CString IndividualTaxData::familyName()
 {
     if (m_nProvince == PROV_SEC216)
-        return fieldText(t1159Form(), "familyName");
-    return fieldText(t1Form(), "familyName");
+        return valueOf(t1159Form(), &TaxData_T1159::familyName);
+    return valueOf(t1Form(), &TaxData_T1New::familyName);
 }
 
 QDate IndividualTaxData::birthDate()
 {
-    return fieldDate(t1Form(), "birthDate");
+    return valueOf(t1Form(), &TaxData_T1New::birthDate);
 }
 
 CString IndividualTaxData::spouseSin()
 {
-    return fieldText(t1Form(), "spouseSin");
+    return valueOf(t1Form(), &TaxData_T1New::spouseSin);
 }
 
 CString IndividualTaxData::spouseGivenName()
 {
-    return fieldText(t1Form(), "spouseGivenName");
+    return valueOf(t1Form(), &TaxData_T1New::spouseGivenName);
 }
 
 CString IndividualTaxData::spouseFamilyName()
 {
-    return fieldText(t1Form(), "spouseFamilyName");
+    return valueOf(t1Form(), &TaxData_T1New::spouseFamilyName);
 }
 
 QDate IndividualTaxData::spouseBirthDate()
 {
-    return fieldDate(t1Form(), "spouseBirthDate");
+    return valueOf(t1Form(), &TaxData_T1New::spouseBirthDate);
 }
 
 void IndividualTaxData::getIdentity(CString &sinOut, CString &given, CString &second, CString &family,
                                     CString &email, QDate &birth, double &balance)
 {
-    TaxData_T1New *t1 = t1Form();
-    sinOut = fieldText(t1, "sin");
-    given = fieldText(t1, "givenName").trimmed();
-    second = fieldText(t1, "secondGivenName").trimmed();
-    family = fieldText(t1, "familyName").trimmed();
-    email = fieldText(t1, "email").trimmed();
-    birth = fieldDate(t1, "birthDate");
-    getAmountValue(483, balance);
+    const TaxData_T1New *t1 = t1Form();
+    sinOut = valueOf(t1, &TaxData_T1New::sin);
+    given = valueOf(t1, &TaxData_T1New::givenName).trimmed();
+    second = valueOf(t1, &TaxData_T1New::secondGivenName).trimmed();
+    family = valueOf(t1, &TaxData_T1New::familyName).trimmed();
+    email = valueOf(t1, &TaxData_T1New::email).trimmed();
+    birth = valueOf(t1, &TaxData_T1New::birthDate);
+    getAmountValue(VALUE_BALANCE, balance);
 }
 
 void IndividualTaxData::splitGivenName(CString &first, CString &rest)
 {
-    const QString name = fieldText(t1Form(), "givenName").trimmed();
+    const QString name = valueOf(t1Form(), &TaxData_T1New::givenName).trimmed();
     const int blank = name.lastIndexOf(QLatin1Char(' '));
     if (blank < 0) {
         first = name;
@@ -115,12 +123,12 @@ CString IndividualTaxData::defaultFileName()
 {
     QString name;
     if (m_nProvince == PROV_SEC216) {
-        TaxData_T1159 *t = t1159Form();
-        name = fieldText(t, "givenName") + QLatin1Char('_') + fieldText(t, "familyName");
+        const TaxData_T1159 *t = t1159Form();
+        name = valueOf(t, &TaxData_T1159::givenName) + QLatin1Char('_') + valueOf(t, &TaxData_T1159::familyName);
     } else {
-        TaxData_T1New *t1 = t1Form();
-        const CString family = fieldText(t1, "familyName");
-        name = fieldText(t1, "givenName") + QLatin1Char('_')
+        const TaxData_T1New *t1 = t1Form();
+        const CString family = valueOf(t1, &TaxData_T1New::familyName);
+        name = valueOf(t1, &TaxData_T1New::givenName) + QLatin1Char('_')
                + (family.isEmpty() ? QStringLiteral("unknown") : QString(family));
     }
     return makeValidFilename(name);
@@ -130,7 +138,7 @@ CString IndividualTaxData::defaultFileName()
 
 bool IndividualTaxData::getIntValue(int id, int &value)
 {
-    if (id == 995) {
+    if (id == VALUE_TAX_YEAR) {
         value = m_nTaxYear;
         return true;
     }
@@ -140,39 +148,39 @@ bool IndividualTaxData::getIntValue(int id, int &value)
 bool IndividualTaxData::getFormIntValue(int id, int &value)
 {
     switch (id) {
-    case 2: {
+    case VALUE_REFILE: {
         TaxData_T1New *t1 = t1Form();
         if (!t1)
             return false;
-        value = fieldInt(t1, "refileFlag") != 0 ? 1 : 0;
+        value = t1->refileFlag != 0 ? 1 : 0;
         return true;
     }
-    case 4: {
+    case VALUE_POST_BANKRUPT: {
         TaxData_T1New *t1 = t1Form();
         if (!t1)
             return false;
         value = t1->IsPostBankrupt() ? 1 : 0;
         return true;
     }
-    case 10: {
+    case VALUE_HAS_EMAIL: {
         TaxData_T1New *t1 = t1Form();
         if (!t1)
             return false;
-        value = fieldText(t1, "email").isEmpty() ? 0 : 1;
+        value = t1->email.IsEmpty() ? 0 : 1;
         return true;
     }
-    case 303:
-        if (CTaxData_Form *sch5 = getForm(FORM_SCH5, 0, false))
-            value = int(fieldAmount(sch5, "F303"));
+    case VALUE_SCH5_LINE303:
+        if (auto *sch5 = dynamic_cast<TaxData_Sch5 *>(getForm(FORM_SCH5, 0, false)))
+            value = int(double(sch5->F303));
         return true;
-    case 10003: {
+    case VALUE_T183_SIGNED: {
         auto *t183 = dynamic_cast<TaxData_T183New *>(getForm(FORM_T183, 0, false));
         if (!t183)
             return false;
         value = t183->hasSignDate() ? 1 : 0;
         return true;
     }
-    case 10004: {
+    case VALUE_T1013_SIGNED: {
         auto *t1013 = dynamic_cast<TaxData_T1013New *>(getForm(FORM_T1013, 0, false));
         if (!t1013)
             return false;
@@ -188,13 +196,13 @@ bool IndividualTaxData::getStringValue(int id, CString &text)
 {
     if (TaxData_T1New *t1 = t1Form()) {
         switch (id) {
-        case 1: text = fieldText(t1, "sin"); return true;
-        case 11: text = fieldText(t1, "givenName"); return true;
-        case 12: text = fieldText(t1, "familyName"); return true;
-        case 15: text = fieldText(t1, "otherIdentText"); return true;
-        case 16: text = fieldText(t1, "email"); return true;
-        case 17: text = fieldText(t1, "givenName") + QLatin1Char(' ') + fieldText(t1, "familyName"); return true;
-        case 19: text = fieldText(t1, "telephone"); return true;
+        case VALUE_SIN: text = t1->sin; return true;
+        case VALUE_GIVEN_NAME: text = t1->givenName; return true;
+        case VALUE_FAMILY_NAME: text = t1->familyName; return true;
+        case VALUE_OTHER_IDENT: text = t1->otherIdentText; return true;
+        case VALUE_EMAIL: text = t1->email; return true;
+        case VALUE_FULL_NAME: text = t1->givenName.get() + QLatin1Char(' ') + t1->familyName.get(); return true;
+        case VALUE_TELEPHONE: text = t1->telephone; return true;
         default: return false;
         }
     }
@@ -207,15 +215,15 @@ bool IndividualTaxData::getAmountValue(int id, double &amount)
 {
     if (TaxData_T1New *t1 = t1Form()) {
         switch (id) {
-        case 150: amount = fieldAmount(t1, "L15000"); return true;
-        case 236: amount = fieldAmount(t1, "L23600"); return true;
-        case 260: amount = fieldAmount(t1, "L26000"); return true;
+        case VALUE_TOTAL_INCOME: amount = t1->L15000; return true;
+        case VALUE_NET_INCOME: amount = t1->L23600; return true;
+        case VALUE_TAXABLE_INCOME: amount = t1->L26000; return true;
         // Signed balance: the T1 keeps it as its owing and refund lines, one of them 0.
-        case 483: amount = fieldAmount(t1, "L48500") - fieldAmount(t1, "L48400"); return true;
-        case 484: amount = fieldAmount(t1, "L48400"); return true;
-        case 485: amount = fieldAmount(t1, "L48500"); return true;
-        case 367:
-            amount = fieldAmount(t1, kT1Line367);
+        case VALUE_BALANCE: amount = t1->L48500 - t1->L48400; return true;
+        case VALUE_REFUND: amount = t1->L48400; return true;
+        case VALUE_BALANCE_OWING: amount = t1->L48500; return true;
+        case VALUE_LINE367:
+            amount = t1->F367;
             return amount >= 0.009;
         default: return false;
         }
@@ -228,21 +236,21 @@ bool IndividualTaxData::getAmountValue(int id, double &amount)
 int IndividualTaxData::setNumericValue(int id, int flag, double amount)
 {
     switch (id) {
-    case 3:
+    case VALUE_FLAG3:
         if (TaxData_T1New *t1 = t1Form()) {
-            setField(t1, "flag3", flag != 0 ? 1 : 0);
+            t1->flag3 = flag != 0 ? 1 : 0;
             return 1;
         }
         return 0;
-    case 10321:
-        if (CTaxData_Form *t1032 = getForm(FORM_T1032, 0, false)) {
-            setField(t1032, "electedAmount", amount);
+    case VALUE_T1032_ELECTED_AMOUNT:
+        if (auto *t1032 = dynamic_cast<TaxData_T1032_New *>(getForm(FORM_T1032, 0, false))) {
+            t1032->electedAmount = amount;
             return 1;
         }
         return 0;
-    case 10322:
-        if (CTaxData_Form *t1032 = getForm(FORM_T1032, 0, false)) {
-            setField(t1032, "electionFlag", flag);
+    case VALUE_T1032_ELECTION:
+        if (auto *t1032 = dynamic_cast<TaxData_T1032_New *>(getForm(FORM_T1032, 0, false))) {
+            t1032->electionFlag = flag;
             return 1;
         }
         return 0;
@@ -254,10 +262,18 @@ int IndividualTaxData::setNumericValue(int id, int flag, double amount)
 bool IndividualTaxData::setStringValue(int id, const CString &text)
 {
     switch (id) {
-    case 10002:
-        return setField(getForm(FORM_T183, 0, false), "F10002", QString(text));
-    case 10005:
-        return setField(getForm(FORM_RC71, 0, false), "F10005", QString(text));
+    case VALUE_T183_F10002:
+        if (auto *t183 = dynamic_cast<TaxData_T183New *>(getForm(FORM_T183, 0, false))) {
+            t183->F10002 = text;
+            return true;
+        }
+        return false;
+    case VALUE_RC71_F10005:
+        if (auto *rc71 = dynamic_cast<CTaxData_RC71 *>(getForm(FORM_RC71, 0, false))) {
+            rc71->F10005 = text;
+            return true;
+        }
+        return false;
     default:
         return false;
     }
@@ -279,8 +295,10 @@ template <typename F> bool anyT5013(const ReturnEntryList &forms, F test)
 bool anyT2125OfKind(const ReturnEntryList &forms, int kind)
 {
     for (const ReturnEntry *e : forms)
-        if (e->type == FORM_T2125 && e->object && fieldInt(e->object, "kind") == kind)
-            return true;
+        if (e->type == FORM_T2125)
+            if (auto *t = dynamic_cast<const TaxData_T2125_New *>(e->object))
+                if (t->kind == kind)
+                    return true;
     return false;
 }
 }
@@ -372,12 +390,13 @@ bool IndividualTaxData::hasDependantsUnder18() const
 int IndividualTaxData::maritalStatus()
 {
     TaxData_T1New *t1 = t1Form();
-    return t1 ? fieldInt(t1, "maritalStatus") : -1;
+    return t1 ? int(t1->maritalStatus) : -1;
 }
 
 void IndividualTaxData::setMaritalStatus(int status)
 {
-    setField(t1Form(), "maritalStatus", status);
+    if (TaxData_T1New *t1 = t1Form())
+        t1->maritalStatus = status;
 }
 
 // ---- changing the return
@@ -436,9 +455,10 @@ void IndividualTaxData::initSpouseAmount()
     if (!t1)
         return;
     if (t1->CanClaimSpouse()) {
-        setField(getForm(FORM_SCH5, 0, true), "spouseAmountFlag", 1);
+        if (auto *sch5 = dynamic_cast<TaxData_Sch5 *>(getForm(FORM_SCH5, 0, true)))
+            sch5->spouseAmountFlag = 1;
     } else {
-        setField(t1, "spouseAmountClaim", 0);
+        t1->spouseAmountClaim = 0;
     }
 }
 
@@ -457,7 +477,7 @@ int IndividualTaxData::pensionableMonthsTo70(int excludedMonths)
     const int age = t1->GetAge();
     if (age < 18 || age > 70)
         return 0;
-    const int last = endMonth(fieldDate(t1, "deathDate"));
+    const int last = endMonth(t1->deathDate);
     const int birthMonth = t1->GetBirthMonth();
     int third = last;
     if (age == 18)
@@ -476,7 +496,7 @@ int IndividualTaxData::pensionableMonthsFrom18(int excludedMonths)
     const int age = t1->GetAge();
     if (age <= 17)
         return 0;
-    int months = qMin(12 - excludedMonths, endMonth(fieldDate(t1, "deathDate")));
+    int months = qMin(12 - excludedMonths, endMonth(t1->deathDate));
     if (age == 18)
         months = qMin(months, 12 - t1->GetBirthMonth());
     return months;

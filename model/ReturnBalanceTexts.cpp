@@ -2,7 +2,6 @@
 #include "ReturnBalanceTexts.h"
 
 #include "FamilyTaxData.h"
-#include "FormFields.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
@@ -48,18 +47,17 @@ CString IndividualTaxData::summaryText(int /*flag*/)
     TaxData_T1New *t1 = t1Form();
     if (!t1)
         return CString(kNoReturn);
-    const double owing = fieldAmount(t1, "L48500");
+    const double owing = t1->L48500;
     const bool due = owing >= 0.009;
-    return totalsLine(fieldAmount(t1, "L15000"), fieldAmount(t1, "L23600"), fieldAmount(t1, "L26000"), due,
-                      due ? owing : fieldAmount(t1, "L48400"));
+    return totalsLine(t1->L15000, t1->L23600, t1->L26000, due, due ? owing : t1->L48400.get());
 }
 
 void FamilyTaxData::balanceTexts(CString &selfText, CString &spouseText, CString &familyText) const
 {
     CString name;
     double selfBalance = 0.0;
-    m_pSelf->getAmountValue(483, selfBalance);
-    m_pSelf->getStringValue(11, name);
+    m_pSelf->getAmountValue(VALUE_BALANCE, selfBalance);
+    m_pSelf->getStringValue(VALUE_GIVEN_NAME, name);
     formatBalanceText(name, selfBalance, selfText);
     if (!isCoupled()) {
         spouseText.clear();
@@ -68,8 +66,8 @@ void FamilyTaxData::balanceTexts(CString &selfText, CString &spouseText, CString
     }
     name.clear();
     double spouseBalance = 0.0;
-    m_pSpouse->getAmountValue(483, spouseBalance);
-    m_pSpouse->getStringValue(11, name);
+    m_pSpouse->getAmountValue(VALUE_BALANCE, spouseBalance);
+    m_pSpouse->getStringValue(VALUE_GIVEN_NAME, name);
     formatBalanceText(name, spouseBalance, spouseText);
     formatBalanceText(CString("Family"), selfBalance + spouseBalance, familyText);
 }
@@ -82,11 +80,11 @@ void FamilyTaxData::balances(double &selfBalance, double &spouseBalance, double 
         TaxData_T1New *spouseT1 = m_pSpouse->t1Form();
         if (!selfT1 || !spouseT1)
             return;
-        selfBalance = amountOf(m_pSelf, 483);
-        spouseBalance = amountOf(m_pSpouse, 483);
+        selfBalance = amountOf(m_pSelf, VALUE_BALANCE);
+        spouseBalance = amountOf(m_pSpouse, VALUE_BALANCE);
         total = selfBalance + spouseBalance;
     } else if (selfT1) {
-        selfBalance = total = amountOf(m_pSelf, 483);
+        selfBalance = total = amountOf(m_pSelf, VALUE_BALANCE);
     }
 }
 
@@ -98,10 +96,10 @@ CString FamilyTaxData::familySummaryText() const
         return CString(kNoReturn);
     double total = 0, net = 0, taxable = 0, balance = 0;
     for (IndividualTaxData *p : {m_pSelf, m_pSpouse}) {
-        total += amountOf(p, 150);
-        net += amountOf(p, 236);
-        taxable += amountOf(p, 260);
-        balance += amountOf(p, 483);
+        total += amountOf(p, VALUE_TOTAL_INCOME);
+        net += amountOf(p, VALUE_NET_INCOME);
+        taxable += amountOf(p, VALUE_TAXABLE_INCOME);
+        balance += amountOf(p, VALUE_BALANCE);
     }
     if (balance < 0)
         return totalsLine(total, net, taxable, false, -balance);
@@ -117,7 +115,7 @@ void FamilyTaxData::notFiledOnlineText(QString &text) const
         TaxData_T1New *t1 = p->t1Form();
         if (!t1)
             continue;
-        const int status = fieldInt(t1, "filingStatus");
+        const int status = t1->filingStatus;
         if (status == 1 || status == 3)
             continue;
         text += t1->ConstructFullName();

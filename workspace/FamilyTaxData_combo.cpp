@@ -10,12 +10,12 @@ int FamilyTaxData::fillPersonCombo(QComboBox *combo, bool showSpouse)
 {
     combo->clear();
     CString name;
-    m_pSelf->getStringValue(17, name);
+    m_pSelf->getStringValue(VALUE_FULL_NAME, name);
     // Empty names join to a single blank, which counts as no name.
     combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kSelf);
     if (isCoupled()) {
         name.clear();
-        m_pSpouse->getStringValue(17, name);
+        m_pSpouse->getStringValue(VALUE_FULL_NAME, name);
         combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(name), kSpouse);
     }
     if (showSpouse && combo->count() > 1) {

@@ -186,9 +186,10 @@ public:
     // The text without any blank.
     CString RemoveBlanks() const;
 
-    // Program-wide option set once at start (version from which, and size
-    // above which, long texts use the large form).  Every text is written in
-    // one self-describing form here, so the values are only kept.
+    // Program-wide option the start-up sets once (version from which, and
+    // size above which, long texts use the large form).  It exists because
+    // the start-up sequence sets it; nothing reads it, since every text is
+    // written in one self-describing form here.
     static void setLargeSizeSerializeOption(int version, int size);
     static int largeSizeVersion() { return s_largeVersion; }
     static int largeSizeLimit() { return s_largeSize; }
@@ -227,7 +228,8 @@ public:
     void set(double v) { m_value = v; }
     bool isEntered() const { return isAmountPresent(m_value); }
 
-    // Program-wide switch set once at start; kept for the callers that set it.
+    // Program-wide switch the start-up sets once (to 0).  It exists because
+    // the start-up sequence sets it; no float field reads it.
     static int p_for_harrowmere;
 
     QVariant value() const override { return QVariant(m_value); }

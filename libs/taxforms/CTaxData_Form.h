@@ -47,9 +47,12 @@ public:
     qint32 m_nKind;            // KIND_…
     quint16 m_nType;           // form, slip, note or wizard code
     quint32 m_nFlag = 0;       // bit 0: made by Auto-Fill
-    bool m_bNotRemovable = false;
+    // Run-time state, not in the field list: the record format keeps neither,
+    // so they are copied with the data part but never saved or compared.
+    // Putting them in the field list would change every record.
+    bool m_bNotRemovable = false;  // no command may remove the form from its return
     bool m_bCoupled = false;
-    qint32 m_nMainTaxProv = 0;
+    qint32 m_nMainTaxProv = 0;     // province whose tax the form follows
 
     int getKind() const { return m_nKind; }
     int getType() const { return m_nType; }
@@ -80,6 +83,11 @@ public:
     // A slip held jointly with the spouse.
     virtual bool isSlipShared() const;
     // Writes or reads the object's record; SER_OK or a negative code on reading damaged data.
+    // version (the file's version) and tag (the entry's name in the file)
+    // belong to the form libraries' interface, which the return file calls
+    // with both; the record here is self-describing (its own format number
+    // and keyed values), so the base reads neither.  A class whose record
+    // depends on the file version overrides this and reads them.
     virtual int serialize(int version, const CString &tag, MyDataStream &ar);
     // Text that tells this instance apart from others of its code: the texts of
     // the FF_INSTANCE fields joined by a blank (empty when there are none).

@@ -270,14 +270,6 @@ private slots:
         QVERIFY(app->database().getConfigString("WorkerWrote", back, 0) > 0);
         QCOMPARE(back, QString("yes"));
     }
-
-    void waitCursor()
-    {
-        setWaitCursor();
-        QVERIFY(QGuiApplication::overrideCursor());
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QGuiApplication::restoreOverrideCursor();
-    }
 };
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
 #include "FormFields.h"
+#include "PersonFixture.h"
 #include "ReturnBalanceTexts.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
@@ -15,10 +16,7 @@ void makePerson(IndividualTaxData *p, int kind, const QString &name, double bala
     if (kind == 0)
         return;
     if (kind == 1) {
-        p->setProvinceCode(PROV_NONRESIDENT);
-        CTaxData_Form *t1 = p->getForm(FORM_T1, 0, true);
-        setField(t1, "givenName", name);
-        setField(t1, "familyName", QStringLiteral("Lee"));
+        CTaxData_Form *t1 = giveNamedT1(p, name, QStringLiteral("Lee"));
         setField(t1, "L48500", balance > 0 ? balance : 0.0);
         setField(t1, "L48400", balance < 0 ? -balance : 0.0);
         return;
@@ -162,7 +160,7 @@ private slots:
         CTaxData_Form *selfT1 = f.self()->getForm(FORM_T1);
         CTaxData_Form *spouseT1 = f.spouse()->getForm(FORM_T1);
         if (!hasField(selfT1, "filingStatus"))
-            QSKIP("the T1 has no field filingStatus yet");
+            QFAIL("the T1 has no field filingStatus yet");
         setField(selfT1, "filingStatus", 1);
         setField(spouseT1, "filingStatus", 3);
         QString text;

@@ -5,16 +5,13 @@
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
 #include "FormFields.h"
+#include "PersonFixture.h"
 #include "TaxEnums.h"
 
 namespace {
 void nameT1(IndividualTaxData *p, const QString &given, const QString &family, int marital = 5)
 {
-    p->setProvinceCode(PROV_NONRESIDENT);
-    CTaxData_Form *t1 = p->getForm(FORM_T1, 0, true);
-    setField(t1, "givenName", given);
-    setField(t1, "familyName", family);
-    setField(t1, "maritalStatus", marital);
+    giveNamedT1(p, given, family)->maritalStatus = marital;
 }
 }
 

@@ -67,7 +67,7 @@ private slots:
         QVERIFY(f);
         const QString missing = missingField(f, {"filingStatus", "filingTime", "confirmation", "message"});
         if (!missing.isEmpty() && (form == FORM_T1013 || !missing.endsWith(QLatin1String("message yet"))))
-            QSKIP(qPrintable(missing));
+            QFAIL(qPrintable(missing));
         setField(f, "filingStatus", before);
         if (form == FORM_T1)
             setField(f, "refileFlag", flag);
@@ -90,7 +90,7 @@ private slots:
         CTaxData_Form *f = p.getForm(FORM_T185, 0, true);
         const QString missing = missingField(f, {"confirmation", "requestDate", "note"});
         if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+            QFAIL(qPrintable(missing));
         p.recordFilingStatus(FORM_T185, -1, "X");
         QVERIFY(fieldText(f, "confirmation").isEmpty());
         p.recordFilingStatus(FORM_T185, 1, "P77");

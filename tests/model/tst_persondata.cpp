@@ -6,6 +6,7 @@
 #include "FormFields.h"
 #include "FormTables.h"
 #include "IndividualTaxData.h"
+#include "PersonFixture.h"
 #include "TaxEnums.h"
 
 class TestPersonData : public QObject
@@ -18,10 +19,7 @@ private:
     IndividualTaxData *withT1(const QString &given, const QString &family)
     {
         auto *p = new IndividualTaxData(0, &m_dep);
-        p->setProvinceCode(PROV_NONRESIDENT);
-        CTaxData_Form *t1 = p->getForm(FORM_T1, 0, true);
-        setField(t1, "givenName", given);
-        setField(t1, "familyName", family);
+        giveNamedT1(p, given, family);
         return p;
     }
 
@@ -70,7 +68,7 @@ private slots:
         QScopedPointer<IndividualTaxData> p(withT1("A", "B"));
         CTaxData_Form *t1 = p->getForm(FORM_T1);
         if (!hasField(t1, "F367"))
-            QSKIP("the T1 has no field F367 yet");
+            QFAIL("the T1 has no field F367 yet");
         setField(t1, "F367", amount);
         double out = 0;
         QCOMPARE(p->getAmountValue(367, out), result);

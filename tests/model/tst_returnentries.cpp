@@ -8,6 +8,7 @@
 #include "FormFields.h"
 #include "FormPredicates.h"
 #include "IndividualTaxData.h"
+#include "PersonFixture.h"
 #include "PreparerSettings.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2125_New.h"
@@ -26,16 +27,21 @@ private:
                                  const QString &family = QStringLiteral("Lee"))
     {
         auto *p = new IndividualTaxData(0, &m_dep);
-        p->setProvinceCode(PROV_NONRESIDENT);
-        CTaxData_Form *t1 = p->getForm(FORM_T1, 0, true);
-        setField(t1, "givenName", given);
-        setField(t1, "familyName", family);
-        setField(t1, "sin", QStringLiteral("046454286"));
+        giveNamedT1(p, given, family, QStringLiteral("046454286"));
         return p;
     }
 
+    PreparerSettings m_savedPreparer;
+
 private slots:
-    void init() { PreparerSettings::setCurrent(PreparerSettings()); }
+    // Every test starts from empty preparer settings and leaves the ones in
+    // force as it found them.
+    void init()
+    {
+        m_savedPreparer = PreparerSettings::current();
+        PreparerSettings::setCurrent(PreparerSettings());
+    }
+    void cleanup() { PreparerSettings::setCurrent(m_savedPreparer); }
 
     void newPersonDefaults()
     {

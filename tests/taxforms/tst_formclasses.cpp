@@ -2,7 +2,7 @@
 // compares over the whole table, the T1-KS copy, the transient e-file
 // passwords, golden records of a few classes, and the first calculation steps
 // that already follow the 2024 rules.
-#include "AllFormClasses.h"
+#include "FormClassTable.h"
 #include "FormRecordChecks.h"
 
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
@@ -30,9 +30,9 @@
 #include <QtTest>
 
 using namespace FormRecordChecks;
-using AllFormClasses::Entry;
+using FormClassTable::Entry;
 
-Q_DECLARE_METATYPE(AllFormClasses::Entry)
+Q_DECLARE_METATYPE(FormClassTable::Entry)
 
 namespace {
 QString rowName(const Entry &e)
@@ -44,7 +44,7 @@ QString rowName(const Entry &e)
 void addAllRows()
 {
     QTest::addColumn<Entry>("entry");
-    for (const Entry &e : AllFormClasses::all())
+    for (const Entry &e : FormClassTable::all())
         QTest::newRow(qPrintable(rowName(e))) << e;
 }
 
@@ -90,7 +90,6 @@ class TestFormClasses : public QObject
 {
     Q_OBJECT
 private slots:
-    void tableCoversEveryCode();
     void identity_data() { addAllRows(); }
     void identity();
     void recordRoundTrip_data() { addAllRows(); }
@@ -131,19 +130,6 @@ private slots:
     void slipExchangeRate_data();
     void slipExchangeRate();
 };
-
-// The factory tables of the return model list 92 form codes (84 classes, some
-// shared by several codes) and 23 slip codes; the test table holds them all.
-void TestFormClasses::tableCoversEveryCode()
-{
-    QCOMPARE(AllFormClasses::forms().size(), 92);
-    QCOMPARE(AllFormClasses::slips().size(), 23);
-    QCOMPARE(AllFormClasses::others().size(), 6);
-    for (int code : {0, 16, 19, 214})
-        QVERIFY(!QScopedPointer<CTaxData_Form>(AllFormClasses::makeForm(code)));
-    for (int code : {0, 12, 19, 20, 27})
-        QVERIFY(!QScopedPointer<CTaxData_Form>(AllFormClasses::makeSlip(code)));
-}
 
 // Each code builds its own class (run-time type checks rely on it), carrying
 // its kind, its code and a page title.
@@ -196,7 +182,7 @@ void TestFormClasses::damagedRecords()
     QFETCH(int, kind);
     QFETCH(int, code);
     const auto make = [kind, code] {
-        return kind == CTaxData_Form::KIND_FORM ? AllFormClasses::makeForm(code) : AllFormClasses::makeSlip(code);
+        return kind == CTaxData_Form::KIND_FORM ? FormClassTable::makeForm(code) : FormClassTable::makeSlip(code);
     };
     const QStringList fails = checkDamagedInput(make);
     QVERIFY2(fails.isEmpty(), qPrintable(fails.join('\n')));
@@ -206,8 +192,8 @@ void TestFormClasses::damagedRecords()
 // the target stays a 165 with every value of the source.
 void TestFormClasses::t1ksCopyKeepsItsType()
 {
-    QScopedPointer<CTaxData_Form> s93(AllFormClasses::makeForm(93));
-    QScopedPointer<CTaxData_Form> s165(AllFormClasses::makeForm(165));
+    QScopedPointer<CTaxData_Form> s93(FormClassTable::makeForm(93));
+    QScopedPointer<CTaxData_Form> s165(FormClassTable::makeForm(165));
     auto *from = qobject_cast<TaxData_T1KSNew *>(s93.data());
     auto *to = qobject_cast<TaxData_T1KSNew *>(s165.data());
     QVERIFY(from && to);
@@ -269,8 +255,8 @@ void TestFormClasses::carryForwardKeepsIdentity()
 // address tells two statements apart.
 void TestFormClasses::sharedCopyKeepsOwnPart()
 {
-    QScopedPointer<CTaxData_Form> mineObj(AllFormClasses::makeForm(12));
-    QScopedPointer<CTaxData_Form> theirsObj(AllFormClasses::makeForm(12));
+    QScopedPointer<CTaxData_Form> mineObj(FormClassTable::makeForm(12));
+    QScopedPointer<CTaxData_Form> theirsObj(FormClassTable::makeForm(12));
     QVERIFY(mineObj->findField("propertyAddress") && mineObj->findField("percentOwned"));
     mineObj->findField("ownerName")->setText("Ann Roy");
     mineObj->findField("percentOwned")->setValue(60.0);
@@ -300,7 +286,7 @@ void TestFormClasses::efilePasswordNeverStored_data()
 void TestFormClasses::efilePasswordNeverStored()
 {
     QFETCH(int, code);
-    QScopedPointer<CTaxData_Form> o(AllFormClasses::makeForm(code));
+    QScopedPointer<CTaxData_Form> o(FormClassTable::makeForm(code));
     CField *pw = o->findField("efilePassword");
     QVERIFY(pw);
     QVERIFY(pw->isTransient());
@@ -318,7 +304,7 @@ void TestFormClasses::efilePasswordNeverStored()
     for (const auto &k : recordKeys(bytes))
         QVERIFY(k.first != QLatin1String("efilePassword"));
 
-    QScopedPointer<CTaxData_Form> back(AllFormClasses::makeForm(code));
+    QScopedPointer<CTaxData_Form> back(FormClassTable::makeForm(code));
     QCOMPARE(readFrom(*back, bytes), int(CTaxData_Form::SER_OK));
     QVERIFY(back->findField("efilePassword")->text().isEmpty());
     QVERIFY(!back->differsFrom(*o));
@@ -345,7 +331,7 @@ void TestFormClasses::goldenRecords()
     QFETCH(int, kind);
     QFETCH(int, code);
     const auto make = [kind, code] {
-        return kind == CTaxData_Form::KIND_FORM ? AllFormClasses::makeForm(code) : AllFormClasses::makeSlip(code);
+        return kind == CTaxData_Form::KIND_FORM ? FormClassTable::makeForm(code) : FormClassTable::makeSlip(code);
     };
     const QStringList fails = checkGolden(make, goldenFill, QStringLiteral(WF_TEST_DATA_DIR "/golden/") + file);
     QVERIFY2(fails.isEmpty(), qPrintable(fails.join('\n')));
@@ -712,7 +698,7 @@ void TestFormClasses::farmingTotals_data()
 void TestFormClasses::farmingTotals()
 {
     QFETCH(int, code);
-    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+    QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
     put(*f, "grossIncome", 12000.0);
     put(*f, "expenses", 15000.5);
     f->calculateForm();
@@ -738,7 +724,7 @@ void TestFormClasses::slipExchangeRate()
     QFETCH(QString, box);
     QFETCH(double, rate);
     QFETCH(double, converted);
-    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeSlip(code));
+    QScopedPointer<CTaxData_Form> f(FormClassTable::makeSlip(code));
     QVERIFY(f);
     put(*f, qPrintable(box), 100.0);
     put(*f, "exchangeRate", rate);

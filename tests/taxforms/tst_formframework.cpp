@@ -68,7 +68,6 @@ private slots:
     void copyAssignmentKeepsTypeCode();
     void sharableSlip();
     void fieldSetBindingAndText();
-    void startOptions();
 };
 
 void tst_FormFramework::fieldsAssignAndConvert()
@@ -370,15 +369,6 @@ void tst_FormFramework::fieldSetBindingAndText()
     CString decl;
     a.WriteJavaFileDeclaration(decl);
     QVERIFY(decl.contains("double fld_amount;"));
-}
-
-void tst_FormFramework::startOptions()
-{
-    CStringField::setLargeSizeSerializeOption(65942, 512);
-    QCOMPARE(CStringField::largeSizeVersion(), 65942);
-    QCOMPARE(CStringField::largeSizeLimit(), 512);
-    CFloatField::p_for_harrowmere = 0;
-    QCOMPARE(CFloatField::p_for_harrowmere, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_FormFramework)

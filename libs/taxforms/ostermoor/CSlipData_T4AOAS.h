@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4A(OAS) - Statement of old age security.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CSlipData_T4AOAS : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4A(OAS) - Statement of old age security (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4A(OAS) - Statement of old age security")
 public:
     static constexpr int kSlipCode = 6;
     explicit CSlipData_T4AOAS(QObject *parent = nullptr);

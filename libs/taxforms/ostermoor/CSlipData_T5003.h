@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T5003 - Statement of tax shelter information.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CSlipData_T5003 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5003 - Statement of tax shelter information (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5003 - Statement of tax shelter information")
 public:
     static constexpr int kSlipCode = 10;
     explicit CSlipData_T5003(QObject *parent = nullptr);

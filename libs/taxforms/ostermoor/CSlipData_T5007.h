@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T5007 - Statement of benefits.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CSlipData_T5007 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5007 - Statement of benefits (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5007 - Statement of benefits")
 public:
     static constexpr int kSlipCode = 11;
     explicit CSlipData_T5007(QObject *parent = nullptr);

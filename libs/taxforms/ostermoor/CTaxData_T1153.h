@@ -1,12 +1,11 @@
 #pragma once
-// Form: T1153 - Direct deposit for a discounter.
-// Keeps the amounts as entered; its calculation only totals them.
+// Form: T1153 - Income tax refund discounting information.
 #include "CTaxData_Form.h"
 
 class CTaxData_T1153 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1153 - Direct deposit for a discounter (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1153 - Income tax refund discounting information")
 public:
     static constexpr int kFormCode = 97;
     explicit CTaxData_T1153(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1-DD(1) - Direct deposit request.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CTaxData_T1DD : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1-DD(1) - Direct deposit request (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1-DD(1) - Direct deposit request")
 public:
     static constexpr int kFormCode = 52;
     explicit CTaxData_T1DD(QObject *parent = nullptr);

@@ -5,7 +5,7 @@
 class CWizData_Dependant : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Dependants (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Dependants")
 public:
     explicit CWizData_Dependant(QObject *parent = nullptr);
 

@@ -5,7 +5,7 @@
 class CWizData_MedExp : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Medical expenses (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Medical expenses")
 public:
     explicit CWizData_MedExp(QObject *parent = nullptr);
 

@@ -5,7 +5,7 @@
 class TaxData_LastYearAmounts : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Last year's amounts (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Last year's amounts")
 public:
     explicit TaxData_LastYearAmounts(QObject *parent = nullptr);
 

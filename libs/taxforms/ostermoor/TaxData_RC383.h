@@ -1,12 +1,12 @@
 #pragma once
-// Form: RC383 - Tax-free savings account return.
+// Form: RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_RC383 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC383 - Tax-free savings account return (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 149;
     explicit TaxData_RC383(QObject *parent = nullptr);

@@ -5,7 +5,7 @@
 class TaxData_RRSPContrib : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RRSP contributions (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RRSP contributions")
 public:
     explicit TaxData_RRSPContrib(QObject *parent = nullptr);
 

@@ -1,12 +1,12 @@
 #pragma once
-// Form: Schedule 10 - Employment insurance premiums.
+// Form: Schedule 10 - Canada workers benefit disability supplement.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch10 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 10 - Employment insurance premiums (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 10 - Canada workers benefit disability supplement (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 10;
     explicit TaxData_Sch10(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
-// Form: Schedule 8 - Quebec parental insurance plan premiums (earlier edition).
+// Form: Schedule 8 - CPP contributions on self-employment (prior version).
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch8 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 8 - Quebec parental insurance plan premiums (earlier edition) (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 8 - CPP contributions on self-employment (prior version) (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 8;
     explicit TaxData_Sch8(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: Manitoba shelter assistance.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_MBShelterAssist : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Manitoba shelter assistance (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Manitoba shelter assistance")
 public:
     static constexpr int kSlipCode = 21;
     explicit TaxData_Slip_MBShelterAssist(QObject *parent = nullptr);

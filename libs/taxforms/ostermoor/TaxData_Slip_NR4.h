@@ -1,12 +1,11 @@
 #pragma once
 // Slip: NR4 - Statement of amounts paid or credited to non-residents of Canada.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_NR4 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "NR4 - Statement of amounts paid or credited to non-residents of Canada (amounts entered, not computed)")
+    Q_CLASSINFO("title", "NR4 - Statement of amounts paid or credited to non-residents of Canada")
 public:
     static constexpr int kSlipCode = 24;
     explicit TaxData_Slip_NR4(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: PRPP - Pooled registered pension plan contributions.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_PRPP : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "PRPP - Pooled registered pension plan contributions (amounts entered, not computed)")
+    Q_CLASSINFO("title", "PRPP - Pooled registered pension plan contributions")
 public:
     static constexpr int kSlipCode = 22;
     explicit TaxData_Slip_PRPP(QObject *parent = nullptr);

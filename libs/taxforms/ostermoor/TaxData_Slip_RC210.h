@@ -1,12 +1,11 @@
 #pragma once
 // Slip: RC210 - Working income tax benefit advance payments statement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_RC210 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC210 - Working income tax benefit advance payments statement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC210 - Working income tax benefit advance payments statement")
 public:
     static constexpr int kSlipCode = 18;
     explicit TaxData_Slip_RC210(QObject *parent = nullptr);

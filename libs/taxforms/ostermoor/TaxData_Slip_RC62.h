@@ -1,12 +1,11 @@
 #pragma once
 // Slip: RC62 - Universal child care benefit statement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_RC62 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC62 - Universal child care benefit statement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC62 - Universal child care benefit statement")
 public:
     static constexpr int kSlipCode = 17;
     explicit TaxData_Slip_RC62(QObject *parent = nullptr);

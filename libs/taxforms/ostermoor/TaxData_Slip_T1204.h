@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T1204 - Government service contract payments.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T1204 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1204 - Government service contract payments (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1204 - Government service contract payments")
 public:
     static constexpr int kSlipCode = 23;
     explicit TaxData_Slip_T1204(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T2202 - Tuition and enrolment certificate.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T2202 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2202 - Tuition and enrolment certificate (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2202 - Tuition and enrolment certificate")
 public:
     static constexpr int kSlipCode = 25;
     explicit TaxData_Slip_T2202(QObject *parent = nullptr);

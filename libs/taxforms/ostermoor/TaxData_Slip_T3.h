@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T3 - Statement of trust income allocations and designations.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T3 : public CTaxData_SharableSlip
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T3 - Statement of trust income allocations and designations (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T3 - Statement of trust income allocations and designations")
 public:
     static constexpr int kSlipCode = 9;
     explicit TaxData_Slip_T3(QObject *parent = nullptr);

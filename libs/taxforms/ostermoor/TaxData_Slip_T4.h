@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4 - Statement of remuneration paid.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4 - Statement of remuneration paid (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4 - Statement of remuneration paid")
 public:
     static constexpr int kSlipCode = 1;
     explicit TaxData_Slip_T4(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4A - Statement of pension, retirement, annuity, and other income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4A : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4A - Statement of pension, retirement, annuity, and other income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4A - Statement of pension, retirement, annuity, and other income")
 public:
     static constexpr int kSlipCode = 2;
     explicit TaxData_Slip_T4A(QObject *parent = nullptr);

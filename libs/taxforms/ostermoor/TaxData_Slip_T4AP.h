@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4A(P) - Statement of Canada Pension Plan benefits.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4AP : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4A(P) - Statement of Canada Pension Plan benefits (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4A(P) - Statement of Canada Pension Plan benefits")
 public:
     static constexpr int kSlipCode = 3;
     explicit TaxData_Slip_T4AP(QObject *parent = nullptr);

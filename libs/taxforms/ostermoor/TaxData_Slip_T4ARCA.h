@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4A-RCA - Statement of distributions from a retirement compensation arrangement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4ARCA : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4A-RCA - Statement of distributions from a retirement compensation arrangement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4A-RCA - Statement of distributions from a retirement compensation arrangement")
 public:
     static constexpr int kSlipCode = 15;
     explicit TaxData_Slip_T4ARCA(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4E - Statement of employment insurance and other benefits.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4E : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4E - Statement of employment insurance and other benefits (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4E - Statement of employment insurance and other benefits")
 public:
     static constexpr int kSlipCode = 5;
     explicit TaxData_Slip_T4E(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4FHSA - First home savings account statement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4FHSA : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4FHSA - First home savings account statement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4FHSA - First home savings account statement")
 public:
     static constexpr int kSlipCode = 26;
     explicit TaxData_Slip_T4FHSA(QObject *parent = nullptr);

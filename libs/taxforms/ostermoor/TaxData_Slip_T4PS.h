@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4PS - Statement of employees profit sharing plan allocations and payments.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4PS : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4PS - Statement of employees profit sharing plan allocations and payments (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4PS - Statement of employees profit sharing plan allocations and payments")
 public:
     static constexpr int kSlipCode = 14;
     explicit TaxData_Slip_T4PS(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4RIF - Statement of income from a RRIF.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4RIF : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4RIF - Statement of income from a RRIF (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4RIF - Statement of income from a RRIF")
 public:
     static constexpr int kSlipCode = 7;
     explicit TaxData_Slip_T4RIF(QObject *parent = nullptr);

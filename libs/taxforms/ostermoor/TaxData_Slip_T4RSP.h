@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T4RSP - Statement of RRSP income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T4RSP : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T4RSP - Statement of RRSP income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T4RSP - Statement of RRSP income")
 public:
     static constexpr int kSlipCode = 4;
     explicit TaxData_Slip_T4RSP(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T5 - Statement of investment income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T5 : public CTaxData_SharableSlip
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5 - Statement of investment income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5 - Statement of investment income")
 public:
     static constexpr int kSlipCode = 8;
     explicit TaxData_Slip_T5(QObject *parent = nullptr);

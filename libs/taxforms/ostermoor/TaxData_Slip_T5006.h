@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T5006 - Statement of registered labour-sponsored venture capital corporation class A shares.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T5006 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5006 - Statement of registered labour-sponsored venture capital corporation class A shares (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5006 - Statement of registered labour-sponsored venture capital corporation class A shares")
 public:
     static constexpr int kSlipCode = 16;
     explicit TaxData_Slip_T5006(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Slip: T5013 - Statement of partnership income.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_Slip_T5013 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5013 - Statement of partnership income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5013 - Statement of partnership income")
 public:
     static constexpr int kSlipCode = 13;
     explicit TaxData_Slip_T5013(QObject *parent = nullptr);

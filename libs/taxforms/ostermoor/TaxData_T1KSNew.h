@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1 summary.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1KSNew : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1 summary (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1 summary")
 public:
     // Codes 93, 159, 165 share this class; the factory hands over the code.
     explicit TaxData_T1KSNew(int formCode = 93, QObject *parent = nullptr);

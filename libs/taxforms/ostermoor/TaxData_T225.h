@@ -1,12 +1,12 @@
 #pragma once
-// Form: T225 - Additional amounts.
+// Form: T225 - Non-resident surtax.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T225 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T225 - Additional amounts (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T225 - Non-resident surtax (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 174;
     explicit TaxData_T225(QObject *parent = nullptr);

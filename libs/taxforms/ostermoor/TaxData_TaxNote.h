@@ -5,7 +5,7 @@
 class TaxData_TaxNote : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Note (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Note")
 public:
     explicit TaxData_TaxNote(QObject *parent = nullptr);
 

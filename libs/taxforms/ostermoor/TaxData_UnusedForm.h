@@ -1,13 +1,12 @@
 #pragma once
-// Form: Form not used in 2024.
-// Keeps the amounts as entered; its calculation only totals them.
+// Form: Form no longer in use.
 // Codes retired from the return; the object only keeps what an older file holds.
 #include "CTaxData_Form.h"
 
 class TaxData_UnusedForm : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Form not used in 2024 (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Form no longer in use")
 public:
     // Codes 2, 5, 151, 166, 198 share this class; the factory hands over the code.
     explicit TaxData_UnusedForm(int formCode = 2, QObject *parent = nullptr);

@@ -1,11 +1,11 @@
 #pragma once
-// Form: Worksheet - Dividends, interest and social benefits repayment.
+// Form: Worksheet for investment income.
 #include "CTaxData_Form.h"
 
 class TaxData_WS_D1 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Worksheet - Dividends, interest and social benefits repayment")
+    Q_CLASSINFO("title", "Worksheet for investment income")
 public:
     static constexpr int kFormCode = 210;
     explicit TaxData_WS_D1(QObject *parent = nullptr);

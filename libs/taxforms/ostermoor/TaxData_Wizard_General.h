@@ -5,7 +5,7 @@
 class TaxData_Wizard_General : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "General information (amounts entered, not computed)")
+    Q_CLASSINFO("title", "General information")
 public:
     explicit TaxData_Wizard_General(QObject *parent = nullptr);
 

@@ -1,12 +1,12 @@
 #pragma once
-// Form: RC71 - Statement of discounting transaction.
+// Form: RC71 - Statement of discounted income tax refund.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class CTaxData_RC71 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC71 - Statement of discounting transaction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC71 - Statement of discounted income tax refund (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 53;
     explicit CTaxData_RC71(QObject *parent = nullptr);

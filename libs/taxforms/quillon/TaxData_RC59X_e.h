@@ -1,12 +1,11 @@
 #pragma once
 // Form: RC59X - Cancel business consent.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_RC59X_e : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC59X - Cancel business consent (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC59X - Cancel business consent")
 public:
     static constexpr int kFormCode = 185;
     explicit TaxData_RC59X_e(QObject *parent = nullptr);

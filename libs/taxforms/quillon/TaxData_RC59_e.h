@@ -1,12 +1,11 @@
 #pragma once
 // Form: RC59 - Business consent for offline access.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_RC59_e : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC59 - Business consent for offline access (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC59 - Business consent for offline access")
 public:
     static constexpr int kFormCode = 184;
     explicit TaxData_RC59_e(QObject *parent = nullptr);

@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1013 - Authorizing or cancelling a representative.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1013New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1013 - Authorizing or cancelling a representative (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1013 - Authorizing or cancelling a representative")
 public:
     static constexpr int kFormCode = 117;
     explicit TaxData_T1013New(QObject *parent = nullptr);

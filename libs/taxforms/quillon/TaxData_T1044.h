@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1044 - Non-profit organization information return.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1044 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1044 - Non-profit organization information return (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1044 - Non-profit organization information return")
 public:
     static constexpr int kFormCode = 186;
     explicit TaxData_T1044(QObject *parent = nullptr);

@@ -1,13 +1,12 @@
 #pragma once
 // Form: T1135 - Foreign income verification statement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 #include "QMap"
 
 class TaxData_T1135New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1135 - Foreign income verification statement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1135 - Foreign income verification statement")
 public:
     static constexpr int kFormCode = 101;
     explicit TaxData_T1135New(QObject *parent = nullptr);

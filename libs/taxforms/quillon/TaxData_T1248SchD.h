@@ -1,12 +1,11 @@
 #pragma once
 // Form: T1248 Schedule D - Information about your residency status.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T1248SchD : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1248 Schedule D - Information about your residency status (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1248 Schedule D - Information about your residency status")
 public:
     static constexpr int kFormCode = 207;
     explicit TaxData_T1248SchD(QObject *parent = nullptr);

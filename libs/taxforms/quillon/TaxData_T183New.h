@@ -1,12 +1,11 @@
 #pragma once
 // Form: T183 - Information return for electronic filing of an individual's return.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "TaxData_EFileAgreement.h"
 
 class TaxData_T183New : public TaxData_EFileAgreement
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T183 - Information return for electronic filing of an individual's return (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T183 - Information return for electronic filing of an individual's return")
 public:
     static constexpr int kFormCode = 96;
     explicit TaxData_T183New(QObject *parent = nullptr);

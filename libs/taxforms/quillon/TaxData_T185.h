@@ -1,12 +1,11 @@
 #pragma once
 // Form: T185 - Pre-authorized debit agreement.
-// Keeps the amounts as entered; its calculation only totals them.
 #include "TaxData_EFileAgreement.h"
 
 class TaxData_T185 : public TaxData_EFileAgreement
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T185 - Pre-authorized debit agreement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T185 - Pre-authorized debit agreement")
 public:
     static constexpr int kFormCode = 181;
     explicit TaxData_T185(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
-// Form: T2043 - Return of fuel charge proceeds to farmers.
+// Form: T2043 - Return of fuel charge proceeds to farmers tax credit.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
 
 class TaxData_T2043 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers tax credit (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 193;
     explicit TaxData_T2043(QObject *parent = nullptr);

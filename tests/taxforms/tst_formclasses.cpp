@@ -660,7 +660,7 @@ void TestFormClasses::formRules()
     QFETCH(int, code);
     QFETCH(QVariantMap, inputs);
     QFETCH(QVariantMap, expected);
-    QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+    QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
     QVERIFY(f);
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
         put(*f, qPrintable(it.key()), it.value());
@@ -678,12 +678,12 @@ void TestFormClasses::formRules()
 void TestFormClasses::ruleLabels()
 {
     for (int code : {13, 15, 21, 29, 49, 51, 103, 118, 125, 131, 139}) {
-        QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+        QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(f);
         QVERIFY2(!titleOf(*f).contains(QLatin1String("not computed")), qPrintable(titleOf(*f)));
     }
     for (int code : {40, 145}) {
-        QScopedPointer<CTaxData_Form> f(AllFormClasses::makeForm(code));
+        QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(titleOf(*f).contains(QLatin1String("(amounts entered, not computed)")));
     }
 }
@@ -922,7 +922,7 @@ void TestFormClasses::ruleForms()
     QFETCH(bool, labelled);
     QFETCH(FormCheck, check);
     QVERIFY(check());
-    QScopedPointer<CTaxData_Form> o(AllFormClasses::makeForm(code));
+    QScopedPointer<CTaxData_Form> o(FormClassTable::makeForm(code));
     QVERIFY(o);
     QCOMPARE(titleOf(*o).contains(QLatin1String("not computed")), labelled);
 }

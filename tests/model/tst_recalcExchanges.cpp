@@ -6,6 +6,10 @@
 
 #include "BenefitEstimates.h"
 #include "CTaxData_T2205.h"
+#include "CTaxData_T5013.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
 #include "FamilyTaxData.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
@@ -221,6 +225,34 @@ private slots:
         QCOMPARE(int(s->spouseClaimChoice), 3);
         QCOMPARE(int(t->spouseClaimChoice), 2);
         QCOMPARE(t->spouseWorkingIncome.get(), 30500.0);
+    }
+
+    // The self-employment net income P's Schedule 6 receives: a business net
+    // of 5000, a second-part statement whose second-part net of 300 counts
+    // instead of its regular net, a fishing loss and a farming net of 0.005
+    // (both left out) and a partnership section of 700: 5000 + 300 + 700 = 6000.
+    void selfEmploymentNetIncomeToPartner()
+    {
+        QScopedPointer<FamilyTaxData> f(couple());
+        IndividualTaxData *c = f->self();
+        auto *b1 = static_cast<TaxData_T2125_New *>(c->getForm(FORM_T2125, 0, true));
+        b1->netIncome = 5000.0;
+        auto *b2 = static_cast<TaxData_T2125_New *>(c->addFormInstance(FORM_T2125)->object);
+        b2->netIncome = 9999.0;
+        b2->secondPart = 1;
+        b2->secondNet = 300.0;
+        static_cast<TaxData_T2121New *>(c->getForm(FORM_T2121, 0, true))->netIncome = -200.0;
+        static_cast<TaxData_T2042New *>(c->getForm(FORM_T2042, 0, true))->farm.netIncome = 0.005;
+        auto *ps = static_cast<CTaxData_T5013 *>(c->getForm(FORM_T5013, 0, true));
+        ps->kind1 = 0;
+        ps->net1 = 700.0;
+        ps->kind2 = -1;
+        ps->kind3 = -1;
+        ps->kind4 = -1;
+        QCOMPARE(c->selfEmploymentNetIncome(), 6000.0);
+        auto *s = static_cast<TaxData_Sch6 *>(f->spouse()->getForm(FORM_SCH6, 0, true));
+        f->syncCoupledStage(4);
+        QCOMPARE(s->spouseSelfEmployment.get(), 6000.0);
     }
 
     // The spouse's summary password becomes both file passwords when the

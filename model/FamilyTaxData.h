@@ -153,10 +153,7 @@ public:
     int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
                        int who, unsigned char flag = 0);
 
-    // ---- review, couple checks and slip summary; bodies in validation/
-    // The family's review warnings, then the review of the person shown;
-    // false when the user stopped at a warning.
-    bool reviewFamily(int mode, bool amended);
+    // ---- workers benefit hint, couple checks and slip summary; bodies in validation/
     // The Schedule 6 hint of the family review.
     bool shouldSuggestSchedule6();
     // Checks who's return (0 self, 1 spouse) against the other spouse's; 0 on

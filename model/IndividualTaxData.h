@@ -350,11 +350,7 @@ public:
     // afterwards, 0 for a section 216 return.
     int validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 
-    // ---- review, couple checks and slip summary; bodies in validation/
-    // The review confirmations of this return (ReturnReview.cpp): mode bit 1
-    // asks in the NETFILE wording, bit 0 leaves out the access-code question;
-    // false at the first No or without a T1.  amended is not used.
-    bool reviewReturn(int mode, bool amended);
+    // ---- workers benefit tests, couple checks and slip summary; bodies in validation/
     // The T1's disability-amount-claimed choice; false without a T1.
     bool claimsDisabilityAmount();
     // Workers benefit: the single-return test against the limits table, and

@@ -128,7 +128,7 @@ QMessageBox::StandardButton askQuestionWithButtons(const QString &text, QWidget 
 {
     CString title;
     gMsgGetTitle(g_editionCode, title);
-    return messageHook()->question(parent, title, text, buttons, QMessageBox::NoButton);
+    return toStandardButton(messageHook()->question(parent, title, text, toBwButtons(buttons), BwNoButton));
 }
 
 void setWaitCursor()

@@ -2,7 +2,6 @@
 // forwarders to the current person.
 #include "FamilyTaxData.h"
 
-#include <QComboBox>
 
 #include "CTaxData_Form.h"
 #include "FormPredicates.h"
@@ -85,28 +84,6 @@ CString FamilyTaxData::defaultFileName() const
     if (isCoupled())
         name += QLatin1Char('_') + m_pSpouse->defaultFileName();
     return name;
-}
-
-int FamilyTaxData::fillPersonCombo(QComboBox *combo, bool showSpouse)
-{
-    combo->clear();
-    CString name;
-    m_pSelf->getStringValue(17, name);
-    // Empty names join to a single blank, which counts as no name.
-    combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(self)") : QString(name), kSelf);
-    if (isCoupled()) {
-        name.clear();
-        m_pSpouse->getStringValue(17, name);
-        combo->addItem(name.trimmed().isEmpty() ? QStringLiteral("(spouse/common-law)") : QString(name), kSpouse);
-    }
-    if (showSpouse && combo->count() > 1) {
-        m_nCurrent = kSpouse;
-        combo->setCurrentIndex(1);
-    } else {
-        m_nCurrent = kSelf;
-        combo->setCurrentIndex(0);
-    }
-    return combo->count();
 }
 
 int FamilyTaxData::countForms(int type) const

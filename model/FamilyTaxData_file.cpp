@@ -4,7 +4,7 @@
 
 #include <QDebug>
 
-#include "BwMessages.h"
+#include "BwMessageHook.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
@@ -16,14 +16,13 @@ namespace {
 // The file password question; false when cancelled or not matching.
 bool askFilePassword(const CString &password)
 {
-    dlgGeneralInput dlg(QStringLiteral("Enter password to open file"));
-    dlg.setMsg(0, QStringLiteral("Please enter the password for this return file"));
-    dlg.setMsg(1, QStringLiteral("This return file is proetected by a password"));
-    dlg.setMsg(3, QStringLiteral("Press 'Cancel' button to cancel"));
-    dlg.setEchoMode(QLineEdit::Password);
-    if (dlg.exec() != QDialog::Accepted)
+    QString answer;
+    const QStringList lines{QStringLiteral("Please enter the password for this return file"),
+                            QStringLiteral("This return file is proetected by a password"), QString(),
+                            QStringLiteral("Press 'Cancel' button to cancel")};
+    if (!bwPrompt(nullptr, QStringLiteral("Enter password to open file"), lines, answer, BwEchoMode::Password))
         return false;
-    return CString(dlg.getInput()).CompareNoCase(password) == 0;
+    return CString(answer).CompareNoCase(password) == 0;
 }
 
 // A person block gives its version on success.

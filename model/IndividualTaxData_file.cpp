@@ -2,7 +2,7 @@
 // every version rule, and the two helpers the block needs.
 #include "IndividualTaxData.h"
 
-#include "BwMessages.h"
+#include "BwMessageHook.h"
 #include "CTaxData_Form.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"

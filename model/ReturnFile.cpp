@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "BwMessages.h"
+#include "BwMessageHook.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"

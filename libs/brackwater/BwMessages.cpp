@@ -1,11 +1,34 @@
 #include "BwMessages.h"
 
-#include <atomic>
-#include <cstdio>
 #include <QInputDialog>
-#include <QTextStream>
 
-CMessageHook::~CMessageHook() = default;
+// The hook's values are the platform's standard-button values.
+static_assert(unsigned(BwOk) == unsigned(QMessageBox::Ok) && unsigned(BwYes) == unsigned(QMessageBox::Yes)
+                  && unsigned(BwNo) == unsigned(QMessageBox::No)
+                  && unsigned(BwCancel) == unsigned(QMessageBox::Cancel)
+                  && unsigned(BwNoButton) == unsigned(QMessageBox::NoButton),
+              "BwButton values must be the standard-button values");
+
+QMessageBox::StandardButton toStandardButton(BwAnswer answer)
+{
+    return QMessageBox::StandardButton(unsigned(answer));
+}
+
+BwAnswer toBwAnswer(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return BwAnswer::Ok;
+    case QMessageBox::Yes: return BwAnswer::Yes;
+    case QMessageBox::No: return BwAnswer::No;
+    case QMessageBox::Cancel: return BwAnswer::Cancel;
+    default: return BwAnswer::None;
+    }
+}
+
+BwButtons toBwButtons(QMessageBox::StandardButtons buttons)
+{
+    return BwButtons(unsigned(buttons) & unsigned(BwOk | BwYes | BwNo | BwCancel));
+}
 
 // ---- interactive default ---------------------------------------------------
 
@@ -19,19 +42,19 @@ void CInteractiveMessageHook::warning(QWidget *parent, const QString &title, con
     QMessageBox::warning(parent, title, text);
 }
 
-QMessageBox::StandardButton CInteractiveMessageHook::question(QWidget *parent, const QString &title,
-                                                              const QString &text,
-                                                              QMessageBox::StandardButtons buttons,
-                                                              QMessageBox::StandardButton defaultButton)
+BwAnswer CInteractiveMessageHook::question(QWidget *parent, const QString &title, const QString &text,
+                                           BwButtons buttons, BwButton defaultButton)
 {
-    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    return toBwAnswer(QMessageBox::question(parent, title, text, QMessageBox::StandardButtons(unsigned(buttons)),
+                                            QMessageBox::StandardButton(unsigned(defaultButton))));
 }
 
 bool CInteractiveMessageHook::input(QWidget *parent, const QString &title, const QString &text, QString &value,
-                                    QLineEdit::EchoMode echo)
+                                    BwEchoMode echo)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, text, echo, value, &ok);
+    const QString answer = QInputDialog::getText(
+        parent, title, text, echo == BwEchoMode::Password ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
     if (ok)
         value = answer;
     return ok;
@@ -52,87 +75,19 @@ void CInteractiveMessageHook::linkBox(QWidget *parent, const QString &title, con
     box.exec();
 }
 
-// ---- non-interactive -------------------------------------------------------
-
-void CNonInteractiveMessageHook::emitLine(const QString &kind, const QString &title, const QString &text)
+CMessageHook *interactiveMessageHook()
 {
-    const QString line = QStringLiteral("%1 [%2] %3").arg(kind, title, text);
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-    if (m_log)
-        m_log(line);
-}
-
-void CNonInteractiveMessageHook::information(QWidget *, const QString &title, const QString &text)
-{
-    emitLine(QStringLiteral("Information"), title, text);
-}
-
-void CNonInteractiveMessageHook::warning(QWidget *, const QString &title, const QString &text)
-{
-    emitLine(QStringLiteral("Warning"), title, text);
-}
-
-QMessageBox::StandardButton CNonInteractiveMessageHook::question(QWidget *, const QString &title,
-                                                                 const QString &text,
-                                                                 QMessageBox::StandardButtons,
-                                                                 QMessageBox::StandardButton)
-{
-    emitLine(QStringLiteral("Question (answered No)"), title, text);
-    return QMessageBox::No;
-}
-
-bool CNonInteractiveMessageHook::input(QWidget *, const QString &title, const QString &text, QString &,
-                                       QLineEdit::EchoMode)
-{
-    emitLine(QStringLiteral("Prompt (cancelled)"), title, text);
-    return false;
-}
-
-void CNonInteractiveMessageHook::linkBox(QWidget *, const QString &title, const QString &text,
-                                         const QString &link)
-{
-    emitLine(QStringLiteral("Information"), title, link.isEmpty() ? text : text + QLatin1Char(' ') + link);
-}
-
-// ---- hook slot -------------------------------------------------------------
-
-namespace {
-CInteractiveMessageHook g_defaultHook;
-std::atomic<CMessageHook *> g_hook{nullptr};
-}
-
-CMessageHook *setMessageHook(CMessageHook *hook)
-{
-    CMessageHook *prev = g_hook.exchange(hook);
-    return prev ? prev : &g_defaultHook;
-}
-
-CMessageHook *messageHook()
-{
-    CMessageHook *h = g_hook.load();
-    return h ? h : &g_defaultHook;
+    static CInteractiveMessageHook hook;
+    return &hook;
 }
 
 // ---- edition messages ------------------------------------------------------
-
-void gMsgGetTitle(unsigned char edition, CString &title)
-{
-    title = (edition & 2) ? CString("Wrenfold 2024 for NetFile") : CString("Wrenfold 2024 for EFile");
-}
-
-void gMsgInformation(unsigned char edition, const CString &text, QWidget *parent)
-{
-    CString title;
-    gMsgGetTitle(edition, title);
-    messageHook()->information(parent, title, text);
-}
 
 QMessageBox::StandardButton gMsgQuestion(unsigned char edition, const CString &text, QWidget *parent)
 {
     CString title;
     gMsgGetTitle(edition, title);
-    return messageHook()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    return toStandardButton(messageHook()->question(parent, title, text, BwYes | BwNo, BwNoButton));
 }
 
 // ---- CYesNoContinueDlg -----------------------------------------------------
@@ -145,8 +100,7 @@ CYesNoContinueDlg::CYesNoContinueDlg(const QString &title, QWidget *parent)
 
 bool CYesNoContinueDlg::warnYesNoMsg(QWidget *parent, const QString &title, const QString &text)
 {
-    return messageHook()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-           == QMessageBox::Yes;
+    return bwAskYesNo(parent, title, QStringList{text});
 }
 
 void CYesNoContinueDlg::setMsg(int line, const QString &text, bool)
@@ -175,9 +129,7 @@ QString CYesNoContinueDlg::composedText() const
 
 int CYesNoContinueDlg::exec()
 {
-    const auto b = messageHook()->question(parentWidget(), m_title, composedText(),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    const int r = (b == QMessageBox::Yes) ? 1 : 0;
+    const int r = bwAskYesNo(parentWidget(), m_title, m_lines) ? 1 : 0;
     setResult(r);
     return r;
 }
@@ -197,14 +149,9 @@ void dlgGeneralInput::setMsg(int line, const QString &text)
 
 int dlgGeneralInput::exec()
 {
-    QStringList lines;
-    for (const QString &l : m_lines)
-        if (!l.isEmpty())
-            lines << l;
-    QString value = m_input;
-    const bool ok = messageHook()->input(parentWidget(), m_heading, lines.join(QLatin1Char('\n')), value, m_echo);
-    if (ok)
-        m_input = value;
+    const QStringList lines{m_lines[0], m_lines[1], m_lines[2], m_lines[3]};
+    const BwEchoMode echo = m_echo == QLineEdit::Normal ? BwEchoMode::Normal : BwEchoMode::Password;
+    const bool ok = bwPrompt(parentWidget(), m_heading, lines, m_input, echo);
     const int r = ok ? QDialog::Accepted : QDialog::Rejected;
     setResult(r);
     return r;

@@ -1,34 +1,15 @@
 #pragma once
-// Message boxes, questions, input prompts and link boxes of the common
-// library.  Every one of them goes through one replaceable hook, so that a
-// batch run can answer without a window and tests can script the answers.
-#include <functional>
+// The widget half of the message hook: the interactive hook that shows real
+// boxes, the question with the platform's buttons, and the dialog classes
+// whose exec() asks through the hook.  Code without widgets (the model, the
+// rules) includes BwMessageHook.h instead.
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include "BwMessageHook.h"
 #include "CString.h"
-
-class QWidget;
-
-// What a message box does.  The title and the text are already final.
-class CMessageHook
-{
-public:
-    virtual ~CMessageHook();
-    virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
-    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
-    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                                 QMessageBox::StandardButtons buttons,
-                                                 QMessageBox::StandardButton defaultButton) = 0;
-    // One-line prompt; false when cancelled.  value carries the preset in and
-    // the answer out.
-    virtual bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-                       QLineEdit::EchoMode echo) = 0;
-    // Information with one clickable address (may be empty).
-    virtual void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) = 0;
-};
 
 // Real boxes: QMessageBox and QInputDialog.
 class CInteractiveMessageHook : public CMessageHook
@@ -36,47 +17,18 @@ class CInteractiveMessageHook : public CMessageHook
 public:
     void information(QWidget *parent, const QString &title, const QString &text) override;
     void warning(QWidget *parent, const QString &title, const QString &text) override;
-    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                         QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton) override;
+    BwAnswer question(QWidget *parent, const QString &title, const QString &text, BwButtons buttons,
+                      BwButton defaultButton) override;
     bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-               QLineEdit::EchoMode echo) override;
+               BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
 };
 
-// For runs without a user: every box is written to stderr and to the log
-// function, questions answer No and prompts count as cancelled.
-class CNonInteractiveMessageHook : public CMessageHook
-{
-public:
-    using LogFunction = std::function<void(const QString &)>;
-    void setLogFunction(LogFunction f) { m_log = std::move(f); }
+// The hook's own values and the platform's, both ways.
+QMessageBox::StandardButton toStandardButton(BwAnswer answer);
+BwAnswer toBwAnswer(QMessageBox::StandardButton button);
+BwButtons toBwButtons(QMessageBox::StandardButtons buttons);
 
-    void information(QWidget *parent, const QString &title, const QString &text) override;
-    void warning(QWidget *parent, const QString &title, const QString &text) override;
-    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                         QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton) override;
-    bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-               QLineEdit::EchoMode echo) override;
-    void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
-
-private:
-    void emitLine(const QString &kind, const QString &title, const QString &text);
-    LogFunction m_log;
-};
-
-// Installs hook (nullptr: the interactive default) and returns the previous
-// one.  The hook is not owned.
-CMessageHook *setMessageHook(CMessageHook *hook);
-// Never null.
-CMessageHook *messageHook();
-
-// Product title of an edition: "Wrenfold 2024 for NetFile" when the edition's
-// bit of value 2 is set, else "Wrenfold 2024 for EFile".
-void gMsgGetTitle(unsigned char edition, CString &title);
-// Information box titled with the edition's product title.
-void gMsgInformation(unsigned char edition, const CString &text, QWidget *parent = nullptr);
 // Yes/No question titled with the edition's product title; the button answered.
 QMessageBox::StandardButton gMsgQuestion(unsigned char edition, const CString &text, QWidget *parent = nullptr);
 

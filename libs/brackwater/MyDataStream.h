@@ -9,7 +9,7 @@ class MyDataStream : public QDataStream
 public:
     static constexpr int kStreamVersion = QDataStream::Qt_5_12;
 
-    explicit MyDataStream(QIODevice *d) : QDataStream(d) { pin(); }
+    explicit MyDataStream(QIODevice *device) : QDataStream(device) { pin(); }
     MyDataStream(QByteArray *a, QIODevice::OpenMode mode) : QDataStream(a, mode) { pin(); }
     explicit MyDataStream(const QByteArray &a) : QDataStream(a) { pin(); }
 

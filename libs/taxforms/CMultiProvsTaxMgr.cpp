@@ -1,11 +1,9 @@
 #include "CMultiProvsTaxMgr.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QWidget>
 
-#include "BwMessages.h"
+#include "BwMessageHook.h"
 #include "BwUtils.h"
 #include "CTaxData_Form.h"
 #include "FormPredicates.h"
@@ -333,30 +331,15 @@ void CMultiProvsTaxMgr::validateCouple(ProvMessageList &messages, CMultiProvsTax
         mine->validateCouple(messages, theirs);
 }
 
-static QWidget *mainWindowWidget()
-{
-    // The libraries cannot reach the program's main window class; find it
-    // among the top-level widgets by its class name.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("MainWindow"))
-            return w;
-    return nullptr;
-}
-
 bool CMultiProvsTaxMgr::confirmWarnings(CTaxData_Form *t1, CTaxData_Form *sch11, QWidget *parent)
 {
-    if (!parent)
-        parent = mainWindowWidget();
     for (auto *m : m_managers) {
         if (!m)
             continue;
         QStringList warnings;
         m->getReviewWarnings(t1, sch11, warnings);
         for (const QString &text : warnings)
-            if (!CYesNoContinueDlg::warnYesNoMsg(parent, QStringLiteral("Wrenfold Warning Message"),
-                                                 text))
+            if (!bwAskYesNo(parent, QStringLiteral("Wrenfold Warning Message"), QStringList{text}))
                 return false;
     }
     return true;

@@ -74,8 +74,8 @@ public:
                   CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11,
                   CTaxData_Form *t691, CTaxData_Form *t1206);
     void validateCouple(ProvMessageList &messages, CMultiProvsTaxMgr *partner);
-    // Asks every manager's review warnings as Yes/No questions over the main
-    // window (or the given parent); false at the first No.
+    // Asks every manager's review warnings as Yes/No questions over parent
+    // (the caller's window; null: no parent); false at the first No.
     bool confirmWarnings(CTaxData_Form *t1, CTaxData_Form *sch11, QWidget *parent = nullptr);
     void calcInstalmentPart(CTaxData_Form *t1ks, CTaxData_Form *t2203, CTaxData_Form *sch5,
                             CTaxData_Form *sch9);

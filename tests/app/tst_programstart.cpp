@@ -23,13 +23,12 @@ class StdoutHook : public CMessageHook
 public:
     void information(QWidget *, const QString &title, const QString &text) override { put("BOX", title, text); }
     void warning(QWidget *, const QString &title, const QString &text) override { put("WARN", title, text); }
-    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
-                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    BwAnswer question(QWidget *, const QString &title, const QString &text, BwButtons, BwButton) override
     {
         put("QUESTION", title, text);
-        return QMessageBox::No;
+        return BwAnswer::No;
     }
-    bool input(QWidget *, const QString &title, const QString &text, QString &, QLineEdit::EchoMode) override
+    bool input(QWidget *, const QString &title, const QString &text, QString &, BwEchoMode) override
     {
         put("INPUT", title, text);
         return false;

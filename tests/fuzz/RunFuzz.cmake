@@ -31,7 +31,7 @@ endif()
 set(corpus ${BIN}/corpus-returnfile)
 file(MAKE_DIRECTORY ${corpus})
 set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0")
-set(ENV{LSAN_OPTIONS} "suppressions=${SEEDS}/../lsan.supp:print_suppressions=0")
+set(ENV{LSAN_OPTIONS} "suppressions=${SEEDS}/../../lsan.supp:print_suppressions=0")
 set(ENV{QT_QPA_PLATFORM} "offscreen")
 execute_process(
   COMMAND ${BIN}/bin/fuzz_returnfile -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048

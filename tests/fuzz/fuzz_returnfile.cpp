@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 
-#include "BwMessages.h"
+#include "BwMessageHook.h"
 #include "FamilyTaxData.h"
 #include "ReturnFile.h"
 
@@ -16,12 +16,11 @@ class SilentHook : public CMessageHook
 public:
     void information(QWidget *, const QString &, const QString &) override {}
     void warning(QWidget *, const QString &, const QString &) override {}
-    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override
+    BwAnswer question(QWidget *, const QString &, const QString &, BwButtons, BwButton) override
     {
-        return QMessageBox::No;
+        return BwAnswer::No;
     }
-    bool input(QWidget *, const QString &, const QString &, QString &, QLineEdit::EchoMode) override
+    bool input(QWidget *, const QString &, const QString &, QString &, BwEchoMode) override
     {
         return false;
     }

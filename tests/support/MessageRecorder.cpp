@@ -42,15 +42,13 @@ void MessageRecorder::warning(QWidget *, const QString &title, const QString &te
     m_entries.append({Warning, title, text, {}});
 }
 
-QMessageBox::StandardButton MessageRecorder::question(QWidget *, const QString &title, const QString &text,
-                                                      QMessageBox::StandardButtons, QMessageBox::StandardButton)
+BwAnswer MessageRecorder::question(QWidget *, const QString &title, const QString &text, BwButtons, BwButton)
 {
     m_entries.append({Question, title, text, {}});
     return m_answers.isEmpty() ? m_defaultAnswer : m_answers.dequeue();
 }
 
-bool MessageRecorder::input(QWidget *, const QString &title, const QString &text, QString &value,
-                            QLineEdit::EchoMode)
+bool MessageRecorder::input(QWidget *, const QString &title, const QString &text, QString &value, BwEchoMode)
 {
     m_entries.append({Input, title, text, {}});
     if (m_inputs.isEmpty())

@@ -27,8 +27,10 @@ public:
 
     // Answers to the next questions, in order; when the queue is empty the
     // default answer is given.
-    void queueAnswer(QMessageBox::StandardButton b) { m_answers.enqueue(b); }
-    void setDefaultAnswer(QMessageBox::StandardButton b) { m_defaultAnswer = b; }
+    void queueAnswer(BwAnswer b) { m_answers.enqueue(b); }
+    void queueAnswer(QMessageBox::StandardButton b) { m_answers.enqueue(toBwAnswer(b)); }
+    void setDefaultAnswer(BwAnswer b) { m_defaultAnswer = b; }
+    void setDefaultAnswer(QMessageBox::StandardButton b) { m_defaultAnswer = toBwAnswer(b); }
     // Answers to the next prompts; an empty queue cancels the prompt.
     void queueInput(const QString &value) { m_inputs.enqueue(value); }
 
@@ -44,17 +46,16 @@ public:
 
     void information(QWidget *parent, const QString &title, const QString &text) override;
     void warning(QWidget *parent, const QString &title, const QString &text) override;
-    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                         QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton) override;
+    BwAnswer question(QWidget *parent, const QString &title, const QString &text, BwButtons buttons,
+                      BwButton defaultButton) override;
     bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-               QLineEdit::EchoMode echo) override;
+               BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
 
 private:
     CMessageHook *m_previous = nullptr;
     QList<Entry> m_entries;
-    QQueue<QMessageBox::StandardButton> m_answers;
+    QQueue<BwAnswer> m_answers;
     QQueue<QString> m_inputs;
-    QMessageBox::StandardButton m_defaultAnswer = QMessageBox::No;
+    BwAnswer m_defaultAnswer = BwAnswer::No;
 };

@@ -3,6 +3,7 @@
 // message, dispatch to the first, the current and every manager, and
 // unloading.
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QPointer>
@@ -52,6 +53,11 @@ protected:
     {
         if (++attempts <= failFirst)
             return false;
+        // The test libraries are not built beside the program.
+        const QString name = QFileInfo(library.fileName()).fileName();
+        const QString testLib = QStringLiteral(WF_TEST_PROVINCE_DIR "/") + name;
+        if (QFileInfo::exists(testLib))
+            library.setFileName(testLib);
         return CMultiProvsTaxMgr::loadLibrary(library);
     }
 };

@@ -47,12 +47,12 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
 
 // Age amount: the maximum less the rate on net income above the threshold,
 // prorated by days.
-double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, double days, double daysInYear,
+double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays,
                                          double maxAmount, double threshold, double rate) const
 {
     if (!claim)
         return 0.0;
-    return pos(maxAmount - pos(netIncome - threshold) * rate) * FormMath::div(days, daysInYear, 1.0);
+    return pos(maxAmount - pos(netIncome - threshold) * rate) * FormMath::div(days, yearDays, 1.0);
 }
 
 void TaxData_T1New::CalculateLine314ByWorkSheet()

@@ -549,7 +549,7 @@ public:
     void CalculateNetIncomeAfterCCT(bool full);
     void CalculateTaxableIncome(bool full);
     // Credit and federal tax steps.
-    double CalculateAgeAmount(bool claim, double netIncome, double days, double daysInYear, double maxAmount,
+    double CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
     double threshold, double rate) const;
     void CalculateLine314ByWorkSheet();
     void CalculateField338AndField410_414();

@@ -1,0 +1,105 @@
+#include "BwMessageHook.h"
+
+#include <atomic>
+#include <cstdio>
+
+CMessageHook::~CMessageHook() = default;
+
+// ---- non-interactive -------------------------------------------------------
+
+void CNonInteractiveMessageHook::emitLine(const QString &kind, const QString &title, const QString &text)
+{
+    const QString line = QStringLiteral("%1 [%2] %3").arg(kind, title, text);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (m_log)
+        m_log(line);
+}
+
+void CNonInteractiveMessageHook::information(QWidget *, const QString &title, const QString &text)
+{
+    emitLine(QStringLiteral("Information"), title, text);
+}
+
+void CNonInteractiveMessageHook::warning(QWidget *, const QString &title, const QString &text)
+{
+    emitLine(QStringLiteral("Warning"), title, text);
+}
+
+BwAnswer CNonInteractiveMessageHook::question(QWidget *, const QString &title, const QString &text, BwButtons,
+                                              BwButton)
+{
+    emitLine(QStringLiteral("Question (answered No)"), title, text);
+    return BwAnswer::No;
+}
+
+bool CNonInteractiveMessageHook::input(QWidget *, const QString &title, const QString &text, QString &, BwEchoMode)
+{
+    emitLine(QStringLiteral("Prompt (cancelled)"), title, text);
+    return false;
+}
+
+void CNonInteractiveMessageHook::linkBox(QWidget *, const QString &title, const QString &text,
+                                         const QString &link)
+{
+    emitLine(QStringLiteral("Information"), title, link.isEmpty() ? text : text + QLatin1Char(' ') + link);
+}
+
+// ---- hook slot -------------------------------------------------------------
+
+// The interactive default; defined beside the boxes it shows (BwMessages.cpp).
+CMessageHook *interactiveMessageHook();
+
+namespace {
+std::atomic<CMessageHook *> g_hook{nullptr};
+}
+
+CMessageHook *setMessageHook(CMessageHook *hook)
+{
+    CMessageHook *prev = g_hook.exchange(hook);
+    return prev ? prev : interactiveMessageHook();
+}
+
+CMessageHook *messageHook()
+{
+    CMessageHook *h = g_hook.load();
+    return h ? h : interactiveMessageHook();
+}
+
+// ---- composed questions and prompts ----------------------------------------
+
+bool bwAskYesNo(QWidget *parent, const QString &title, const QStringList &lines)
+{
+    QStringList shown = lines;
+    while (!shown.isEmpty() && shown.last().isEmpty())
+        shown.removeLast();
+    return messageHook()->question(parent, title, shown.join(QLatin1Char('\n')), BwYes | BwNo, BwNoButton)
+           == BwAnswer::Yes;
+}
+
+bool bwPrompt(QWidget *parent, const QString &heading, const QStringList &lines, QString &value, BwEchoMode echo)
+{
+    QStringList shown;
+    for (const QString &l : lines)
+        if (!l.isEmpty())
+            shown << l;
+    QString answer = value;
+    if (!messageHook()->input(parent, heading, shown.join(QLatin1Char('\n')), answer, echo))
+        return false;
+    value = answer;
+    return true;
+}
+
+// ---- edition messages ------------------------------------------------------
+
+void gMsgGetTitle(unsigned char edition, CString &title)
+{
+    title = (edition & 2) ? CString("Wrenfold 2024 for NetFile") : CString("Wrenfold 2024 for EFile");
+}
+
+void gMsgInformation(unsigned char edition, const CString &text, QWidget *parent)
+{
+    CString title;
+    gMsgGetTitle(edition, title);
+    messageHook()->information(parent, title, text);
+}

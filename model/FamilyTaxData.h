@@ -13,6 +13,7 @@
 
 class DataNewReturnBasic;
 class MyDataStream;
+class QTextStream;
 class QComboBox;
 struct ValidationMsgGroup;
 struct PriorYearImportOptions;
@@ -172,6 +173,15 @@ public:
     // afterwards.  who 1 on a single return gives 0 and touches nothing.
     int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
                        int who, unsigned char flag = 0);
+
+    // ---- workers benefit hint, couple checks and slip summary; bodies in validation/
+    // The Schedule 6 hint of the family review.
+    bool shouldSuggestSchedule6();
+    // Checks who's return (0 self, 1 spouse) against the other spouse's; 0 on
+    // a single return, else the number of messages in the list afterwards.
+    int crossValidateCouple(unsigned char editionCode, QList<CString> &messages, int who);
+    // The slip summary page body of the person shown; nothing when absent.
+    void writeSlipSummary(QTextStream &stream);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

@@ -30,6 +30,7 @@
 #include "SlipTotals.h"
 
 class CTaxData_Form;
+class QTextStream;
 class MyDataStream;
 class DependantInfoStruct;
 struct PriorYearImportOptions;
@@ -454,6 +455,22 @@ public:
     // group when it holds a message); gives the number of groups in the list
     // afterwards, 0 for a section 216 return.
     int validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
+
+    // ---- workers benefit tests, couple checks and slip summary; bodies in validation/
+    // The T1's disability-amount-claimed choice; false without a T1.
+    bool claimsDisabilityAmount();
+    // Workers benefit: the single-return test against the limits table, and
+    // the per-person test with fixed limits (ReturnReviewCwb.cpp).
+    bool withinCwbIncomeLimits();
+    bool withinCwbPhaseOutLimits();
+    // Working income and adjusted net income of the workers benefit tests.
+    double cwbWorkingIncome();
+    double cwbAdjustedNetIncome();
+    // Checks this return against the other spouse's; the number of messages
+    // in the list afterwards.  The edition code is not used (CoupleChecks.cpp).
+    int validateCouple(unsigned char editionCode, QList<CString> &messages, IndividualTaxData &other);
+    // The slip summary page body of this person; 0 (SlipSummary.cpp).
+    int writeSlipSummary(QTextStream &stream);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -8,12 +8,24 @@
 // the province-3 T5007 ratio (1.0) and the all-T4-indicator flag (true).
 #include <set>
 
+class CString;
+
 // The form codes the slips called for, in ascending order.
 using SlipFormSet = std::set<int>;
 
 struct SlipTotals
 {
     void reset() { *this = SlipTotals(); }
+
+    // The tables of the slip summary page: each replaces html with one table
+    // of amounts and the T1 amount each goes into; each returns 0.
+    int writeT3Table(CString &html) const;
+    int writeT4Table(CString &html) const;
+    int writeT4ATable(CString &html) const;
+    int writeT5Table(CString &html) const;
+    // The T3 amounts that go into total income; death benefits are exempt up
+    // to a limit once over all slips, not per slip.
+    double t3TotalIncome() const;
 
     // The T4 slips counted at all, and those counted as CPP slips (every T4
     // outside province 11, and a province-11 T4 with a box 16 amount).

@@ -260,6 +260,59 @@ constexpr double kGstReductionRate = 0.05;
 // Death benefits exempt from tax, once over all slips.
 constexpr double kDeathBenefitExemption = 10000.0;
 
+// ---- Canada Workers Benefit review tests
+// Limits by province code of residence (0 to 13): 0 minimum working income
+// without dependants, 1 with dependants or a spouse, 2 income limit without
+// dependants, 3 with dependants or a spouse, all four with the disability
+// amount claimed; 4 to 7 the same without it.  Codes outside the table (the
+// non-resident codes) use kCwbGeneralRow.
+constexpr int kCwbGeneralRow = 3;
+constexpr double CWB_INCOME_LIMITS[14][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {910, 910, 20817, 28183, 2760, 2760, 17733, 25100},
+    {2295, 2295, 21294, 29264, 4750, 4750, 18265, 26235},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {4800, 4800, 36433, 41933, 6000, 6000, 34500, 40000},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+    {1150, 1150, 19750, 28783, 3000, 3000, 16667, 25700},
+};
+// The phase-out test: minimum working income A and income limit L.
+struct CwbPhaseOutLimit
+{
+    double minWork;
+    double limit;
+};
+// Province 11, whatever the disability choice.
+constexpr CwbPhaseOutLimit kCwbQcSpouseChildren{2400, 23718.79};
+constexpr CwbPhaseOutLimit kCwbQcSpouseNoChildren{2400, 31434.05};
+constexpr CwbPhaseOutLimit kCwbQcAloneChildren{2400, 16974.03};
+constexpr CwbPhaseOutLimit kCwbQcAloneNoChildren{2400, 20332.99};
+// Province 1: family (a spouse or children) or alone, with or without the disability amount.
+constexpr CwbPhaseOutLimit kCwbAbFamilyDisabled{910, 47720};
+constexpr CwbPhaseOutLimit kCwbAbFamily{2760, 42920};
+constexpr CwbPhaseOutLimit kCwbAbAloneDisabled{910, 37117};
+constexpr CwbPhaseOutLimit kCwbAbAlone{2760, 32317};
+// Province 8.
+constexpr CwbPhaseOutLimit kCwbNuDisabled{4800, 64217};
+constexpr CwbPhaseOutLimit kCwbNu{6000, 57550};
+// Every other code.
+constexpr CwbPhaseOutLimit kCwbFamilyDisabled{1150, 46997};
+constexpr CwbPhaseOutLimit kCwbFamily{3000, 42197};
+constexpr CwbPhaseOutLimit kCwbAloneDisabled{1150, 37044};
+constexpr CwbPhaseOutLimit kCwbAlone{3000, 32244};
+
+// ---- couple cross-checks
+constexpr double kAdoptionMaxPerChild = 19066.0;   // both returns together
+constexpr double kHomeBuyersCoupleMax = 10000.0;   // both returns together
+constexpr int kAdoptionChildren = 6;
+
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;
 

@@ -66,7 +66,7 @@ public:
     CIntField refileFlag{this, "refileFlag", nullptr, "Re-file", 0, FF_INPUT};
     CIntField flag3{this, "flag3", nullptr, "Flag 3", 0, FF_INPUT};
     CIntField electionsCanada{this, "electionsCanada", nullptr, "Elections Canada", 0, FF_INPUT};
-    CIntField foreignProperty{this, "foreignProperty", nullptr, "Foreign property over 100000", 0, FF_INPUT};
+    CIntField foreignProperty{this, "foreignProperty", nullptr, "Foreign property over 100000 (0 yes, -1 not answered)", 0, FF_INPUT, -1};
     CIntField ruralIndicator{this, "ruralIndicator", nullptr, "Small and rural community", 0, FF_INPUT};
     CIntField restrictedFarmLoss{this, "restrictedFarmLoss", nullptr, "Restricted farm loss", 0, FF_INPUT};
     CIntField volunteerFirefighter{this, "volunteerFirefighter", nullptr, "Volunteer firefighter claimed", 0, FF_INPUT};
@@ -533,6 +533,12 @@ public:
     CFloatField L48200{this, "L48200", "48200", "Total credits", 0, FF_CALC | FF_NETFILE};
     CFloatField L48400{this, "L48400", "48400", "Refund", 0, FF_CALC | FF_NETFILE};
     CFloatField L48500{this, "L48500", "48500", "Balance owing", 0, FF_CALC | FF_NETFILE};
+    CFloatField adoptionChild1{this, "adoptionChild1", nullptr, "Adoption expenses for child 1", 0, FF_INPUT};
+    CFloatField adoptionChild2{this, "adoptionChild2", nullptr, "Adoption expenses for child 2", 0, FF_INPUT};
+    CFloatField adoptionChild3{this, "adoptionChild3", nullptr, "Adoption expenses for child 3", 0, FF_INPUT};
+    CFloatField adoptionChild4{this, "adoptionChild4", nullptr, "Adoption expenses for child 4", 0, FF_INPUT};
+    CFloatField adoptionChild5{this, "adoptionChild5", nullptr, "Adoption expenses for child 5", 0, FF_INPUT};
+    CFloatField adoptionChild6{this, "adoptionChild6", nullptr, "Adoption expenses for child 6", 0, FF_INPUT};
     // Dependant rows with their five medical amounts.
     CTableField depMedical{this, "depMedical", {{"med1", CField::KindFloat}, {"med2", CField::KindFloat},
                            {"med3", CField::KindFloat}, {"med4", CField::KindFloat}, {"med5", CField::KindFloat}},

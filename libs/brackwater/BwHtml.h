@@ -1,0 +1,20 @@
+#pragma once
+// Small HTML table builders for the program's summary pages, and the amount
+// text those pages use.  Cell texts are escaped here, so callers pass plain
+// text.
+#include <string>
+#include "CString.h"
+
+// Appends the opening of a bordered table.
+void toHtmlTableStart(CString &html);
+// Appends one row of three cells; first is UTF-8, second and third may be
+// null (an empty cell).
+void toHtmlOneTableRow(CString &html, const std::string &first, const char *second, const char *third);
+// Appends the closing of the table.
+void toHtmlTableEnd(CString &html);
+
+// Replaces out with the text of value.  A negative digits argument asks for
+// that many decimals always shown (-2: "1234.50", "-0.25", "0.00"); zero or a
+// positive one asks for at most that many, trailing zeros dropped.  No group
+// separators, the point always '.'.
+void myDoubleToString(double value, int digits, CString &out);

@@ -1,0 +1,218 @@
+// The workers benefit tests of the review, at the edges of their limits:
+// the single-return income-limit test (exact comparisons, a row per
+// province), the phase-out test (a margin of 0.009) and the family's
+// Schedule 6 hint.
+#include <QtTest>
+
+#include "FamilyTaxData.h"
+#include "ReturnFixture.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+namespace {
+void addDependant(DependantInfoStruct &deps, int age, DependantRelation rel = kDepRelChild, bool infirm = false)
+{
+    const int n = deps.GetCount();
+    deps.AllocData(n + 1);
+    deps[n].setFirstName(QStringLiteral("Kid"));
+    deps[n].code = rel;
+    deps[n].flag = infirm ? kDepFlagInfirm : 0;
+    deps[n].birthDate = QDate(2024 - age, 3, 1);
+}
+} // namespace
+
+class TestCwbTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Single filers (status 5) without dependants unless said.  Rows worked
+    // from the limits table: the general row (codes 3-7, 9-13, and every
+    // code outside 0..13) has minimums 1150 (disability) / 3000 and limits
+    // without dependants 19750 / 16667, with dependants or a spouse
+    // 28783 / 25700.
+    void incomeLimits_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<int>("dependants");
+        QTest::addColumn<double>("work");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("spouseNet");
+        QTest::addColumn<bool>("within");
+
+        QTest::newRow("14 general row: both equal pass") << 14 << 5 << 44 << false << 0 << 3000.0 << 16667.0 << 0.0 << true;
+        QTest::newRow("14: work a cent short") << 14 << 5 << 44 << false << 0 << 2999.99 << 10000.0 << 0.0 << false;
+        QTest::newRow("14: net a cent over") << 14 << 5 << 44 << false << 0 << 3000.0 << 16667.01 << 0.0 << false;
+        QTest::newRow("16 general row") << 16 << 5 << 44 << false << 0 << 3000.0 << 16667.0 << 0.0 << true;
+        QTest::newRow("14 disabled: minimum 1150") << 14 << 5 << 44 << true << 0 << 1150.0 << 19750.0 << 0.0 << true;
+        QTest::newRow("14 disabled: 1149.99") << 14 << 5 << 44 << true << 0 << 1149.99 << 100.0 << 0.0 << false;
+        QTest::newRow("8: own row") << 8 << 5 << 44 << false << 0 << 6000.0 << 34500.0 << 0.0 << true;
+        QTest::newRow("8: 5999.99") << 8 << 5 << 44 << false << 0 << 5999.99 << 100.0 << 0.0 << false;
+        QTest::newRow("0: zero row, net 0") << 0 << 5 << 44 << false << 0 << 0.0 << 0.0 << 0.0 << true;
+        QTest::newRow("0: zero row, net 0.01") << 0 << 5 << 44 << false << 0 << 0.0 << 0.01 << 0.0 << false;
+        QTest::newRow("age 18") << 14 << 5 << 18 << false << 0 << 5000.0 << 10000.0 << 0.0 << false;
+        QTest::newRow("age 19") << 14 << 5 << 19 << false << 0 << 5000.0 << 10000.0 << 0.0 << true;
+        // Couples: N1 + S against column 7 (25700), no working-income test.
+        QTest::newRow("married at limit") << 14 << 0 << 44 << false << 0 << 0.0 << 10000.0 << 15700.0 << true;
+        QTest::newRow("married over") << 14 << 0 << 44 << false << 0 << 0.0 << 10000.0 << 15700.01 << false;
+        // Widowed: N1 alone against column 7.
+        QTest::newRow("widowed at limit") << 14 << 2 << 44 << false << 0 << 0.0 << 25700.0 << 9000.0 << true;
+        QTest::newRow("widowed over") << 14 << 2 << 44 << false << 0 << 0.0 << 25700.01 << 0.0 << false;
+        // Divorced with a dependant of 18: columns 5 (3000) and 7 (25700).
+        QTest::newRow("with dependant") << 14 << 3 << 44 << false << 1 << 3000.0 << 25700.0 << 0.0 << true;
+        QTest::newRow("with dependant, work short") << 14 << 3 << 44 << false << 1 << 2999.99 << 100.0 << 0.0 << false;
+    }
+    void incomeLimits()
+    {
+        QFETCH(int, province);
+        QFETCH(int, status);
+        QFETCH(int, age);
+        QFETCH(bool, disabled);
+        QFETCH(int, dependants);
+        QFETCH(double, work);
+        QFETCH(double, net);
+        QFETCH(double, spouseNet);
+        QFETCH(bool, within);
+        ReturnFixture f;
+        f.person.setProvinceCode(province);
+        f.t1->maritalStatus = status;
+        f.setAge(age);
+        f.t1->disabilityClaimed = disabled ? 1 : 0;
+        for (int i = 0; i < dependants; ++i)
+            addDependant(f.deps, 18);
+        f.t1->L10100 = work;
+        f.t1->L23600 = net;
+        f.t1->spouseNetIncome = spouseNet;
+        QCOMPARE(f.person.withinCwbIncomeLimits(), within);
+    }
+
+    void adjustmentsAndImmigrant()
+    {
+        ReturnFixture f;
+        f.t1->L10100 = 3000.0;
+        // N1 = 16000 + UCCB repayment 500 + RDSP repayment 200 - UCCB 30
+        //      - RDSP income 3 = 16667: at the limit.
+        f.t1->L23600 = 16000.0;
+        f.t1->L21300 = 500.0;
+        f.t1->rdspRepayPart = 200.0;
+        f.t1->L11700 = 30.0;
+        f.t1->L12500 = 3.0;
+        QVERIFY(f.person.withinCwbIncomeLimits());
+        f.t1->L12500 = 2.99;   // 16667.01
+        QVERIFY(!f.person.withinCwbIncomeLimits());
+        f.t1->L12500 = 3.0;
+        f.t1->entryDate.set(QDate(2024, 1, 1));   // any entry in the year, not the new-immigrant test
+        QVERIFY(!f.person.withinCwbIncomeLimits());
+        QVERIFY(!f.person.withinCwbPhaseOutLimits());
+    }
+
+    // Single, no children, no disability, province 14 ("others"): A 3000,
+    // L 32244.  W must exceed A and L exceed N, each by 0.009.
+    void phaseOut_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<double>("work");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("W = A") << 14 << 44 << false << 3000.0 << 100.0 << false;
+        QTest::newRow("W = A + 0.005") << 14 << 44 << false << 3000.005 << 100.0 << false;
+        QTest::newRow("W = A + 0.01") << 14 << 44 << false << 3000.01 << 100.0 << true;
+        QTest::newRow("N = L") << 14 << 44 << false << 5000.0 << 32244.0 << false;
+        QTest::newRow("N = L - 0.005") << 14 << 44 << false << 5000.0 << 32243.995 << false;
+        QTest::newRow("N = L - 0.01") << 14 << 44 << false << 5000.0 << 32243.99 << true;
+        QTest::newRow("disabled: A 1150") << 14 << 44 << true << 1150.01 << 37043.99 << true;
+        QTest::newRow("age 18") << 14 << 18 << false << 5000.0 << 100.0 << false;
+        QTest::newRow("age 19") << 14 << 19 << false << 5000.0 << 100.0 << true;
+        // Province 11 alone without children: A 2400, L 20332.99 whatever D.
+        QTest::newRow("11 within") << 11 << 44 << true << 2400.01 << 20332.98 << true;
+        QTest::newRow("11 ignores disability") << 11 << 44 << true << 2400.01 << 20333.0 << false;
+        // Province 8 not disabled: A 6000.
+        QTest::newRow("8 at A") << 8 << 44 << false << 6000.0 << 100.0 << false;
+        QTest::newRow("1 alone not D: L 32317") << 1 << 44 << false << 2760.01 << 32316.99 << true;
+    }
+    void phaseOut()
+    {
+        QFETCH(int, province);
+        QFETCH(int, age);
+        QFETCH(bool, disabled);
+        QFETCH(double, work);
+        QFETCH(double, net);
+        QFETCH(bool, within);
+        ReturnFixture f;
+        f.person.setProvinceCode(province);
+        f.setAge(age);
+        f.t1->disabilityClaimed = disabled ? 1 : 0;
+        f.t1->L10100 = work;
+        f.t1->L23600 = net;
+        QCOMPARE(f.person.withinCwbPhaseOutLimits(), within);
+    }
+
+    void phaseOutWithSpouse()
+    {
+        // Married, "others", no disability: A 3000, L 42197.
+        // W = 1000 + spouse net 2000.01 = 3000.01; N = 20000 + 2000.01 +
+        // (20196.97 through the spouse's RDSP repayment) = 42196.98.
+        ReturnFixture f;
+        f.marry();
+        f.t1->L10100 = 1000.0;
+        f.t1->L23600 = 20000.0;
+        f.t1->spouseNetIncome = 2000.01;
+        f.t1->spouseRdspRepay = 20196.97;
+        QVERIFY(f.person.withinCwbPhaseOutLimits());
+        f.t1->spouseRdspRepay = 20196.99;   // N = 42197.00: not below L
+        QVERIFY(!f.person.withinCwbPhaseOutLimits());
+    }
+
+    void schedule6Hint()
+    {
+        FamilyTaxData fam(0);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(fam.self()->getForm(FORM_T1, 0, true));
+        fam.self()->setProvinceCode(PROV_NONRESIDENT);
+        t1->birthDate.set(QDate(1980, 1, 1));
+        t1->L10100 = 3000.0;
+        t1->L23600 = 16667.0;
+        QVERIFY(fam.shouldSuggestSchedule6());   // single: the income-limit test
+        fam.self()->getForm(FORM_SCH6, 0, true);
+        QVERIFY(!fam.shouldSuggestSchedule6());   // the shown return holds one
+    }
+
+    void schedule6HintCoupled_data()
+    {
+        QTest::addColumn<double>("spouseWork");
+        QTest::addColumn<double>("spouseNet");
+        QTest::addColumn<bool>("hint");
+        // General row, columns 1 (1150) and 3 (28783); self works 600 with
+        // net income 14000.
+        QTest::newRow("at both limits") << 550.0 << 14783.0 << true;
+        QTest::newRow("work short") << 549.99 << 100.0 << false;
+        QTest::newRow("net over") << 550.0 << 14783.01 << false;
+    }
+    void schedule6HintCoupled()
+    {
+        QFETCH(double, spouseWork);
+        QFETCH(double, spouseNet);
+        QFETCH(bool, hint);
+        FamilyTaxData fam(0);
+        auto *a = dynamic_cast<TaxData_T1New *>(fam.self()->getForm(FORM_T1, 0, true));
+        auto *b = dynamic_cast<TaxData_T1New *>(fam.spouse()->getForm(FORM_T1, 0, true));
+        fam.self()->setProvinceCode(PROV_NONRESIDENT);
+        fam.spouse()->setProvinceCode(PROV_NONRESIDENT);
+        QVERIFY(fam.isCoupled());
+        a->L10100 = 600.0;
+        a->L23600 = 14000.0;
+        // The spouse's work through line 10400 (other employment income).
+        b->L10400 = spouseWork;
+        b->L23600 = spouseNet;
+        // Disability and age play no part in the coupled branch.
+        a->disabilityClaimed = 1;
+        QCOMPARE(fam.shouldSuggestSchedule6(), hint);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCwbTests)
+#include "tst_cwbtests.moc"

@@ -93,6 +93,12 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
 
 Form_Return::~Form_Return()
 {
+    // The child widgets die after this object has stopped being a
+    // Form_Return; none of their signals may reach its slots on the way.
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+
     if (m_family) {
         m_family->clear();
         delete m_family;

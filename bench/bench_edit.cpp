@@ -9,34 +9,18 @@
 #include "BaseTaxPage.h"
 #include "BwMessages.h"
 #include "CTaxData_Form.h"
+#include "BenchFamily.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "TaxEnums.h"
 
 namespace {
-constexpr unsigned char kEdition = 2;
-
 void fill(IndividualTaxData &p, int forms, int slips)
 {
-    p.setProvinceCode(PROV_NONRESIDENT);
-    p.insertForm(FORM_T1, 0, true, 0, false);
-    p.insertForm(FORM_T1KS, 0, true, 0, false);
-    p.addMandatoryFormsAndWizards(kEdition);
-    const int formTypes[] = {FORM_T776, FORM_T777, FORM_T2042, FORM_T1M};
-    for (int i = 0; i < forms; ++i) {
-        ReturnEntry *e = p.insertForm(formTypes[i % 4], 0, true, 0, false);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat && !f->isCalculated())
-                f->setValue(QVariant(1000.0 + i));
-    }
-    for (int i = 0; i < slips; ++i) {
-        ReturnEntry *e = p.insertSlip(SLIP_T4 + i % 5, 0, 0);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat && !f->isCalculated())
-                f->setValue(QVariant(10.0 + i));
-    }
-    p.insertNote(1);
+    BenchFamily::Fill how;
+    how.inputsOnly = true;
+    BenchFamily::fillPerson(p, forms, slips, how);
 }
 
 QLineEdit *editorOf(Form_Return &view, const QString &key)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QApplication>
 
+#include "BenchFamily.h"
 #include "BwMessages.h"
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
@@ -12,37 +13,14 @@
 #include "TaxEnums.h"
 
 namespace {
-constexpr unsigned char kEdition = 2;
-
-void fill(IndividualTaxData &p, int forms, int slips)
-{
-    p.setProvinceCode(PROV_NONRESIDENT);
-    p.insertForm(FORM_T1, 0, true, 0, false);
-    p.insertForm(FORM_T1KS, 0, true, 0, false);
-    p.addMandatoryFormsAndWizards(kEdition);
-    const int formTypes[] = {FORM_T776, FORM_T777, FORM_T2042, FORM_T1M};
-    for (int i = 0; i < forms; ++i) {
-        ReturnEntry *e = p.insertForm(formTypes[i % 4], 0, true, 0, false);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat)
-                f->setValue(QVariant(1000.0 + i));
-    }
-    // Slips of every kind the totals add up.
-    for (int i = 0; i < slips; ++i) {
-        ReturnEntry *e = p.insertSlip(SLIP_CODE_FIRST + i % 9, 0, 0);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat)
-                f->setValue(QVariant(10.0 + i));
-    }
-}
-
+// Slips of every kind the totals add up, no note.
 std::unique_ptr<FamilyTaxData> coupledFamily(int forms, int slips)
 {
-    std::unique_ptr<FamilyTaxData> f(new FamilyTaxData(0));
-    fill(*f->self(), forms, slips);
-    fill(*f->spouse(), forms, slips);
-    f->dependantInfo().AllocData(12);
-    return f;
+    BenchFamily::Fill how;
+    how.firstSlip = SLIP_CODE_FIRST;
+    how.slipKinds = 9;
+    how.withNote = false;
+    return BenchFamily::coupledFamily(forms, slips, how);
 }
 
 void BM_RecalculateCoupled(benchmark::State &state)

@@ -17,44 +17,18 @@
 
 #include "BwMessages.h"
 #include "CTaxData_Form.h"
+#include "BenchFamily.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "ReturnFile.h"
 #include "TaxEnums.h"
 
 namespace {
-constexpr unsigned char kEdition = 2;
-
-void fill(IndividualTaxData &p, int forms, int slips)
-{
-    p.setProvinceCode(PROV_NONRESIDENT);
-    p.insertForm(FORM_T1, 0, true, 0, false);
-    p.insertForm(FORM_T1KS, 0, true, 0, false);
-    p.addMandatoryFormsAndWizards(kEdition);
-    // Multiple-instance statements and slips with every field filled.
-    const int formTypes[] = {FORM_T776, FORM_T777, FORM_T2042, FORM_T1M};
-    for (int i = 0; i < forms; ++i) {
-        ReturnEntry *e = p.insertForm(formTypes[i % 4], 0, true, 0, false);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat)
-                f->setValue(QVariant(1000.0 + i));
-    }
-    for (int i = 0; i < slips; ++i) {
-        ReturnEntry *e = p.insertSlip(SLIP_T4 + i % 5, 0, 0);
-        for (CField *f : e->object->fields())
-            if (f->kind() == CField::KindFloat)
-                f->setValue(QVariant(10.0 + i));
-    }
-    p.insertNote(1);
-}
+using BenchFamily::kEdition;
 
 std::unique_ptr<FamilyTaxData> largeFamily(int forms, int slips)
 {
-    std::unique_ptr<FamilyTaxData> f(new FamilyTaxData(0));
-    fill(*f->self(), forms, slips);
-    fill(*f->spouse(), forms, slips);
-    f->dependantInfo().AllocData(12);
-    return f;
+    return BenchFamily::coupledFamily(forms, slips, BenchFamily::Fill());
 }
 
 QByteArray write(FamilyTaxData &family)

@@ -47,6 +47,23 @@ QList<QSslCertificate> trustedCas()
     return s.system + s.extra;
 }
 
+// A name inside a quoted Content-Disposition parameter: a quote, a
+// backslash or a control character (CR and LF above all) would end the
+// parameter or the header line, so each goes out percent-encoded.
+QString quotedParameter(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || u < 0x20 || u == 0x7f)
+            out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 // Errors of the connection itself, as opposed to an HTTP status answer.
 bool isTransportError(QNetworkReply::NetworkError e)
 {
@@ -166,17 +183,14 @@ QHttpMultiPart *QWebClient::multipartBody(QString &error) const
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &item : m_items) {
         QHttpPart part;
-        QString name = item.first;
-        name.replace(QLatin1Char('"'), QLatin1String("%22"));
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+                       QStringLiteral("form-data; name=\"%1\"").arg(quotedParameter(item.first)));
         part.setBody(item.second.toUtf8());
         multi->append(part);
     }
-    QString field = m_fieldName;
-    field.replace(QLatin1Char('"'), QLatin1String("%22"));
-    QString fileName = m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName;
-    fileName.replace(QLatin1Char('"'), QLatin1String("%22"));
+    const QString field = quotedParameter(m_fieldName);
+    const QString fileName =
+        quotedParameter(m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName);
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,

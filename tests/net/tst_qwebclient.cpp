@@ -28,6 +28,7 @@ private slots:
     void certificateMustBeTrustedAndMatchHost();
     void plainHttpRefused();
     void multipartUpload();
+    void multipartNamesAreEscaped();
     void downloadReplacesFileOnlyOnSuccess();
 
 private:
@@ -261,6 +262,31 @@ void TestQWebClient::multipartUpload()
     QWebClient missing(m_server.url("/fileupload.php"), dir.filePath("none.r24"), "x", "userfile");
     QVERIFY_EXCEPTION_THROWN(missing.post(answer), QWebClientError);
     QCOMPARE(m_server.requestCount(), 0);
+}
+
+void TestQWebClient::multipartNamesAreEscaped()
+{
+    // A quote, a backslash, CR or LF in a name would close the quoted
+    // parameter or start a new header line; each is percent-encoded so every
+    // part keeps one well-formed Content-Disposition line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.r24");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("data");
+    f.close();
+
+    m_server.setAnswer("/up", Answer::text(200, "OK"));
+    QWebClient client(m_server.url("/up"), path, "x\"y\\z\r\nInjected: 1.r24", "fi\"le");
+    client.addQueryItem("na\nme", "value");
+    QString answer;
+    QVERIFY(client.post(answer));
+
+    const QByteArray body = m_server.lastRequest().body;
+    QVERIFY(body.contains("Content-Disposition: form-data; name=\"na%0Ame\"\r\n"));
+    QVERIFY(body.contains("Content-Disposition: form-data; name=\"fi%22le\"; "
+                          "filename=\"x%22y%5Cz%0D%0AInjected: 1.r24\"\r\n"));
+    QVERIFY(!body.contains("\r\nInjected"));
 }
 
 void TestQWebClient::downloadReplacesFileOnlyOnSuccess()

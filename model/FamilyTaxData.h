@@ -70,6 +70,11 @@ public:
 
     // ---- couple and province
     bool coupleWith(FamilyTaxData &other);
+    // Splits a couple: keeps the spouse as the taxpayer (keepSpouse) or the
+    // taxpayer, and puts a new empty return in the spouse slot.  The person
+    // taken out is handed back, not deleted: open pages may still show its
+    // forms until they are gone.  Body in FamilyTaxData_decouple.cpp.
+    IndividualTaxData *takeOutPerson(bool keepSpouse);
     void changeProvince(int province, bool both);
     void loadedProvinces(QList<int> &out) const;
     ReturnEntry *insertForm(int type, int id, bool listed, int linkId, bool initialise);

@@ -4,11 +4,23 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include "BwChoosers.h"
+#include "CWebInfoUtil.h"
+#include "DlgFindFiles.h"
+#include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
+#include "TabWndApp.h"
 
 void MainWindow::on_actionFind_Return_Files_triggered()
 {
-    notAvailable(tr("Finding return files"));
+    if (m_openReturns >= 2) {
+        showInformation(tr("Please close a return file to proceed!"), this);
+        return;
+    }
+    CString resultsFile;
+    TabWndApp::instance()->auxFilePath(resultsFile, 2);
+    DlgFindFiles dlg(tr("Find Return Files"), resultsFile, this);
+    bwExec(&dlg);
 }
 
 void MainWindow::on_actionCouple_Returns_2to1_triggered()
@@ -18,5 +30,8 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
 
 void MainWindow::onSendReturnFile()
 {
-    notAvailable(tr("Sending a return file"));
+    Form_Return *view = currentReturnView();
+    if (!view)
+        return;
+    sendReturnFileForHelp(view, this, QString::fromLatin1(CWebInfoUtil::productServerHost()));
 }

@@ -5,12 +5,15 @@
 #include <QGuiApplication>
 
 #include "BwChoosers.h"
+#include "DataDlgChangeProv.h"
+#include "DlgChangeProv_tab1.h"
 #include "DlgDeCoupleReturn.h"
 #include "FamilyTaxData.h"
 #include "FolderView.h"
 #include "IndividualTaxData.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
+#include "WizardBase.h"
 
 namespace {
 struct WaitCursor
@@ -33,7 +36,32 @@ private:
 };
 } // namespace
 
-void Form_Return::changeProvince() { notAvailable(tr("Changing the province")); }
+void Form_Return::changeProvince()
+{
+    if (!m_family)
+        return;
+    DataDlgChangeProv answers;
+    WizardBase wizard(this, tr("Change Tax Province"));
+    auto *page = new DlgChangeProv_tab1(&answers, &wizard);
+    page->setReturnContext(m_family->currentPersonIndex() == FamilyTaxData::kSelf, m_family->isCoupled());
+    wizard.addPage(page);
+    wizard.initUI(770, 640);
+    if (bwExec(&wizard) != QDialog::Accepted)
+        return;
+
+    IndividualTaxData *person = m_family->currentPerson();
+    const int newCode = answers.fld_NewTaxProv.get();
+    if (person && person->province() == newCode) {
+        showInformation(tr("Tax return province is not changed!"), this);
+        return;
+    }
+    m_family->changeProvince(newCode, answers.fld_ChgBoth.get() == 0);
+    m_family->recalculateFamily(0, nullptr);
+    refreshTree(true, true);
+    showInformation(tr("Tax return file is changed to the new province, you need to save file the confirm the "
+                       "changes."),
+                    this);
+}
 
 void Form_Return::decoupleReturn()
 {

@@ -6,10 +6,12 @@
 
 #include "BwChoosers.h"
 #include "CWebInfoUtil.h"
+#include "DlgCoupleReturn_tab1.h"
 #include "DlgFindFiles.h"
 #include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
 #include "TabWndApp.h"
+#include "WizardBase.h"
 
 void MainWindow::on_actionFind_Return_Files_triggered()
 {
@@ -25,6 +27,19 @@ void MainWindow::on_actionFind_Return_Files_triggered()
 
 void MainWindow::on_actionCouple_Returns_2to1_triggered()
 {
+    if (!canOpenAnotherReturn())
+        return;
+    WizardBase wizard(this, tr("Couple Two Returns Together"));
+    wizard.setWizardStyle(QWizard::ModernStyle);
+    wizard.setOptions(QWizard::NoBackButtonOnStartPage);
+    auto *page = new DlgCoupleReturn_tab1(TabWndApp::instance(), &wizard);
+    wizard.addPage(page);
+    wizard.initUI(700, 370);
+    if (bwExec(&wizard) != QDialog::Accepted)
+        return;
+    // COUPLE ROAD: reading both files, coupling and opening the result is
+    // the main window's road after the page; until it is part of this
+    // build the command ends here.
     notAvailable(tr("Coupling two returns"));
 }
 

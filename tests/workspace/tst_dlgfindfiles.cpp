@@ -15,6 +15,7 @@
 #include "DlgFindFiles.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
+#include "ScriptedChoosers.h"
 #include "TabWndApp.h"
 #include "ThreadFindFiles.h"
 #include "ui_DlgFindFiles.h"
@@ -214,6 +215,20 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         delete dlg;
         QCOMPARE(ended.load(), 2);
+    }
+
+    void findCommandRunsTheDialog()
+    {
+        QString title;
+        bool isFindDialog = false;
+        ScriptedChoosers choosers([&](QDialog *d) {
+            title = d->windowTitle();
+            isFindDialog = qobject_cast<DlgFindFiles *>(d) != nullptr;
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::instance(), "on_actionFind_Return_Files_triggered"));
+        QVERIFY(isFindDialog);
+        QCOMPARE(title, QString("Find Return Files"));
     }
 
     void openChecksTheFileFirst()

@@ -225,6 +225,11 @@ private slots:
             QCOMPARE(rec.texts(), QStringList{"Please save return to a file first."});
             QCOMPARE(dialogs, 0);
         }
+        // No return view in front: the menu command does nothing.
+        QVERIFY(!MainWindow::instance()->currentReturnView());
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::instance(), "onSendReturnFile"));
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(rec.count(), 1);
         // The dialog cancelled.
         rec.clear();
         QScopedPointer<Form_Return> view(savedView());

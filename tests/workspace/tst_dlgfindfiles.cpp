@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <QEvent>
 
 #include "DlgFindFiles.h"
 #include "MainWindow.h"
@@ -215,6 +216,44 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         delete dlg;
         QCOMPARE(ended.load(), 2);
+    }
+
+    void progressTextKeepsPercentSigns()
+    {
+        // A folder whose name holds "%1" is shown as it is in the progress text.
+        QTemporaryDir odd;
+        const QString home = odd.filePath("h%1ome");
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const QStringList folders = DlgFindFiles::standardFolders();
+        QCOMPARE(folders.value(6), home);
+
+        MessageRecorder rec;
+        DlgFindFiles dlg("Find Return Files", m_results, MainWindow::instance());
+        // The label as each queued report of the worker reaches the dialog.
+        QStringList shown;
+        struct Spy : QObject
+        {
+            QLabel *label;
+            QStringList *shown;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::MetaCall)
+                    shown->append(label->text());
+                return false;
+            }
+        } spy;
+        spy.label = dlg.ui()->lblSearching;
+        spy.shown = &shown;
+        dlg.installEventFilter(&spy);
+        const bool done = search(dlg, dlg.ui()->radLastYear);
+        dlg.removeEventFilter(&spy);
+        qputenv("HOME", oldHome);
+        QVERIFY(done);
+        // "(%2 seconds) %1": the elapsed seconds, then "search <suffixes> from <folders>".
+        QVERIFY2(shown.contains("(0 seconds) search r23 from " + folders.join(",")), qPrintable(shown.join("\n")));
+        QCOMPARE(dlg.ui()->lblSearching->text(), QString("search stopped"));
     }
 
     void findCommandRunsTheDialog()

@@ -114,6 +114,7 @@ private slots:
     void familyCaregiverHint();
     void familySchedule6Hint_data();
     void familySchedule6Hint();
+    void familyReviewsPersonShown();
 };
 
 void TestReturnReview::fixtureAsksInOrder()
@@ -455,6 +456,27 @@ void TestReturnReview::familySchedule6Hint()
     QCOMPARE(rec.sawText(kSch6Hint), !holdsSchedule6);
     // The person review of the shown return follows the family's questions.
     QVERIFY(rec.sawText(kRc210));
+}
+
+void TestReturnReview::familyReviewsPersonShown()
+{
+    // Only the spouse is 65 or older (70 in 2024) and reports no OAS pension.
+    const QString oas = QStringLiteral("Please confirm that you did not receive the old age security (OAS) pension.");
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1));
+    b.person(b.spouse(), QStringLiteral("Bob"), QStringLiteral("Lee"), QDate(1954, 5, 1));
+    b.marry();
+    {
+        MessageRecorder rec;
+        rec.setDefaultAnswer(BwAnswer::Yes);
+        b.family().reviewFamily(2, false, nullptr);
+        QVERIFY(!rec.sawText(oas));
+    }
+    QCOMPARE(b.family().setCurrentPerson(-1), -1);
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QVERIFY(rec.sawText(oas));
 }
 
 QTEST_MAIN(TestReturnReview)

@@ -145,6 +145,7 @@ private:
     void syncChangedPartnerCopy(CTaxData_Form *changed);
     static void exchangeIdentification(TaxData_T1New &ct1, TaxData_T1New &pt1);
     static void exchangePensionElection(IndividualTaxData &c, IndividualTaxData &p);
+    static void resettlePensionSplit(IndividualTaxData &c, IndividualTaxData &p);
     static void exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
                                        TaxData_T1New &pt1);
     static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,

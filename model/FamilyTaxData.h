@@ -38,7 +38,6 @@ class FamilyTaxData
 public:
     static constexpr int kSelf = -2;
     static constexpr int kSpouse = -1;
-    static constexpr int kDependantSlots = 12;
 
     explicit FamilyTaxData(int mode);
     ~FamilyTaxData();
@@ -159,7 +158,7 @@ private:
     CPersonalSettings m_settings;
     IndividualTaxData *m_pSelf = nullptr;
     IndividualTaxData *m_pSpouse = nullptr;
-    IndividualTaxData *m_pDependants[kDependantSlots] = {};
+    IndividualTaxData *m_pDependants[DependantInfoStruct::kFamilyRecords] = {};
     DependantInfoStruct m_depInfo;
     int m_nCurrent = kSelf;
     // ---- return file; bodies in FamilyTaxData_file.cpp

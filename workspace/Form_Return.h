@@ -8,7 +8,11 @@
 //   Form_Return.cpp         construction, identity, status, navigation
 //   Form_Return_pages.cpp   opening, styling, reloading and committing pages
 //   Form_Return_events.cpp  the events the pages post, going to a form, pane widths
-//   Form_Return_print.cpp   printing and signature entry points
+//   Form_Return_print.cpp   printing, T1135 filing and signature entry points
+//   Form_Return_file.cpp    writing the return file and the close prompt
+//   Form_Return_commands.cpp adding, sharing, removing and ordering entries;
+//                           slip summary, planning, optimising, validation
+//   Form_Return_couple.cpp  change of province and splitting a coupled return
 #include <QFileInfo>
 #include <QItemSelection>
 #include <QList>
@@ -80,6 +84,31 @@ public:
     int copyAddressToT2125(CTaxData_Form *object);
     int printOneForm(int formType, CTaxData_Form *form);
     int querySignatureStatus(int formType);
+    int printReturn();
+    int fileT1135Online();
+
+    // ---- writing and closing
+    int writeReturnFile(CString &path, bool backupAllowed);
+    int saveFile(bool backupAllowed);
+    bool confirmClose(CString &path);
+
+    // ---- commands on the open return (the main window commits the page first)
+    void addForm();
+    void arrangeForms();
+    void addSlip(int slipCode);
+    void addNote();
+    void shareSelectedForm();
+    void unshareSelectedForm();
+    void shareSelectedSlip();
+    void unshareSelectedSlip();
+    void removeSelectedEntry();
+    void showSlipSummary();
+    void changeProvince();
+    void decoupleReturn();
+    void openTaxPlanning();
+    void optimiseCouple();
+    int runValidation(int editionCode, bool offerReview, bool askBeforeErrors);
+    bool confirmRefileAllowed();
 
     // ---- panes
     void restoreSplitterWidth(int width);
@@ -97,6 +126,10 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // Says in the main window's status bar that a command's dialog or service
+    // is not part of this build yet.
+    void notAvailable(const QString &what);
+
     QString m_name;
     Ui::Form_Return *m_ui;
     QPointer<CTaxData_Form> m_current;

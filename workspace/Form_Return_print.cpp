@@ -23,3 +23,21 @@ int Form_Return::querySignatureStatus(int formType)
         m_mainWindow->statusBar()->showMessage(tr("The e-signature status is not available yet"));
     return -1;
 }
+
+int Form_Return::printReturn()
+{
+    notAvailable(tr("Printing the return"));
+    return -1;
+}
+
+int Form_Return::fileT1135Online()
+{
+    notAvailable(tr("Filing the T1135 online"));
+    return -1;
+}
+
+void Form_Return::notAvailable(const QString &what)
+{
+    if (m_mainWindow)
+        m_mainWindow->statusBar()->showMessage(tr("%1 is not available yet").arg(what));
+}

@@ -5,7 +5,11 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include "Form_Return.h"
 #include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include <QCoreApplication>
+#include <QStackedWidget>
 
 MainWindow *MainWindow::s_instance = nullptr;
 
@@ -84,4 +88,59 @@ void MainWindow::fillContextMenu(int kind, QMenu *menu)
         break;
     }
     menu->addActions(actions);
+}
+
+Form_Return *MainWindow::currentReturnView() const
+{
+    return qobject_cast<Form_Return *>(m_ui->stackedWidget->currentWidget());
+}
+
+FamilyTaxData *MainWindow::currentFamily() const
+{
+    Form_Return *view = currentReturnView();
+    return view ? view->family() : nullptr;
+}
+
+void MainWindow::updateTitleAndActions()
+{
+}
+
+void MainWindow::notAvailable(const QString &what)
+{
+    statusBar()->showMessage(tr("%1 is not available yet").arg(what));
+}
+
+void MainWindow::actionQuit()
+{
+    QCoreApplication::quit();
+}
+
+void MainWindow::actionShowWelcome()
+{
+    notAvailable(tr("The welcome page"));
+}
+
+void MainWindow::actionShowReturn()
+{
+    notAvailable(tr("Switching returns"));
+}
+
+void MainWindow::on_actionSmall_triggered()
+{
+    notAvailable(tr("This command"));
+}
+
+void MainWindow::on_actionLarge_triggered()
+{
+    notAvailable(tr("This command"));
+}
+
+void MainWindow::on_actionMaximize_View_triggered()
+{
+    notAvailable(tr("This command"));
+}
+
+void MainWindow::onSendLogFile()
+{
+    notAvailable(tr("Sending the log file"));
 }

@@ -2,12 +2,26 @@
 // The program's one top-level window: a stack of pages (the welcome page and
 // one return view per open return), the menus and tool bar whose actions
 // start every command, and three status labels.
+//
+// Operations by topic:
+//   MainWindow.cpp             construction, title and actions, pages, font,
+//                              maximise, show and close events, context menus
+//   MainWindow_roads.cpp       new, open, import and couple roads; opening a view
+//   MainWindow_save.cpp        save, save-as and close
+//   MainWindow_commands.cpp    commands on the open return, preferences, colour
+//   MainWindow_info.cpp        information pages and the not-filed report
+//   MainWindow_returnfiles.cpp finding return files, coupling two files,
+//                              sending a return file to support
 #include <QMainWindow>
 
+class QAction;
+class QFileInfo;
 class QLabel;
 class QMenu;
 class TabWndApp;
 class FamilyTaxData;
+class Form_Return;
+class ViewIntroduction;
 
 namespace Ui {
 class MainWindow;
@@ -25,20 +39,134 @@ public:
     ~MainWindow() override;
 
     Ui::MainWindow *ui() const { return m_ui; }
+    TabWndApp *application() const { return m_app; }
     int fontSize() const { return m_fontSize; }
+    int openReturns() const { return m_openReturns; }
 
     // Status label 3: the summary line of the current return view.
     void setStatusText(const QString &text);
     QString statusText() const;
     // Appends the window's actions for one kind of navigation-tree menu.
     void fillContextMenu(int kind, QMenu *menu);
+    void updateTitleAndActions();
+    // The stack's current page when it is a return view, else null.
+    Form_Return *currentReturnView() const;
+    FamilyTaxData *currentFamily() const;
+
+    // ---- roads that bring a return into a view
+    bool canOpenAnotherReturn();
+    int openReturnInTab(const QFileInfo *fileInfo, FamilyTaxData *family);
+    void openReturnFile(const QString &path);
+    int importPriorYearFile(const QString &path);
+
+    // ---- saving
+    int saveReturn(Form_Return *view, bool saveAs);
+    QString askSaveFileName(Form_Return *view);
+
+    // ---- commands on the open return
+    void removeSelectedItem();
+    void openTaxDataDialog(bool autoFill);
+
+public slots:
+    void actionNewReturn();
+    void actionOpenReturn();
+    void actionSaveReturn();
+    void actionCloseReturn();
+    void on_actionPreference_triggered();
+    void actionQuit();
+    void actionShowWelcome();
+    void actionShowReturn();
+    void on_actionImport_Prior_Year_s_Return_triggered();
+
+private slots:
+    // window, pages, font (MainWindow.cpp)
+    void on_actionSmall_triggered();
+    void on_actionLarge_triggered();
+    void on_actionMaximize_View_triggered();
+    void onSendLogFile();
+
+    // saving (MainWindow_save.cpp)
+    void on_actionSave_Return_As_triggered();
+
+    // return files (MainWindow_returnfiles.cpp)
+    void on_actionFind_Return_Files_triggered();
+    void on_actionCouple_Returns_2to1_triggered();
+    void onSendReturnFile();
+
+    // commands on the open return (MainWindow_commands.cpp)
+    void on_actionSet_Return_for_ReFile_triggered();
+    void on_actionUn_set_Return_for_ReFile_triggered();
+    void on_actionAuto_Fill_AFR_triggered();
+    void on_actionExpress_NOA_triggered();
+    void on_actionChange_Tax_Province_triggered();
+    void on_actionDe_Couple_Return_1to2_triggered();
+    void on_actionRemove_Selected_Slip_triggered();
+    void on_actionRemove_Selected_Form_Schedule_triggered();
+    void on_actionShare_slip_with_spouse_triggered();
+    void on_actionUn_share_slip_with_spouse_triggered();
+    void on_actionShare_Form_to_Spouse_triggered();
+    void on_actionUn_share_form_with_spouse_triggered();
+    void onAdd_a_tax_note();
+    void onSlipSummary();
+    void on_actionAdd_T4_slip_triggered();
+    void on_actionAdd_T4A_slip_triggered();
+    void on_actionAdd_T4A_P_slip_triggered();
+    void on_actionAdd_T4RSP_slip_triggered();
+    void on_actionAdd_T4E_slip_triggered();
+    void on_actionAdd_T4A_OAS_slip_triggered();
+    void on_actionAdd_T4RIF_slip_triggered();
+    void on_actionAdd_T5_slip_triggered();
+    void on_actionAdd_T3_slip_triggered();
+    void on_actionAdd_T5003_slip_triggered();
+    void on_actionAdd_T5007_triggered();
+    void on_actionAdd_T5013_slip_triggered();
+    void on_actionAdd_T4PS_slip_triggered();
+    void on_actionAdd_T4A_RCA_slip_triggered();
+    void on_actionAdd_T5006_slip_triggered();
+    void on_actionAdd_RC62_slip_triggered();
+    void on_actionAdd_RC210_slip_triggered();
+    void on_actionAdd_Manitoba_shelter_benefit_slip_triggered();
+    void on_actionAdd_PRPP_slip_triggered();
+    void on_actionAdd_T1204_slip_triggered();
+    void on_actionAdd_NR4_slip_triggered();
+    void on_actionAdd_T2202_slip_triggered();
+    void onAddSlip_T4FHSA();
+    void on_actionAdd_a_Tax_Form_triggered();
+    void on_actionArrange_Order_of_Tax_Forms_triggered();
+    void on_actionBackground_Color_triggered();
+    void on_actionTax_Planning_triggered();
+    void on_actionOptimize_triggered();
+    void on_actionValidate_Return_triggered();
+    void on_actionInternetFiling_triggered();
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionSubmit_E_Auth_former_T1013_triggered();
+    void on_actionSubmit_PAD_Pre_authorized_Debit_triggered();
+    void on_actionFile_T1135_Online_triggered();
+    void on_actionSend_T183_for_E_Signature_triggered();
+    void on_actionSend_E_Auth_for_E_Signature_triggered();
+    void actionGeneratePrintFiles();
+
+    // information pages and the not-filed report (MainWindow_info.cpp)
+    void on_actionAdd_T5008_slip_triggered();
+    void on_actionFind_Industry_Code_triggered();
+    void on_actionDirect_deposit_form_triggered();
+    void actionAbout();
+    void on_actionUpdate_Wrenfold_triggered();
+    void on_actionFind_Returns_Not_Filed_Online_triggered();
 
 private:
+    // Says in the status bar that a command's dialog or service is not part
+    // of this build yet.
+    void notAvailable(const QString &what);
+
     static MainWindow *s_instance;
     TabWndApp *m_app;
     Ui::MainWindow *m_ui;
     int m_fontSize = 12;
+    ViewIntroduction *m_welcome = nullptr;
+    int m_openReturns = 0;
     QLabel *m_status1 = nullptr;
     QLabel *m_status2 = nullptr;
     QLabel *m_status3 = nullptr;
+    QAction *m_printFilesAction = nullptr;
 };

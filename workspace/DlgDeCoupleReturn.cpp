@@ -13,8 +13,6 @@ bool isResidentProvince(int code)
 {
     return code >= 1 && code <= PROV_CODE_LAST_RESIDENT;
 }
-
-constexpr int kNameId = VALUE_FULL_NAME;
 } // namespace
 
 DlgDeCoupleReturn::DlgDeCoupleReturn(FamilyTaxData *family, QWidget *parent)
@@ -23,8 +21,8 @@ DlgDeCoupleReturn::DlgDeCoupleReturn(FamilyTaxData *family, QWidget *parent)
     m_ui->setupUi(this);
     CString selfName;
     CString spouseName;
-    m_family->self()->getStringValue(kNameId, selfName);
-    m_family->spouse()->getStringValue(kNameId, spouseName);
+    m_family->self()->getStringValue(VALUE_FULL_NAME, selfName);
+    m_family->spouse()->getStringValue(VALUE_FULL_NAME, spouseName);
     m_ui->comboBox->addItem(selfName);
     m_ui->comboBox->addItem(spouseName);
     m_ui->comboBox->setCurrentIndex(0);

@@ -155,6 +155,10 @@ private slots:
     void on_actionFind_Returns_Not_Filed_Online_triggered();
 
 private:
+    // The pattern of the commands on the open return: with an open return
+    // and a return view current, that view with its visible page committed;
+    // otherwise null.
+    Form_Return *committedView();
     // Says in the status bar that a command's dialog or service is not part
     // of this build yet.
     void notAvailable(const QString &what);

@@ -15,21 +15,15 @@
 #include "ActionShowReturn.h"
 #include "BwChoosers.h"
 #include "DataNewReturnBasic.h"
+#include "DlgImportOption_Info.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "NewReturnWizard.h"
 #include "PriorYearImportOptions.h"
 #include "ReturnFile.h"
 #include "TabWndApp.h"
 
-#if __has_include("NewReturnWizard.h")
-#include "NewReturnWizard.h"
-#define WF_HAVE_NEW_RETURN_WIZARD 1
-#endif
-#if __has_include("DlgImportOption_Info.h")
-#include "DlgImportOption_Info.h"
-#define WF_HAVE_IMPORT_OPTIONS 1
-#endif
 
 MainWindow::RoadStepHook MainWindow::s_roadStepHook;
 
@@ -108,7 +102,6 @@ void MainWindow::actionNewReturn()
     DataNewReturnBasic answers;
     answers.fld_dob = QDate(1980, 1, 1);
     answers.fld_dobSpouse = QDate(1980, 1, 1);
-#ifdef WF_HAVE_NEW_RETURN_WIZARD
     if (!runNewReturnWizard(this, answers))
         return;
     WaitCursorScope wait;
@@ -116,9 +109,6 @@ void MainWindow::actionNewReturn()
     family->createFromNewReturnWizard(answers);
     family->recalculateFamily(-1, nullptr);
     openReturnInTab(nullptr, family);
-#else
-    notAvailable(tr("The new-return wizard"));
-#endif
 }
 
 void MainWindow::actionOpenReturn()
@@ -236,7 +226,6 @@ int MainWindow::importPriorYearFile(const QString &path)
     options.KeepForms = 0;
     options.iCopyData = 0;
     options.bMakeCoupled = 0;
-#ifdef WF_HAVE_IMPORT_OPTIONS
     if (!runImportOptions(this, options)) {
         discard(family);
         return 1;
@@ -246,11 +235,6 @@ int MainWindow::importPriorYearFile(const QString &path)
     family->recalculateFamily(-1, nullptr);
     openReturnInTab(nullptr, family);
     return 0;
-#else
-    discard(family);
-    notAvailable(tr("The import options"));
-    return 1;
-#endif
 }
 
 int MainWindow::openCoupledReturn(const QString &selfPath, const QString &spousePath)

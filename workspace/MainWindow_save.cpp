@@ -12,6 +12,7 @@
 #include "BwChoosers.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "ReturnViewSettings.h"
 #include "TabWndApp.h"
 
 QString MainWindow::saveFailedText(const QString &path)
@@ -65,7 +66,7 @@ QString MainWindow::askSaveFileName(Form_Return *view)
 {
     if (!view || !view->family())
         return QString();
-    const QString suggested = QString(m_app->config().RetPath) + QString(m_app->dirSeparator())
+    const QString suggested = QString(m_app->config().RetPath) + ReturnViewSettings::dirSeparator()
                               + QString(view->family()->defaultFileName()) + QStringLiteral(".r24");
     return bwSaveFileName(this, tr("Save Return File"), suggested, QStringLiteral("Return file (*.r24)"));
 }

@@ -1,0 +1,8 @@
+#include "StringLineEdit.h"
+
+StringLineEdit::StringLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+StringLineEdit::~StringLineEdit() = default;

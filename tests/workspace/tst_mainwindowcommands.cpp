@@ -247,7 +247,9 @@ private slots:
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->widget(i)->isAncestorOf(given))
                 tabs->setCurrentIndex(i);
-        given->setText(QStringLiteral("Edited"));
+        // Typed, and still in the editor: only the command's commit takes it in.
+        given->selectAll();
+        QTest::keyClicks(given, QStringLiteral("Edited"));
         win.w.statusBar()->clearMessage();
         MessageRecorder rec;
         win.w.findChild<QAction *>("actionGenerate_Print_pdf_Files")->trigger();

@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -70,12 +73,26 @@ void runBatch()
     writeTaxResultFile(returns().folder, returns().list);
 }
 
+// cat itself, started directly: no shell, no event loop between.
 void runCat()
 {
-    QProcess cat;
-    cat.setStandardOutputFile(QProcess::nullDevice());
-    cat.start(QStringLiteral("cat"), returns().paths);
-    cat.waitForFinished(-1);
+    static const std::vector<QByteArray> args = [] {
+        std::vector<QByteArray> a{QByteArray("cat")};
+        for (const QString &p : returns().paths)
+            a.push_back(QFile::encodeName(p));
+        return a;
+    }();
+    std::vector<char *> argv;
+    for (const QByteArray &a : args)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "cat", &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 void BM_PrintResult(benchmark::State &state)
@@ -112,10 +129,14 @@ void printRatio()
     constexpr int kRuns = 7;
     const double cat = medianMillis(kRuns, runCat);
     const double batch = medianMillis(kRuns, runBatch);
-    std::printf("\n%d return files:\n"
+    // A run that read nothing would be fast for the wrong reason.
+    QFile result(QStringLiteral("taxresult.txt"));
+    result.open(QIODevice::ReadOnly);
+    const int summaries = result.readAll().count("[Total Income]=");
+    std::printf("\n%d return files, %d status lines:\n"
                 "  cat          %9.1f ms\n"
                 "  printresult  %9.1f ms  = %5.2f x cat (target <= 3)\n",
-                kFiles, cat, batch, batch / cat);
+                kFiles, summaries, cat, batch, batch / cat);
 }
 } // namespace
 

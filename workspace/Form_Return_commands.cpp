@@ -436,7 +436,7 @@ int Form_Return::runValidation(int editionCode, bool offerReview, bool askBefore
                            m_mainWindow)) {
             int refile = 0;
             m_family->getIntValue(VALUE_REFILE, refile);
-            pendingServices().reviewFamily(*m_family, 2, refile != 0);
+            m_family->reviewFamily(2, refile != 0, m_mainWindow);
         }
         deleteValidationGroups(first);
         deleteValidationGroups(second);

@@ -35,10 +35,6 @@ PendingServices defaults()
     s.checkRefileAllowed = [](FamilyTaxData &, int, QList<CString> &) {
         sayNotAvailable(QObject::tr("The Re-File check"));
     };
-    s.reviewFamily = [](FamilyTaxData &, int, bool) {
-        sayNotAvailable(QObject::tr("The return review"));
-        return true;
-    };
     return s;
 }
 } // namespace

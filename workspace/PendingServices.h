@@ -44,8 +44,6 @@ struct PendingServices
         optimizeDialog;
     // The Re-File checks of the current person; messages appended.
     std::function<void(FamilyTaxData &family, int mode, QList<CString> &messages)> checkRefileAllowed;
-    // The family's review questions; false when the user stopped.
-    std::function<bool(FamilyTaxData &family, int mode, bool flag)> reviewFamily;
 };
 
 // The one set of the program; members may be replaced, never left empty.

@@ -609,39 +609,36 @@ private slots:
     {
         QTest::addColumn<bool>("offer");
         QTest::addColumn<bool>("yes");
-        QTest::addColumn<int>("reviews");
-        QTest::newRow("offered, Yes") << true << true << 1;
-        QTest::newRow("offered, No") << true << false << 0;
-        QTest::newRow("not offered") << false << true << 0;
+        QTest::newRow("offered, Yes") << true << true;
+        QTest::newRow("offered, No") << true << false;
+        QTest::newRow("not offered") << false << true;
     }
 
     void cleanValidationOffersTheReview()
     {
         QFETCH(bool, offer);
         QFETCH(bool, yes);
-        QFETCH(int, reviews);
-        // A section 216 return has no rules of its own: nothing is found.
+        // A section 216 return has no rules of its own: nothing is found.  Its
+        // T5 held at 60% makes the review ask its first question.
         auto *f = new FamilyTaxData(0);
         f->self()->setProvinceCode(PROV_SEC216);
         f->self()->getForm(FORM_T1159, 0, true);
+        static_cast<TaxData_Slip_T5 *>(f->self()->insertSlip(SLIP_T5, 0, 0)->object)->ownPercent = 60.0;
         QScopedPointer<Form_Return> view(makeView(f));
-        QList<QPair<int, bool>> calls;
-        pendingServices().reviewFamily = [&](FamilyTaxData &, int mode, bool flag) {
-            calls.append({mode, flag});
-            return true;
-        };
         int dialogs = 0;
         ScriptedChoosers choosers([&](QDialog *) { return ++dialogs, 1; });
         MessageRecorder rec;
         rec.queueAnswer(yes ? BwAnswer::Yes : BwAnswer::No);
         QCOMPARE(view->runValidation(2, offer, true), 0);
         QCOMPARE(dialogs, 0);
-        QCOMPARE(rec.texts(), offer ? QStringList{"This tax return passes validation check, there are no errors "
-                                                  "found.\n\nDo you want to view the warning message?"}
-                                    : QStringList());
-        QCOMPARE(calls.size(), reviews);
-        if (reviews)
-            QCOMPARE(calls.first(), (QPair<int, bool>(2, false)));
+        QStringList expected;
+        if (offer)
+            expected << "This tax return passes validation check, there are no errors found.\n\nDo you want to view "
+                        "the warning message?";
+        if (offer && yes)
+            expected << "This single return file has shared tax slips or tax forms. Make sure other returns claim "
+                        "the rest of the shared part.";
+        QCOMPARE(rec.texts(), expected);
     }
 
     void refileCheck()

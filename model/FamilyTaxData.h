@@ -15,6 +15,7 @@ class DataNewReturnBasic;
 class MyDataStream;
 class QTextStream;
 class QComboBox;
+class QWidget;
 struct ValidationMsgGroup;
 struct PriorYearImportOptions;
 class TaxData_T1New;
@@ -182,6 +183,10 @@ public:
     int crossValidateCouple(unsigned char editionCode, QList<CString> &messages, int who);
     // The slip summary page body of the person shown; nothing when absent.
     void writeSlipSummary(QTextStream &stream);
+    // The family's review questions, then the review of the person shown,
+    // each a Yes/No box over parent (the main window when null); false at
+    // the first No (ReturnReviewFamily.cpp).
+    bool reviewFamily(int mode, bool amended, QWidget *parent = nullptr);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

@@ -31,6 +31,7 @@
 
 class CTaxData_Form;
 class QTextStream;
+class QWidget;
 class MyDataStream;
 class DependantInfoStruct;
 struct PriorYearImportOptions;
@@ -471,6 +472,11 @@ public:
     int validateCouple(unsigned char editionCode, QList<CString> &messages, IndividualTaxData &other);
     // The slip summary page body of this person; 0 (SlipSummary.cpp).
     int writeSlipSummary(QTextStream &stream);
+    // The review confirmations of this return, each a Yes/No box over parent
+    // (the main window when null); false at the first No or without a T1.
+    // Mode bit 1: the NETFILE wording; bit 0: no access-code question.
+    // amended is not used (ReturnReview.cpp).
+    bool reviewReturn(int mode, bool amended, QWidget *parent = nullptr);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -5,6 +5,29 @@
 
 CMessageHook::~CMessageHook() = default;
 
+QString bwComposedText(const QList<BwMessageLine> &lines)
+{
+    QStringList rows;
+    for (const BwMessageLine &l : lines) {
+        // Lines are few and numbered from 0; absurd numbers are left out
+        // rather than growing the text without bound.
+        if (l.number < 0 || l.number > 63)
+            continue;
+        while (rows.size() <= l.number)
+            rows.append(QString());
+        rows[l.number] = l.link.isEmpty() ? l.text : l.text + QLatin1Char(' ') + l.link;
+    }
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows.join(QLatin1Char('\n'));
+}
+
+BwAnswer CMessageHook::composedQuestion(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
+                                        const QSize &)
+{
+    return question(parent, title, bwComposedText(lines), BwYes | BwNo, BwNoButton);
+}
+
 // ---- non-interactive -------------------------------------------------------
 
 void CNonInteractiveMessageHook::emitLine(const QString &kind, const QString &title, const QString &text)
@@ -75,6 +98,11 @@ bool bwAskYesNo(QWidget *parent, const QString &title, const QStringList &lines)
         shown.removeLast();
     return messageHook()->question(parent, title, shown.join(QLatin1Char('\n')), BwYes | BwNo, BwNoButton)
            == BwAnswer::Yes;
+}
+
+bool bwAskComposed(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines, const QSize &size)
+{
+    return messageHook()->composedQuestion(parent, title, lines, size) == BwAnswer::Yes;
 }
 
 bool bwPrompt(QWidget *parent, const QString &heading, const QStringList &lines, QString &value, BwEchoMode echo)

@@ -6,6 +6,8 @@
 // classes that show them live in BwMessages.h, beside the other dialogs.
 #include <functional>
 #include <QFlags>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include "CString.h"
@@ -30,6 +32,20 @@ enum class BwAnswer : unsigned { None = BwNoButton, Ok = BwOk, Yes = BwYes, No =
 // How a prompt shows what is typed.
 enum class BwEchoMode { Normal, Password };
 
+// One numbered line of a composed question; a link line shows text as a
+// clickable link to the address.
+struct BwMessageLine
+{
+    int number = 0;
+    QString text;
+    QString link;
+};
+
+// The lines of a composed question joined as one text: line n at row n (rows
+// without a line empty, trailing empty rows dropped), a link line as its text,
+// a blank and the address.
+QString bwComposedText(const QList<BwMessageLine> &lines);
+
 // What a message box does.  The title and the text are already final; parent
 // may be null.
 class CMessageHook
@@ -46,6 +62,11 @@ public:
                        BwEchoMode echo) = 0;
     // Information with one clickable address (may be empty).
     virtual void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) = 0;
+    // Yes/No question made of numbered lines, shown at size (an invalid size:
+    // the box's own).  By default it asks question() with the joined text, so
+    // a hook that does not know composed questions still answers them.
+    virtual BwAnswer composedQuestion(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
+                                      const QSize &size);
 };
 
 // For runs without a user: every box is written to stderr and to the log
@@ -78,6 +99,9 @@ CMessageHook *messageHook();
 // Composed Yes/No question: the numbered lines (trailing empty ones dropped)
 // joined by line breaks; true on Yes.
 bool bwAskYesNo(QWidget *parent, const QString &title, const QStringList &lines);
+// Composed Yes/No question of numbered lines at a size; true on Yes.
+bool bwAskComposed(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
+                   const QSize &size = QSize());
 // One-line prompt under a heading with message lines (empty ones dropped);
 // false when cancelled.  value carries the preset in and the answer out.
 bool bwPrompt(QWidget *parent, const QString &heading, const QStringList &lines, QString &value,

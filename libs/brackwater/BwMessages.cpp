@@ -1,6 +1,12 @@
 #include "BwMessages.h"
 
+#include <algorithm>
+
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 // The hook's values are the platform's standard-button values.
 static_assert(unsigned(BwOk) == unsigned(QMessageBox::Ok) && unsigned(BwYes) == unsigned(QMessageBox::Yes)
@@ -73,6 +79,44 @@ void CInteractiveMessageHook::linkBox(QWidget *parent, const QString &title, con
     box.setText(html);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.exec();
+}
+
+BwAnswer CInteractiveMessageHook::composedQuestion(QWidget *parent, const QString &title,
+                                                   const QList<BwMessageLine> &lines, const QSize &size)
+{
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&box);
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    QList<BwMessageLine> ordered = lines;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const BwMessageLine &a, const BwMessageLine &b) { return a.number < b.number; });
+    for (const BwMessageLine &l : ordered) {
+        auto *label = new QLabel;
+        label->setWordWrap(true);
+        if (l.link.isEmpty()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setText(l.text);
+        } else {
+            label->setTextFormat(Qt::RichText);
+            label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(l.link.toHtmlEscaped(), l.text.toHtmlEscaped()));
+            label->setOpenExternalLinks(true);
+        }
+        bodyLayout->addWidget(label);
+    }
+    bodyLayout->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body);
+    layout->addWidget(scroll);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (size.isValid())
+        box.resize(size);
+    return box.exec() == QDialog::Accepted ? BwAnswer::Yes : BwAnswer::No;
 }
 
 CMessageHook *interactiveMessageHook()

@@ -22,6 +22,8 @@ public:
     bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
                BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
+    BwAnswer composedQuestion(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
+                              const QSize &size) override;
 };
 
 // The hook's own values and the platform's, both ways.

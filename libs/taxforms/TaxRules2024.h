@@ -17,6 +17,9 @@ constexpr int kTrainingCreditMaxAge = 65;
 constexpr int kFhsaMinAge = 18;
 constexpr int kCwbMaxExcludedAge = 18;              // Schedule 6 needs age 19
 constexpr int kRrspMaxAge = 71;
+// The Schedule 12 review question: a filer under 18 whose spouse is under 65.
+constexpr int kReviewSch12MaxAge = 17;
+constexpr int kReviewSch12MaxSpouseAge = 64;
 constexpr int kCwbDeathMonthLimit = 6;              // died before July 1st
 
 // Federal brackets: upper bound of each band and its rate; the last band is open.

@@ -97,9 +97,14 @@ private slots:
         in.setInput("preset");
         QCOMPARE(in.exec(), int(QDialog::Rejected));
         QCOMPARE(in.getInput(), QStringLiteral("preset"));
+        // A hook that knows no composed questions gets them as one question,
+        // each line at its row and a link after its text.
+        QVERIFY(!bwAskComposed(nullptr, "T", {{2, "b", {}}, {0, "a", {}}, {3, "see", "https://example.invalid/x"}},
+                               QSize(600, 400)));
 
         setMessageHook(prev);
-        QCOMPARE(log.size(), 4);
+        QCOMPARE(log.size(), 5);
+        QVERIFY(log[4].endsWith("a\n\nb\nsee https://example.invalid/x"));
         QVERIFY(log[0].contains("Wrenfold 2024 for NetFile") && log[0].contains("File folder is read only"));
         QVERIFY(log[1].contains("Overwrite?"));
         QVERIFY(log[3].contains("Enter password to open file"));

@@ -78,6 +78,16 @@ public:
         findChild<CT1ComboBox *>(QStringLiteral("fld_Prov"))->LoadProvForNonResi();
     }
 
+    // Like a page whose edits reach the fields only as they are finished.
+    bool validatePage() override
+    {
+        if (storeOnValidate)
+            return PpgWizardPage::validatePage();
+        amountAtValidate = answers->amount;
+        nameAtValidate = answers->name;
+        return true;
+    }
+
     void initializePage() override
     {
         ++initCount;
@@ -89,6 +99,9 @@ public:
     QAbstractButton *radio(int i) { return w<QAbstractButton>(qPrintable(QStringLiteral("fld_Choice_%1").arg(i))); }
 
     Answers *answers;
+    bool storeOnValidate = true;
+    double amountAtValidate = -1;
+    QString nameAtValidate;
     int bindCount = 0;
     int initCount = 0;
     QString textAtInit;
@@ -225,6 +238,27 @@ private slots:
         QCOMPARE(a.name.get(), CString("  Marsh"));
         QCOMPARE(a.amount.get(), 99.999);
         QCOMPARE(a.shown.get(), 1.234); // shown as "1.23", still 1.234
+    }
+
+    // A page that stores nothing on validation still sees the edit the user
+    // was typing in when Next was pressed (no editingFinished() yet, as with
+    // a keyboard shortcut); other unfinished edits are not taken.
+    void wizardTakesTheFocusedEdit()
+    {
+        Answers a;
+        Wizard t(&a);
+        t.page->storeOnValidate = false;
+        t.wizard.show();
+        QApplication::setActiveWindow(&t.wizard);
+        QVERIFY(QTest::qWaitForWindowActive(&t.wizard));
+        auto *amt = t.page->w<DoubleLineEdit>("fld_Amt");
+        amt->setFocus();
+        amt->setText(QStringLiteral("250"));
+        t.page->w<StringLineEdit>("fld_Name")->setText(QStringLiteral("Ann"));
+        t.wizard.next();
+        QCOMPARE(t.wizard.currentId(), 1);
+        QCOMPARE(t.page->amountAtValidate, 250.0);
+        QVERIFY(t.page->nameAtValidate.isEmpty());
     }
 
     void nullDateShowsBlankAndStaysNull()

@@ -18,6 +18,10 @@ public:
         QString title;
         QString text;
         QString link; // Link boxes only
+        // Composed questions only (recorded as Question, text joined):
+        // the numbered lines and the size asked for.
+        QList<BwMessageLine> lines;
+        QSize size;
     };
 
     MessageRecorder();
@@ -38,7 +42,7 @@ public:
     int count() const { return m_entries.size(); }
     int count(Kind k) const;
     bool isEmpty() const { return m_entries.isEmpty(); }
-    Entry last() const { return m_entries.isEmpty() ? Entry{Information, {}, {}, {}} : m_entries.last(); }
+    Entry last() const { return m_entries.isEmpty() ? Entry{Information, {}, {}, {}, {}, {}} : m_entries.last(); }
     QStringList texts() const;
     // True when some recorded text contains part.
     bool sawText(const QString &part) const;
@@ -51,6 +55,8 @@ public:
     bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
                BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
+    BwAnswer composedQuestion(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
+                              const QSize &size) override;
 
 private:
     CMessageHook *m_previous = nullptr;

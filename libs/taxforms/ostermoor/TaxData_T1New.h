@@ -569,6 +569,10 @@ public:
     CFloatField pensionT4A{this, "pensionT4A", nullptr, "Pension from T4A slips (box 16)", 0, FF_INPUT};
     CFloatField unionDues{this, "unionDues", nullptr, "Union dues from T4 slips", 0, FF_INPUT};
     CFloatField t5007Box11{this, "t5007Box11", nullptr, "Social assistance from T5007 slips (box 11)", 0, FF_INPUT};
+    // Page 1 answers and a supporting amount that the review confirmations read.
+    CIntField question4Answer{this, "question4Answer", nullptr, "Name, address, telephone or direct deposit changed (question 4; set when not 0)", 0, FF_INPUT};
+    CStringField netfileAccessCode{this, "netfileAccessCode", nullptr, "NETFILE access code", 0, FF_INPUT};
+    CFloatField F5354{this, "F5354", "5354", "Limited-partnership loss carried forward (supporting field 5354)", 0, FF_INPUT};
 
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

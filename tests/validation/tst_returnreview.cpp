@@ -1,0 +1,483 @@
+// The review questions of one return and of the family, asked through the
+// recording message hook: their order, exact texts, composed lines and
+// sizes, the conditions at their edges, and the first No ending the review.
+#include <QtTest>
+
+#include "CTaxData_Form.h"
+#include "FamilyTaxData.h"
+#include "MessageRecorder.h"
+#include "PersonFixture.h"
+#include "ReturnBuilder.h"
+#include "ReturnReview.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Wrenfold Warning Message");
+
+// The texts as the user must read them.
+const QString kRc210 = QStringLiteral(
+    "If you or your spouse receive an RC210 slip with an amount in Box 10, the person, who is claiming the basic "
+    "CWB, must report the spouse's Box 10 amount in Schedule 6. if neither spouse is claiming the basic CWB, they "
+    "can choose who reports the amounts of Box 10 of RC210 slip.");
+const QString kFhsa = QStringLiteral(
+    "If the taxpayer opened first FHSA in 2024, or became a successor holder in 2024 and did not open another own "
+    "FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15.");
+const QString kAccessCodeHead = QStringLiteral("NetFile Access Code");
+const QString kEmailFragment = QStringLiteral("By providing your email address");
+const QString kSharedSlips = QStringLiteral(
+    "This single return file has shared tax slips or tax forms. Make sure other returns claim the rest of the "
+    "shared part.");
+const QString kOnePerson =
+    QStringLiteral("As married or common-law, each child eligible for field 30500 can only be claimed by one person.");
+const QString kCaregiver = QStringLiteral(
+    "You may be eligible to claim Canada caregiver amount for infirm children under age 18 at field 30500.");
+const QString kSch6Hint = QStringLiteral(
+    "You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' button to skip Schedule 6.");
+
+// A single filer of 44 with some income reported, so that a review in mode 3
+// asks only the questions every such return gets: the RC210 notice and the
+// FHSA box.
+struct ReviewPerson
+{
+    DependantInfoStruct deps;
+    IndividualTaxData person{1, &deps};
+    TaxData_T1New *t1 = nullptr;
+
+    ReviewPerson()
+    {
+        t1 = giveNamedT1(&person, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286"));
+        t1->birthDate.set(QDate(1980, 5, 1));
+        t1->maritalStatus = 5;
+        t1->L15000 = 30000.0;
+    }
+    CTaxData_Form *form(int type) { return person.getForm(type, 0, true); }
+    CTaxData_Form *slip(int type)
+    {
+        ReturnEntry *e = person.insertSlip(type, 0, 0);
+        return e ? e->object : nullptr;
+    }
+};
+
+using Setup = void (*)(ReviewPerson &);
+
+// A slip or form of a code no calculation knows, with review warnings of its own.
+class WarningForm : public CTaxData_Form
+{
+public:
+    WarningForm(int kind, int code, QStringList texts) : CTaxData_Form(kind, code), m_texts(std::move(texts)) {}
+    void collectReviewWarnings(QList<CString> &warnings) const override
+    {
+        for (const QString &t : m_texts)
+            warnings << CString(t);
+    }
+
+private:
+    QStringList m_texts;
+};
+
+void addOwnWarnings(IndividualTaxData &p)
+{
+    p.slips().append(new ReturnEntry{4002, p.newEntryId(), 0,
+                                     new WarningForm(CTaxData_Form::KIND_SLIP, 4002, {"S1", "S2"})});
+    p.forms().append(new ReturnEntry{4001, p.newEntryId(), 0,
+                                     new WarningForm(CTaxData_Form::KIND_FORM, 4001, {"F1"})});
+}
+
+void addDependant(DependantInfoStruct &deps, int age, bool infirm)
+{
+    const int n = deps.GetCount();
+    deps.AllocData(n + 1);
+    deps[n].setFirstName(QStringLiteral("Kid"));
+    deps[n].code = kDepRelChild;
+    deps[n].flag = infirm ? kDepFlagInfirm : 0;
+    deps[n].birthDate = QDate(2024 - age, 3, 1);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestReturnReview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixtureAsksInOrder();
+    void noAtRc210EndsReview();
+    void conditions_data();
+    void conditions();
+    void returnWithoutT1();
+    void ownWarnings();
+    void familySharedSlipsFirst();
+    void familyBothClaimLine30500_data();
+    void familyBothClaimLine30500();
+    void familyCaregiverHint();
+    void familySchedule6Hint_data();
+    void familySchedule6Hint();
+    void familyReviewsPersonShown();
+};
+
+void TestReturnReview::fixtureAsksInOrder()
+{
+    ReviewPerson f;
+    f.t1->L15000 = 0.0;                 // no income: step 14
+    f.t1->question4Answer = 1;
+    f.t1->foreignProperty = 0;          // Yes
+    f.t1->email = CString("ann@example.ca");
+    f.form(FORM_T1248_SCHD);
+    f.slip(SLIP_T1204);
+    ReturnBuilder::set(f.slip(SLIP_T4A), {{"B135", 120.0}});
+    ReturnBuilder::set(f.slip(SLIP_T4), {{"B85", 300.0}});
+
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    QVERIFY(f.person.reviewReturn(2, false, nullptr));
+
+    struct Expected
+    {
+        QList<BwMessageLine> lines; // empty: a plain warning
+        QString text;
+        QSize size;
+    };
+    const QString q4 = QStringLiteral(
+        "According to the answer to question 4 on page 1 of T1, tax payer's name, address, phone number or direct "
+        "deposit information have changed.");
+    const QString q4Netfile = QStringLiteral(
+        "You cannot change your name or direct deposit information using NETFILE. Your name or direct deposit "
+        "information will not be transmitted with your return. Please visit the CRA Web site or contact CRA by "
+        "phone at 1-800-959-8281 prior to using NETFILE.\n\nYou cannot change your address or phone number using "
+        "NETFILE. Your address will not be transmitted with your return. To change your address and phone number, "
+        "please visit the CRA Web site or contact CRA by phone at 1-800-714-7257 prior to using NETFILE.");
+    const QList<Expected> expected{
+        {{{2, q4, {}}, {3, q4Netfile, {}}}, {}, QSize()},
+        {{{1, kAccessCodeHead, {}},
+          {2, QStringLiteral("Your unique Access code can be found on your Notice of Assessment (NOA) for a "
+                             "previous tax year. This eight-character Access code is made up of numbers and "
+                             "letters."), {}},
+          {3, QStringLiteral("Are you sure you want to file your tax return without entering your Access code? If "
+                             "you do not enter your Access code, you will not be able to use information from your "
+                             "2024 tax return when confirming your identity with the CRA."), {}},
+          {4, QStringLiteral("You can enter NetFile Access Code on page 1 of T1, under tax payer's name."), {}}},
+         {}, QSize(700, 400)},
+        {{{1, kTitle, {}},
+          {2, QStringLiteral("You answered 'Yes' to the question 'Did you own or hold specified foreign property "
+                             "where the total cost amount of all such property, at any time in the year, was more "
+                             "than CAN$100,000?' Therefore, you are required to file form T1135, Foreign Income "
+                             "Verification Statement, if you have not already done so."), {}},
+          {3, QStringLiteral("There are substantial penalties for not completing and filing Form T1135 by the due "
+                             "date. If you have provided incomplete information, omitted information, or have not "
+                             "filed form T1135 in prior years, the Canada Revenue Agency (CRA) encourages you to "
+                             "come forward and correct your tax affairs through the Voluntary Disclosures Program "
+                             "(VDP)."), {}},
+          {4, QStringLiteral("For more information, see Form T1135."), {}}},
+         {}, QSize(700, 500)},
+        {{{1, kTitle, {}},
+          {2, QStringLiteral("By providing your email address, you will stop receiving paper mail from the CRA and "
+                             "will instead receive an email notification when mail is available in My Account. You "
+                             "will need to register for My Account to access your Notice of Assessment or "
+                             "Reassessment, and any other CRA mail that is available online. To register for My "
+                             "Account, go to: "), {}},
+          {4, QString::fromLatin1(kMyAccountLink.text), QString::fromLatin1(kMyAccountLink.address)}},
+         {}, QSize(600, 400)},
+        {{}, QStringLiteral("Please make sure to select the correct Residency Type for the tax payer in form T1248 "
+                            "Schedule D."), {}},
+        {{}, QStringLiteral("Please confirm that you reported no income in tax return."), {}},
+        {{}, kRc210, {}},
+        {{}, kFhsa, {}},
+        // The slip confirmations come last, box 85 before box 135 before T1204,
+        // whatever the order of the slips.
+        {{}, QStringLiteral("Please confirm that medical expense is claimed for box 85 of T4 slip."), {}},
+        {{}, QStringLiteral("Please confirm that medical expense is claimed for box 135 of T4A slip."), {}},
+        {{}, QStringLiteral("Can you confirm that T2125 is completed properly to report government contract income "
+                            "from T1204 tax slip?"), {}},
+    };
+
+    QCOMPARE(rec.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const MessageRecorder::Entry &e = rec.entries().at(i);
+        const Expected &x = expected.at(i);
+        QCOMPARE(int(e.kind), int(MessageRecorder::Question));
+        QCOMPARE(e.title, kTitle);
+        QCOMPARE(e.size, x.size);
+        if (x.lines.isEmpty()) {
+            QVERIFY2(e.lines.isEmpty(), qPrintable(QStringLiteral("question %1 is not a plain warning").arg(i)));
+            QCOMPARE(e.text, x.text);
+            continue;
+        }
+        QCOMPARE(e.lines.size(), x.lines.size());
+        for (int k = 0; k < x.lines.size(); ++k) {
+            QCOMPARE(e.lines.at(k).number, x.lines.at(k).number);
+            QCOMPARE(e.lines.at(k).text, x.lines.at(k).text);
+            QCOMPARE(e.lines.at(k).link, x.lines.at(k).link);
+        }
+    }
+    QVERIFY(QString::fromLatin1(kMyAccountLink.address).startsWith(QLatin1String("https://")));
+}
+
+void TestReturnReview::noAtRc210EndsReview()
+{
+    ReviewPerson f;   // mode 3 and income reported: the RC210 notice comes first
+    MessageRecorder rec;
+    rec.queueAnswer(BwAnswer::No);
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    QVERIFY(!f.person.reviewReturn(3, false, nullptr));
+    QCOMPARE(rec.texts(), QStringList{kRc210});
+}
+
+void TestReturnReview::conditions_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asked");
+
+    const Setup none = [](ReviewPerson &) {};
+    QTest::newRow("mode 2: empty access code asked") << none << 2 << kAccessCodeHead << true;
+    QTest::newRow("mode 3: no access-code question") << none << 3 << kAccessCodeHead << false;
+    QTest::newRow("mode 2: access code of blanks counts as empty")
+        << Setup([](ReviewPerson &f) { f.t1->netfileAccessCode = CString("   "); }) << 2 << kAccessCodeHead << true;
+    QTest::newRow("mode 2: access code entered")
+        << Setup([](ReviewPerson &f) { f.t1->netfileAccessCode = CString("A1B2C3D4"); }) << 2 << kAccessCodeHead
+        << false;
+
+    const Setup changed = [](ReviewPerson &f) { f.t1->question4Answer = 1; };
+    const QString paper = QStringLiteral(
+        "Please make sure that tax payer's new address, and/or direct deposit information are updated in form T183 "
+        "and T1DD.");
+    QTest::newRow("mode 0: T183/T1DD wording") << changed << 0 << paper << true;
+    QTest::newRow("mode 0: no NETFILE wording") << changed << 0 << QStringLiteral("using NETFILE") << false;
+    QTest::newRow("mode 2: no T183/T1DD wording") << changed << 2 << paper << false;
+
+    QTest::newRow("e-mail of 1 character")
+        << Setup([](ReviewPerson &f) { f.t1->email = CString("a"); }) << 3 << kEmailFragment << false;
+    QTest::newRow("e-mail of 2 characters")
+        << Setup([](ReviewPerson &f) { f.t1->email = CString("ab"); }) << 3 << kEmailFragment << true;
+
+    // The unclaimed restricted farm loss: a loss below -2500 by at least 0.009.
+    const QString farm =
+        QStringLiteral("Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.");
+    QTest::newRow("farming loss -2500")
+        << Setup([](ReviewPerson &f) { f.t1->netFarmingTotal = -2500.0; }) << 3 << farm << false;
+    QTest::newRow("farming loss -2500.01")
+        << Setup([](ReviewPerson &f) { f.t1->netFarmingTotal = -2500.01; }) << 3 << farm << true;
+    QTest::newRow("farming loss -2500.01 claimed")
+        << Setup([](ReviewPerson &f) {
+               f.t1->netFarmingTotal = -2500.01;
+               f.t1->restrictedFarmLoss = 1;
+               f.t1->L14100 = -2500.01;
+           })
+        << 3 << farm << false;
+    // Claimed, and line 14100 equals the loss: the claim changes nothing.
+    QTest::newRow("farming loss claimed without effect")
+        << Setup([](ReviewPerson &f) {
+               f.t1->netFarmingTotal = -2000.0;
+               f.t1->restrictedFarmLoss = 1;
+               f.t1->L14100 = -2000.0;
+           })
+        << 3 << QStringLiteral("However it doesn't make difference if you don't claim it.") << true;
+
+    // Schedule 12 of a filer of 17 whose spouse is under 65.
+    const QString sch12 = QStringLiteral(
+        "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
+        "renovation tax credit can be claimed.");
+    QTest::newRow("age 17, spouse 64")
+        << Setup([](ReviewPerson &f) {
+               f.t1->birthDate.set(QDate(2007, 2, 1));
+               f.t1->maritalStatus = 0;
+               f.t1->spouseBirthDate.set(QDate(1960, 2, 1));
+               f.form(FORM_SCH12);
+           })
+        << 3 << sch12 << true;
+    QTest::newRow("age 17, spouse 65")
+        << Setup([](ReviewPerson &f) {
+               f.t1->birthDate.set(QDate(2007, 2, 1));
+               f.t1->maritalStatus = 0;
+               f.t1->spouseBirthDate.set(QDate(1959, 2, 1));
+               f.form(FORM_SCH12);
+           })
+        << 3 << sch12 << false;
+
+    // A new T1 leaves the foreign-property question unanswered.
+    const QString t1135 = QStringLiteral("For more information, see Form T1135.");
+    QTest::newRow("new T1: no T1135 notice") << none << 3 << t1135 << false;
+    QTest::newRow("foreign property Yes")
+        << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 0; }) << 3 << t1135 << true;
+    QTest::newRow("foreign property No")
+        << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 1; }) << 3 << t1135 << false;
+}
+
+void TestReturnReview::conditions()
+{
+    QFETCH(Setup, setup);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(bool, asked);
+    ReviewPerson f;
+    setup(f);
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    QVERIFY(f.person.reviewReturn(mode, false, nullptr));
+    QCOMPARE(rec.sawText(text), asked);
+    // Every question of the review carries the same title.
+    for (const MessageRecorder::Entry &e : rec.entries())
+        QCOMPARE(e.title, kTitle);
+}
+
+void TestReturnReview::returnWithoutT1()
+{
+    // A section 216 return holds a T1159 instead of a T1.
+    DependantInfoStruct deps;
+    IndividualTaxData person(1, &deps);
+    person.setProvinceCode(15);
+    QVERIFY(person.getForm(FORM_T1159, 0, true));
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    QVERIFY(!person.reviewReturn(2, false, nullptr));
+    QVERIFY(rec.isEmpty());
+}
+
+void TestReturnReview::ownWarnings()
+{
+    // The slips' warnings come first, the forms' after the T1's questions.
+    {
+        ReviewPerson f;
+        addOwnWarnings(f.person);
+        MessageRecorder rec;
+        rec.setDefaultAnswer(BwAnswer::Yes);
+        QVERIFY(f.person.reviewReturn(3, false, nullptr));
+        QCOMPARE(rec.texts(), (QStringList{"S1", "S2", kRc210, kFhsa, "F1"}));
+    }
+    // Without a T1 the slips are still reviewed, then the review fails.
+    {
+        DependantInfoStruct deps;
+        IndividualTaxData person(1, &deps);
+        person.setProvinceCode(15);
+        person.getForm(FORM_T1159, 0, true);
+        addOwnWarnings(person);
+        MessageRecorder rec;
+        rec.setDefaultAnswer(BwAnswer::Yes);
+        QVERIFY(!person.reviewReturn(3, false, nullptr));
+        QCOMPARE(rec.texts(), (QStringList{"S1", "S2"}));
+    }
+    // A No at a slip's warning ends the review.
+    {
+        ReviewPerson f;
+        addOwnWarnings(f.person);
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::No);
+        QVERIFY(!f.person.reviewReturn(3, false, nullptr));
+        QCOMPARE(rec.count(), 1);
+    }
+}
+
+void TestReturnReview::familySharedSlipsFirst()
+{
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1));
+    b.slip(b.self(), SLIP_T5, {{"ownPercent", 50.0}});
+    MessageRecorder rec;
+    rec.queueAnswer(BwAnswer::No);
+    QVERIFY(!b.family().reviewFamily(2, false, nullptr));
+    QCOMPARE(rec.texts(), QStringList{kSharedSlips});
+    QCOMPARE(rec.last().title, kTitle);
+}
+
+void TestReturnReview::familyBothClaimLine30500_data()
+{
+    QTest::addColumn<double>("spouseClaim");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("both claim") << 2500.0 << true;
+    QTest::newRow("only self claims") << 0.0 << false;
+}
+
+void TestReturnReview::familyBothClaimLine30500()
+{
+    QFETCH(double, spouseClaim);
+    QFETCH(bool, warned);
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1));
+    b.person(b.spouse(), QStringLiteral("Bob"), QStringLiteral("Lee"), QDate(1979, 5, 1));
+    b.marry();
+    QVERIFY(b.family().isCoupled());
+    b.t1(b.self())->F367 = 2500.0;
+    b.t1(b.spouse())->F367 = spouseClaim;
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QCOMPARE(rec.sawText(kOnePerson), warned);
+    if (warned) {
+        QCOMPARE(rec.entries().first().text, kOnePerson);
+        // No there ends the review at once.
+        MessageRecorder stop;
+        stop.queueAnswer(BwAnswer::No);
+        QVERIFY(!b.family().reviewFamily(2, false, nullptr));
+        QCOMPARE(stop.count(), 1);
+    }
+}
+
+void TestReturnReview::familyCaregiverHint()
+{
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1), 2);   // widowed
+    addDependant(b.family().dependantInfo(), 10, true);
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QVERIFY(!rec.isEmpty());
+    QCOMPARE(rec.entries().first().text, kCaregiver);
+
+    // Claiming the amount answers the hint.
+    b.t1(b.self())->F367 = 2616.0;
+    MessageRecorder claimed;
+    claimed.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QVERIFY(!claimed.sawText(kCaregiver));
+}
+
+void TestReturnReview::familySchedule6Hint_data()
+{
+    QTest::addColumn<bool>("holdsSchedule6");
+    QTest::newRow("no Schedule 6: hint") << false;
+    QTest::newRow("Schedule 6 held: no hint") << true;
+}
+
+void TestReturnReview::familySchedule6Hint()
+{
+    QFETCH(bool, holdsSchedule6);
+    // Widowed, net income 0: within the general row's limit of 25700
+    // (column 7), so the income-limit test passes.
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1), 2);
+    if (holdsSchedule6)
+        b.form(b.self(), FORM_SCH6);
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QCOMPARE(rec.sawText(kSch6Hint), !holdsSchedule6);
+    // The person review of the shown return follows the family's questions.
+    QVERIFY(rec.sawText(kRc210));
+}
+
+void TestReturnReview::familyReviewsPersonShown()
+{
+    // Only the spouse is 65 or older (70 in 2024) and reports no OAS pension.
+    const QString oas = QStringLiteral("Please confirm that you did not receive the old age security (OAS) pension.");
+    ReturnBuilder b;
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1));
+    b.person(b.spouse(), QStringLiteral("Bob"), QStringLiteral("Lee"), QDate(1954, 5, 1));
+    b.marry();
+    {
+        MessageRecorder rec;
+        rec.setDefaultAnswer(BwAnswer::Yes);
+        b.family().reviewFamily(2, false, nullptr);
+        QVERIFY(!rec.sawText(oas));
+    }
+    QCOMPARE(b.family().setCurrentPerson(-1), -1);
+    MessageRecorder rec;
+    rec.setDefaultAnswer(BwAnswer::Yes);
+    b.family().reviewFamily(2, false, nullptr);
+    QVERIFY(rec.sawText(oas));
+}
+
+QTEST_MAIN(TestReturnReview)
+#include "tst_returnreview.moc"

@@ -1,0 +1,375 @@
+// The review confirmations of one return: a fixed sequence of Yes/No
+// questions about entries that are legal but often wrong or missing.  The
+// first No ends the review so that the user can go back and correct the
+// return; nothing in the return changes.
+//
+// Values read (the roles the questions name, decided once):
+//   T1 question 4 answer            question4Answer (set when not 0)
+//   NETFILE access code             netfileAccessCode
+//   foreign-property answer         foreignProperty (0 Yes, -1 not answered)
+//   OAS pension                     L11300
+//   UCCB income: own, spouse's, third  L11700, spouseUccb, L11701
+//   UCCB repayment: own, spouse's   L21300, spouseUccbRepay
+//   supporting amount 5354          F5354
+//   restricted farm loss: claim choice restrictedFarmLoss, loss netFarmingTotal
+//   spouse's net / taxable income   spouseNetIncome / spouseTaxableIncome
+//   RPP deduction / pension adjustment L20700 / L20600
+//   split-pension amount            L11600
+//   HBP / LLP amounts at line 12900 hbpIncome / llpIncome
+//   Schedule 5: spouse-amount claim spouseAmountFlag, eligible dependant eligibleDependant
+//   T936 accumulated capital loss   accumulatedCapitalLoss
+//   Schedule 15 box 68930           F68930 (an integer, set when not 0)
+//   Schedule 7                      F24600, F24620
+#include "AmountRules.h"
+#include "BwMessageHook.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
+#include "ReturnReview.h"
+#include "SlipTotals.h"
+#include "TabWndApp.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_Sch15.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T936New.h"
+#include "TaxEnums.h"
+#include "TaxRules2024.h"
+
+namespace {
+
+bool entered(double v) { return isAmountPresent(v); }
+bool blank(double v) { return !isAmountPresent(v); }
+
+// One review question; every question of the review is a Yes/No box over
+// the same parent with the same title.
+class Reviewer
+{
+public:
+    explicit Reviewer(QWidget *parent) : m_parent(parent) {}
+
+    // The plain warning: one text.
+    bool warn(const QString &text) const
+    {
+        return bwAskYesNo(m_parent, QString::fromLatin1(kReviewTitle), QStringList{text});
+    }
+    bool warnAll(const QList<CString> &texts) const
+    {
+        for (const CString &t : texts)
+            if (!warn(t))
+                return false;
+        return true;
+    }
+    // The composed question: numbered lines, at a size when one is given.
+    bool compose(const QList<BwMessageLine> &lines, const QSize &size = QSize()) const
+    {
+        return bwAskComposed(m_parent, QString::fromLatin1(kReviewTitle), lines, size);
+    }
+    QWidget *parent() const { return m_parent; }
+
+private:
+    QWidget *m_parent;
+};
+
+const char kQuestion4[] =
+    "According to the answer to question 4 on page 1 of T1, tax payer's name, address, phone number or direct "
+    "deposit information have changed.";
+const char kQuestion4Netfile[] =
+    "You cannot change your name or direct deposit information using NETFILE. Your name or direct deposit "
+    "information will not be transmitted with your return. Please visit the CRA Web site or contact CRA by phone "
+    "at 1-800-959-8281 prior to using NETFILE.\n\nYou cannot change your address or phone number using NETFILE. "
+    "Your address will not be transmitted with your return. To change your address and phone number, please "
+    "visit the CRA Web site or contact CRA by phone at 1-800-714-7257 prior to using NETFILE.";
+const char kQuestion4Paper[] =
+    "Please make sure that tax payer's new address, and/or direct deposit information are updated in form T183 "
+    "and T1DD.";
+
+const char kAccessCode1[] = "NetFile Access Code";
+const char kAccessCode2[] =
+    "Your unique Access code can be found on your Notice of Assessment (NOA) for a previous tax year. This "
+    "eight-character Access code is made up of numbers and letters.";
+const char kAccessCode3[] =
+    "Are you sure you want to file your tax return without entering your Access code? If you do not enter your "
+    "Access code, you will not be able to use information from your 2024 tax return when confirming your "
+    "identity with the CRA.";
+const char kAccessCode4[] = "You can enter NetFile Access Code on page 1 of T1, under tax payer's name.";
+
+const char kForeign2[] =
+    "You answered 'Yes' to the question 'Did you own or hold specified foreign property where the total cost "
+    "amount of all such property, at any time in the year, was more than CAN$100,000?' Therefore, you are "
+    "required to file form T1135, Foreign Income Verification Statement, if you have not already done so.";
+const char kForeign3[] =
+    "There are substantial penalties for not completing and filing Form T1135 by the due date. If you have "
+    "provided incomplete information, omitted information, or have not filed form T1135 in prior years, the "
+    "Canada Revenue Agency (CRA) encourages you to come forward and correct your tax affairs through the "
+    "Voluntary Disclosures Program (VDP).";
+const char kForeign4[] = "For more information, see Form T1135.";
+
+const char kEmail2[] =
+    "By providing your email address, you will stop receiving paper mail from the CRA and will instead receive "
+    "an email notification when mail is available in My Account. You will need to register for My Account to "
+    "access your Notice of Assessment or Reassessment, and any other CRA mail that is available online. To "
+    "register for My Account, go to: ";
+
+const char kT1248[] = "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D.";
+const char kOas[] = "Please confirm that you did not receive the old age security (OAS) pension.";
+const char kUccbIncome[] =
+    "Press 'OK' button to confirm you and your spouse (if applicable), didn't receive Universal Child Care "
+    "Benefit (UCCB) in the tax year.";
+const char kUccbRepay[] =
+    "Press 'OK' button to confirm you and your spouse(if applicable), didn't have any repayment for Universal "
+    "Child Care Benefit (UCCB) in the tax year.";
+const char kPartnershipLoss[] =
+    "You reported an amount at field 12200/12600 in T1. If you have any limited partnership loss carry forward "
+    "amount as supporting field 5354, please enter it in box 31 of T5013 slip; or supporting fields in form T776 "
+    "or form T5013.";
+const char kFarmLossUnclaimed[] =
+    "Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.";
+const char kFarmLossNoEffect[] =
+    "You made a claim of restricted farm loss (section 31) on page 2 of form T1. However it doesn't make "
+    "difference if you don't claim it.";
+const char kNoIncome[] = "Please confirm that you reported no income in tax return.";
+const char kSpouseNet[] =
+    "Please confirm that there is no income reported from your spouse or common-law partner. Spouse net-income "
+    "should be entered on page 1 of form T1.";
+const char kSpouseTaxable[] =
+    "Please confirm spouse's taxable income is zero. Click spouse's income field on page 1 of T1, there are both "
+    "spouse's net income and taxable income fields.";
+const char kSpouseAmount[] =
+    "You have a spouse, however not claiming spouse amount at field 30300, maybe you choose to claim the "
+    "\nequivalent-to-spouse amount at field 30400, or your spouse already claimed this amount for you.";
+const char kRpp[] =
+    "Please confirm you have claimed RPP deduction at field 20700 of T1, however there is no pension adjustment "
+    "amount at field 206. It comes from box 52 of T4 slip.";
+const char kSplitPension[] =
+    "Please confirm Old Age Security Pension from T4A(OAS) slip and CPP/QPP benefits from T4A(P) slip are not "
+    "included for pension split purpose, e.g. in field 11500, 12900 of T1 and Field 68020 of T1032.";
+const char kCapitalLoss[] =
+    "You might be able to claim capital loss at line 25300 on page 3 of T1, since you have accumulated capital "
+    "loss in form T936, and you have capital gain in this year.";
+const char kRc210[] =
+    "If you or your spouse receive an RC210 slip with an amount in Box 10, the person, who is claiming the basic "
+    "CWB, must report the spouse's Box 10 amount in Schedule 6. if neither spouse is claiming the basic CWB, they "
+    "can choose who reports the amounts of Box 10 of RC210 slip.";
+const char kSch2[] =
+    "You don't have Schedule 2 Amounts Transferred From Your Spouse in tax return. You might want to include it "
+    "to optimize your tax return result.";
+const char kSch12[] =
+    "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
+    "renovation tax credit can be claimed.";
+const char kFhsa[] =
+    "If the taxpayer opened first FHSA in 2024, or became a successor holder in 2024 and did not open another own "
+    "FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15.";
+const char kSch6[] =
+    "According to your work income, you may qualify CWB (Canada Workers Benefit) by adding schedule 6 into "
+    "return; otherwise confirm schedule 6 is not needed.";
+const char kHbpLlp[] =
+    "Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew RRSP for HBP or LLP in "
+    "prior year, you need to check and verify.";
+const char kMinimumTax[] =
+    "Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and 67860 are being claimed in "
+    "the tax return. Please add form T691 to calculate minimum tax.";
+const char kCpt20[] =
+    "Please remove form CPT20 if you don't elect any income to make CPP contribution at line 16 or 17 of the "
+    "form.";
+const char kMedical85[] = "Please confirm that medical expense is claimed for box 85 of T4 slip.";
+const char kMedical135[] = "Please confirm that medical expense is claimed for box 135 of T4A slip.";
+const char kT1204[] =
+    "Can you confirm that T2125 is completed properly to report government contract income from T1204 tax slip?";
+
+// Mode bits of the review.
+constexpr int kModeNoAccessCode = 1; // bit 0: leave out the access-code question
+constexpr int kModeNetfile = 2;      // bit 1: the NETFILE wording of question 4
+
+} // namespace
+
+bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
+{
+    Q_UNUSED(amended);
+    if (!parent && TabWndApp::instance())
+        parent = TabWndApp::instance()->mainWindow();
+    const Reviewer r(parent);
+
+    // 1. The slip totals, for the medical-expense and T1204 confirmations.
+    SlipTotals totals;
+    SlipFormSet slipForms;
+    accumulateSlipTotalsIfAny(totals, slipForms);
+
+    // 2. Each slip's own warnings, before anything is asked of the T1.
+    for (const ReturnEntry *e : m_slips) {
+        if (!e || !e->object)
+            continue;
+        QList<CString> warnings;
+        e->object->collectReviewWarnings(warnings);
+        if (!r.warnAll(warnings))
+            return false;
+    }
+
+    // 3. A section 216 return holds no T1 and is not reviewed.
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return false;
+
+    // 4. Changed identity or direct-deposit information.
+    if (t1->question4Answer != 0) {
+        const char *advice = (mode & kModeNetfile) ? kQuestion4Netfile : kQuestion4Paper;
+        if (!r.compose({{2, kQuestion4, {}}, {3, advice, {}}}))
+            return false;
+    }
+
+    // 5. Filing without the NETFILE access code.
+    if (!(mode & kModeNoAccessCode) && t1->netfileAccessCode.IsEmptyIfRemoveBlank()) {
+        if (!r.compose({{1, kAccessCode1, {}}, {2, kAccessCode2, {}}, {3, kAccessCode3, {}}, {4, kAccessCode4, {}}},
+                       QSize(700, 400)))
+            return false;
+    }
+
+    // 6. Foreign property over the limit: the T1135 is required.
+    if (t1->foreignProperty == 0) {
+        if (!r.compose({{1, kReviewTitle, {}}, {2, kForeign2, {}}, {3, kForeign3, {}}, {4, kForeign4, {}}},
+                       QSize(700, 500)))
+            return false;
+    }
+
+    // 7. An e-mail address ends paper mail from the agency.
+    if (t1->email.get().length() > 1) {
+        if (!r.compose({{1, kReviewTitle, {}}, {2, kEmail2, {}}, {4, kMyAccountLink.text, kMyAccountLink.address}},
+                       QSize(600, 400)))
+            return false;
+    }
+
+    // 8.
+    if (hasForm(FORM_T1248_SCHD) && !r.warn(kT1248))
+        return false;
+
+    // 9.
+    if (t1->IsAgeNotUnder65() && blank(t1->L11300) && !r.warn(kOas))
+        return false;
+
+    // 10, 11. Young children but no UCCB reported.
+    const int youngChildren = m_pDepInfo ? m_pDepInfo->GetDepNumberBetweenAges(0, 6) : 0;
+    if (youngChildren > 0) {
+        if (blank(t1->L11700) && blank(t1->spouseUccb) && blank(t1->L11701) && !r.warn(kUccbIncome))
+            return false;
+        if (blank(t1->L21300) && blank(t1->spouseUccbRepay) && !r.warn(kUccbRepay))
+            return false;
+    }
+
+    // 12. A partnership or rental loss without the loss carried forward.
+    if ((isAmountExceeding(0.0, t1->L12200) || isAmountExceeding(0.0, t1->L12600)) && blank(t1->F5354)
+        && !r.warn(kPartnershipLoss))
+        return false;
+
+    // 13. Restricted farm loss.
+    const double farmLoss = t1->netFarmingTotal;
+    if (t1->restrictedFarmLoss == 0) {
+        if (isAmountExceeding(-TaxRules2024::kRestrictedFarmFirst, farmLoss) && !r.warn(kFarmLossUnclaimed))
+            return false;
+    } else if (!isAmountExceeding(t1->L14100, farmLoss) && !isAmountExceeding(farmLoss, t1->L14100)
+               && !r.warn(kFarmLossNoEffect)) {
+        return false;
+    }
+
+    // 14.
+    double totalIncome = 0.0;
+    getAmountValue(VALUE_TOTAL_INCOME, totalIncome);
+    if (blank(totalIncome) && !r.warn(kNoIncome))
+        return false;
+
+    // 15. The spouse's incomes on page 1.
+    if (needsSpouseData()) {
+        if (blank(t1->spouseNetIncome)) {
+            if (!r.warn(kSpouseNet))
+                return false;
+        } else if (blank(t1->spouseTaxableIncome) && !r.warn(kSpouseTaxable)) {
+            return false;
+        }
+    }
+
+    // 16. A spouse but neither the spouse amount nor an eligible dependant.
+    if (t1->HasSpouse()) {
+        auto *sch5 = formOf<TaxData_Sch5>(FORM_SCH5);
+        if ((!sch5 || (sch5->spouseAmountFlag == 0 && sch5->eligibleDependant == 0)) && !r.warn(kSpouseAmount))
+            return false;
+    }
+
+    // 17.
+    if (entered(t1->L20700) && blank(t1->L20600) && !r.warn(kRpp))
+        return false;
+
+    // 18. Old age security and CPP/QPP benefits cannot be split.
+    if (entered(t1->L11600) && (countSlips(SLIP_T4AP) > 0 || countSlips(SLIP_T4AOAS) > 0) && !r.warn(kSplitPension))
+        return false;
+
+    // 19.
+    if (auto *t936 = formOf<TaxData_T936New>(FORM_T936))
+        if (entered(t936->accumulatedCapitalLoss) && blank(t1->L25300) && !r.warn(kCapitalLoss))
+            return false;
+
+    // 20. Always asked.
+    if (!r.warn(kRc210))
+        return false;
+
+    // 21.
+    if (!hasForm(FORM_SCH2) && t1->HasSpouse() && !r.warn(kSch2))
+        return false;
+
+    // 22. The multigenerational home renovation credit of a minor needs a
+    // spouse eligible for the disability amount.
+    if (hasForm(FORM_SCH12) && t1->GetAge() <= TaxRules2024::kReviewSch12MaxAge && t1->HasSpouse()
+        && t1->GetSpouseAge() <= TaxRules2024::kReviewSch12MaxSpouseAge && !r.warn(kSch12))
+        return false;
+
+    // 23.
+    if (isAgeFrom18To71()) {
+        auto *sch15 = formOf<TaxData_Sch15>(FORM_SCH15);
+        const bool ticked = sch15 && static_cast<int>(sch15->F68930.get()) != 0;
+        if (!ticked && !r.warn(kFhsa))
+            return false;
+    }
+
+    // 24. Each form's own warnings.
+    for (const ReturnEntry *e : m_forms) {
+        if (!e || !e->object)
+            continue;
+        QList<CString> warnings;
+        e->object->collectReviewWarnings(warnings);
+        if (!r.warnAll(warnings))
+            return false;
+    }
+
+    // 25.
+    if (!hasForm(FORM_SCH6) && withinCwbPhaseOutLimits() && !r.warn(kSch6))
+        return false;
+
+    // 26.
+    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7))
+        if (blank(sch7->F24600) && blank(sch7->F24620) && blank(t1->hbpIncome) && blank(t1->llpIncome)
+            && !r.warn(kHbpLlp))
+            return false;
+
+    // 27.
+    if (!hasForm(FORM_T691)
+        && (entered(t1->F67820) || entered(t1->F67830) || entered(t1->F67840) || entered(t1->F67860))
+        && !r.warn(kMinimumTax))
+        return false;
+
+    // 28. The provinces' own confirmations.
+    if (!m_provMgr.confirmWarnings(t1, getForm(FORM_SCH11, 0, false), r.parent()))
+        return false;
+
+    // 29.
+    if (auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20))
+        if (!cpt20->hadElectedIncomeToPayCPP() && !r.warn(kCpt20))
+            return false;
+
+    // 30. The slip confirmations, in a fixed order.
+    QList<CString> slipChecks;
+    if (entered(totals.t4B85))
+        slipChecks << CString(kMedical85);
+    if (entered(totals.t4aB135))
+        slipChecks << CString(kMedical135);
+    if (totals.t1204Count > 0)
+        slipChecks << CString(kT1204);
+    return r.warnAll(slipChecks);
+}

@@ -36,7 +36,7 @@ IndividualTaxData *FamilyTaxData::personSlot(int index) const
 {
     if (index == kSpouse)
         return m_pSpouse;
-    if (index >= 0 && index < kDependantSlots)
+    if (index >= 0 && index < DependantInfoStruct::kFamilyRecords)
         return m_pDependants[index];
     return nullptr;
 }
@@ -48,7 +48,7 @@ IndividualTaxData *FamilyTaxData::personAt(int index) const
 
 int FamilyTaxData::setCurrentPerson(int index)
 {
-    if (index >= kSelf && index < kDependantSlots)
+    if (index >= kSelf && index < DependantInfoStruct::kFamilyRecords)
         m_nCurrent = index;
     return m_nCurrent;
 }
@@ -72,10 +72,10 @@ bool FamilyTaxData::isCoupled() const
 void FamilyTaxData::fullNames(CString &selfName, CString &spouseName) const
 {
     selfName.clear();
-    m_pSelf->getStringValue(17, selfName);
+    m_pSelf->getStringValue(VALUE_FULL_NAME, selfName);
     spouseName.clear();
     if (isCoupled())
-        m_pSpouse->getStringValue(17, spouseName);
+        m_pSpouse->getStringValue(VALUE_FULL_NAME, spouseName);
 }
 
 CString FamilyTaxData::defaultFileName() const

@@ -39,7 +39,6 @@ class FamilyTaxData
 public:
     static constexpr int kSelf = -2;
     static constexpr int kSpouse = -1;
-    static constexpr int kDependantSlots = 12;
 
     explicit FamilyTaxData(int mode);
     ~FamilyTaxData();
@@ -146,6 +145,7 @@ private:
     void syncChangedPartnerCopy(CTaxData_Form *changed);
     static void exchangeIdentification(TaxData_T1New &ct1, TaxData_T1New &pt1);
     static void exchangePensionElection(IndividualTaxData &c, IndividualTaxData &p);
+    static void resettlePensionSplit(IndividualTaxData &c, IndividualTaxData &p);
     static void exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
                                        TaxData_T1New &pt1);
     static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
@@ -159,7 +159,7 @@ private:
     CPersonalSettings m_settings;
     IndividualTaxData *m_pSelf = nullptr;
     IndividualTaxData *m_pSpouse = nullptr;
-    IndividualTaxData *m_pDependants[kDependantSlots] = {};
+    IndividualTaxData *m_pDependants[DependantInfoStruct::kFamilyRecords] = {};
     DependantInfoStruct m_depInfo;
     int m_nCurrent = kSelf;
     // ---- return file; bodies in FamilyTaxData_file.cpp

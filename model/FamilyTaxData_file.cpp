@@ -87,7 +87,7 @@ int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
         if (!m_depInfo.serilize(m_pSelf->fileVersion(), ar) && loading)
             return RETFILE_DAMAGED;
         // No writer ever wrote more records than a family keeps.
-        if (loading && m_depInfo.GetCount() > kDependantRecords) {
+        if (loading && m_depInfo.GetCount() > DependantInfoStruct::kFamilyRecords) {
             markDamaged(ar);
             return RETFILE_DAMAGED;
         }
@@ -102,8 +102,8 @@ int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
             return RETFILE_PASSWORD_REFUSED;
         m_pSelf->addMandatoryFormsAndWizards(editionCode);
         m_pSpouse->addMandatoryFormsAndWizards(editionCode);
-        if (m_depInfo.GetCount() < kDependantRecords)
-            m_depInfo.AllocData(kDependantRecords);
+        if (m_depInfo.GetCount() < DependantInfoStruct::kFamilyRecords)
+            m_depInfo.AllocData(DependantInfoStruct::kFamilyRecords);
     }
 
     bool coupled = isCoupled();

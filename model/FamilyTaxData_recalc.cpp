@@ -174,6 +174,7 @@ int FamilyTaxData::syncCoupledStage(int stage)
     case 1:
         if (ct1 && pt1)
             exchangeSpouseBenefits(*c, *ct1, *p, *pt1);
+        resettlePensionSplit(*c, *p);
         break;
     case 2:
         if (ct1 && pt1)
@@ -264,6 +265,24 @@ void FamilyTaxData::exchangePensionElection(IndividualTaxData &c, IndividualTaxD
     }
     pf->electedAmount = cf->electedAmount.get();
     pf->electionFlag = cf->electionFlag.get();
+}
+
+// The stage-0 exchange hands the transferee the election as the pensioner's
+// previous pass left it: the eligible pension is worked out only in the
+// pensioner's stage 1.  Passing the election again now, and letting the
+// transferee's return take its split once more, settles the split in one
+// recalculation instead of leaving the partner's readers a pass behind.
+void FamilyTaxData::resettlePensionSplit(IndividualTaxData &c, IndividualTaxData &p)
+{
+    TaxData_T1032_New *cf = t1032Of(c);
+    TaxData_T1032_New *pf = t1032Of(p);
+    if (!cf || !pf)
+        return;
+    exchangePensionElection(c, p);
+    if (cf->pensioner == 1)
+        c.applyPensionSplit();
+    if (pf->pensioner == 1)
+        p.applyPensionSplit();
 }
 
 void FamilyTaxData::exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,

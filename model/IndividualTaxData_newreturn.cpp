@@ -14,7 +14,7 @@ void IndividualTaxData::initNewReturn(int province, const CString &givenText, co
                                       const CString &spouseGivenText, const CString &spouseFamilyText,
                                       const CString &spouseSinText, const QDate &spouseBirth, int)
 {
-    m_nFileVersion = kNewFileVersion;
+    m_nFileVersion = ReturnFile::kCurrentVersion;
     setCoupledReturn(false);
     m_nProvince = province;
     m_provMgr.setCurrentProvince(province);

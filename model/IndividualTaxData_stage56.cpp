@@ -302,10 +302,10 @@ int IndividualTaxData::calculateStage6(StageContext &ctx)
     auto *ks = formOf<TaxData_T1KSNew>(FORM_T1KS);
     if (auto *calc = formOf<TaxData_InstalmentCalc>(FORM_INSTALMENT_CALC)) {
         double amount = 0.0;
-        m_provMgr.getAmount(63855, amount);
+        m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, amount);
         calc->provInput1 = amount;
         amount = 0.0;
-        m_provMgr.getAmount(63856, amount);
+        m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION2, amount);
         calc->provInput2 = amount;
         calc->Calculate(t1, ks);
     } else if (ks) {

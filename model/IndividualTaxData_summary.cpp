@@ -98,7 +98,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     if (t1) {
         fillFromT1(*ks, *t1, m_nProvince);
         double balance = 0.0;
-        getAmountValue(483, balance);
+        getAmountValue(VALUE_BALANCE, balance);
         ks->balanceFlag = balance < kAmountPresentLimit ? 1 : 0;
         const double total = t1->L15000;
         ks->rate = isAmountPresent(total) ? t1->L43500 / total * 100.0 : 0.0;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kDependants = DependantInfoStruct::kFamilyRecords;
 constexpr int kMedicalColumns = 5;
-// The provincial tuition carry-forward the managers keep.
-constexpr int kProvincialTuitionAmountId = 11001;
 
 // The nine values of one dependant in the dependants wizard.
 struct DependantFields
@@ -187,7 +185,7 @@ CTaxData_Form *IndividualTaxData::transferWizardData(int kind)
             sch11->unusedLastYear = w->amount7.get();
             last = sch11;
         }
-        m_provMgr.setAmount(kProvincialTuitionAmountId, w->amount8);
+        m_provMgr.setAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, w->amount8);
         t1->lastYear5 = w->amount9.get();
         if (auto *t1212 = qobject_cast<TaxData_T1212New *>(getForm(FORM_T1212))) {
             t1212->lastYear = w->amount9.get();
@@ -339,7 +337,7 @@ void IndividualTaxData::refreshWizardData()
         if (auto *t1212 = qobject_cast<TaxData_T1212New *>(getForm(FORM_T1212)))
             t1->lastYear5 = t1212->lastYear.get();
         double provincial = 0.0;
-        if (m_provMgr.getAmount(kProvincialTuitionAmountId, provincial))
+        if (m_provMgr.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, provincial))
             t1->tuitionCarryProv = provincial;
         w->amount1 = t1->lastYear1.get();
         w->amount2 = t1->lastYear2.get();

@@ -56,9 +56,6 @@ constexpr int kMarkerLength = 8;
 // How far an old legacy block without a length is searched for the marker.
 constexpr int kLegacyScanWindow = 3100;
 
-// Largest number of dependant records a family keeps.
-constexpr int kDependantRecords = 12;
-
 // The program's fixed return-file tag (15 characters), stored in slot 2 of
 // every person block's reserved area and handed to every object serialize.
 const CString &fileTag();

@@ -29,14 +29,14 @@ bool widowedWithoutChangeBox(const TaxData_T1New &t1)
 double netIncome(IndividualTaxData &p)
 {
     double v = 0.0;
-    p.getAmountValue(236, v);
+    p.getAmountValue(VALUE_NET_INCOME, v);
     return v;
 }
 
 bool claimsLine30500(IndividualTaxData &p)
 {
     double v = 0.0;
-    return p.getAmountValue(367, v) && isAmountPositive(v);
+    return p.getAmountValue(VALUE_LINE367, v) && isAmountPositive(v);
 }
 
 double adoption(const TaxData_T1New &t1, int child)

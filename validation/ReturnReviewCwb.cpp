@@ -90,7 +90,7 @@ double IndividualTaxData::cwbAdjustedNetIncome()
 {
     TaxData_T1New *t1 = t1Form();
     double net = 0.0;
-    if (!t1 || !getAmountValue(236, net))
+    if (!t1 || !getAmountValue(VALUE_NET_INCOME, net))
         return 0.0;
     return net + t1->L21300 + t1->rdspRepayPart - t1->L11700 - t1->L12500;
 }
@@ -126,7 +126,7 @@ bool IndividualTaxData::withinCwbPhaseOutLimits()
     if (!t1 || tooYoungOrImmigrant(*t1))
         return false;
     double net = 0.0;
-    getAmountValue(236, net);
+    getAmountValue(VALUE_NET_INCOME, net);
     double w = t1->L10100 + t1->L10400 + t1->exemptEmployment + t1->getSelfEmploymentIncomeWithoutLoss();
     double n = net - t1->benefitAdjustment + t1->L21300 + t1->rdspRepayPart - t1->L11700 - t1->L12500;
     const bool spouse = t1->HasSpouse();

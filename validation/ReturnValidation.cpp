@@ -98,7 +98,7 @@ int FamilyTaxData::validatePerson(unsigned char editionCode, QList<ValidationMsg
     if (who == 1 && !isCoupled())
         return 0;
     IndividualTaxData *person = who == 1 ? m_pSpouse : m_pSelf;
-    person->getStringValue(17, nameOut);
+    person->getStringValue(VALUE_FULL_NAME, nameOut);
     person->validateReturn(editionCode, groups);
     return groups.size();
 }

@@ -14,15 +14,6 @@ class TaxData_ProvWizard;
 class CTableProvTaxManager : public CProvincialTaxManager
 {
 public:
-    // Amount ids answered besides the program's own.
-    enum {
-        AMT_PRIOR_TUITION = 11001,  // provincial tuition amount carried from last year
-        // What the instalment calculation adds to the net tax owing for the
-        // province: provincial credits that the federal chart leaves out.
-        AMT_INSTALMENT_ADDITION1 = 63855,
-        AMT_INSTALMENT_ADDITION2 = 63856,
-    };
-
     CTableProvTaxManager(int province, const ProvincialRates &rates);
     ~CTableProvTaxManager() override;
 

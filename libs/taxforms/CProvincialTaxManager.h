@@ -27,6 +27,15 @@ using ProvMessageList = QList<CString>;
 class CProvincialTaxManager
 {
 public:
+    // Amount ids of getAmount/setAmount that the program asks by name.
+    enum AmountId {
+        AMT_PRIOR_TUITION = 11001, // provincial tuition amount carried from last year
+        // What the instalment calculation adds to the net tax owing for the
+        // province: provincial credits that the federal chart leaves out.
+        AMT_INSTALMENT_ADDITION1 = 63855,
+        AMT_INSTALMENT_ADDITION2 = 63856,
+    };
+
     explicit CProvincialTaxManager(int province);
     virtual ~CProvincialTaxManager();
 

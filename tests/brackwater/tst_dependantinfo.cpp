@@ -2,6 +2,7 @@
 #include "CReservedArea.h"
 #include "DependantInfoStruct.h"
 #include "MyDataStream.h"
+#include "ReturnFile.h"
 
 namespace {
 DependantRecord makeRecord(const QString &first, const QDate &birth, qint32 code, bool infirm)
@@ -23,7 +24,7 @@ QByteArray writeBlock(DependantInfoStruct &d)
 {
     QByteArray bytes;
     MyDataStream out(&bytes, QIODevice::WriteOnly);
-    [&] { QVERIFY(d.serilize(66098, out)); }();
+    [&] { QVERIFY(d.serilize(ReturnFile::kCurrentVersion, out)); }();
     return bytes;
 }
 }
@@ -91,7 +92,7 @@ private slots:
     void dependantsRoundTrip()
     {
         DependantInfoStruct d;
-        d.AllocData(12);
+        d.AllocData(DependantInfoStruct::kFamilyRecords);
         d[0] = makeRecord(QStringLiteral("Léa"), QDate(2015, 3, 4), kDepRelChild, false);
         d[3] = makeRecord(QStringLiteral("Marc"), QDate(1950, 1, 1), kDepRelParent, true);
         d[11].count = -0.0;
@@ -101,9 +102,9 @@ private slots:
         DependantInfoStruct e;
         e.AllocData(3);
         e[0].code = 5;
-        QVERIFY(e.serilize(66098, in));
+        QVERIFY(e.serilize(ReturnFile::kCurrentVersion, in));
         QVERIFY(in.atEnd());
-        QCOMPARE(e.GetCount(), 12);
+        QCOMPARE(e.GetCount(), DependantInfoStruct::kFamilyRecords);
         QVERIFY(e == d);
         QCOMPARE(e[0].getFirstName(), QStringLiteral("Léa"));
         QCOMPARE(e[0].birthDate, QDate(2015, 3, 4));
@@ -155,7 +156,7 @@ private slots:
     {
         QFETCH(int, kind);
         DependantInfoStruct d;
-        d.AllocData(12);
+        d.AllocData(DependantInfoStruct::kFamilyRecords);
         d[0] = makeRecord(QStringLiteral("Ann"), QDate(2010, 1, 1), kDepRelChild, true);
         QByteArray bytes = writeBlock(d);
         switch (kind) {
@@ -174,7 +175,7 @@ private slots:
         MyDataStream in(bytes);
         DependantInfoStruct e;
         e.AllocData(2);
-        QVERIFY(!e.serilize(66098, in));
+        QVERIFY(!e.serilize(ReturnFile::kCurrentVersion, in));
         QVERIFY(!in.ok());
         QCOMPARE(e.GetCount(), 0);
     }
@@ -184,10 +185,10 @@ private slots:
         DependantInfoStruct d;
         d.AllocData(2);
         d[1].code = kDepRelChild;
-        d.AllocData(12);
-        QCOMPARE(d.GetCount(), 12);
+        d.AllocData(DependantInfoStruct::kFamilyRecords);
+        QCOMPARE(d.GetCount(), DependantInfoStruct::kFamilyRecords);
         QCOMPARE(d[1].code, qint32(kDepRelChild));
-        QVERIFY(d.GetData(12) == nullptr);
+        QVERIFY(d.GetData(DependantInfoStruct::kFamilyRecords) == nullptr);
         QVERIFY(d.GetData(-1) == nullptr);
         d.AllocData(100000);
         QCOMPARE(d.GetCount(), int(DependantInfoStruct::kMaxRecords));
@@ -199,7 +200,7 @@ private slots:
     void counts()
     {
         DependantInfoStruct d;
-        d.AllocData(12);
+        d.AllocData(DependantInfoStruct::kFamilyRecords);
         // Ages are the tax year 2024 less the birth year.
         d[0] = makeRecord("a", QDate(2024, 12, 31), kDepRelChild, false);  // 0
         d[1] = makeRecord("b", QDate(2018, 1, 1), kDepRelChild, false);    // 6

@@ -72,7 +72,7 @@ struct Record
 // reader with a wrong limit fails against these blocks.
 struct Block
 {
-    qint32 version = 66098;
+    qint32 version = ReturnFile::kCurrentVersion;
     qint32 year = 2024;
     qint32 status = 7;
     QString password;
@@ -133,9 +133,12 @@ inline Block emptySpouse()
 {
     Block b;
     b.province = 0;
-    b.status = -100;
+    b.status = ReturnFile::kNoStatus;
     return b;
 }
+
+// The dependant records a family keeps.
+constexpr int kDepRecords = DependantInfoStruct::kFamilyRecords;
 
 inline QByteArray dependants(int records)
 {
@@ -145,7 +148,7 @@ inline QByteArray dependants(int records)
         d[0].setFirstName(QStringLiteral("Ada"));
     QByteArray b;
     MyDataStream s(&b, QIODevice::WriteOnly);
-    d.serilize(66098, s);
+    d.serilize(ReturnFile::kCurrentVersion, s);
     return b;
 }
 
@@ -154,7 +157,7 @@ inline QByteArray settings(qint32 who, qint32 selfKind, qint32 spouseKind, qint3
     return ints({1, 1, 1, who, selfKind, spouseKind, selfKey, spouseKey});
 }
 
-inline QByteArray file(const Block &self, const Block &spouse = emptySpouse(), int depRecords = 12)
+inline QByteArray file(const Block &self, const Block &spouse = emptySpouse(), int depRecords = kDepRecords)
 {
     return self.bytes() + spouse.bytes() + dependants(depRecords) + settings(1, 0, 1, 101, 102);
 }

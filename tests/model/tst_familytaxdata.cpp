@@ -121,7 +121,7 @@ private slots:
     {
         FamilyTaxData a(0), saved(0);
         nameT1(a.self(), "Ann", "Lee");
-        a.dependantInfo().AllocData(12);
+        a.dependantInfo().AllocData(DependantInfoStruct::kFamilyRecords);
         saved.assign(a);
         QVERIFY(saved.equals(a));
         QVERIFY(!a.differsFrom(saved));
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(f.self()->countForms(FORM_T1032), 1);
         QCOMPARE(f.spouse()->countForms(FORM_T1032), 1);
 
-        QCOMPARE(f.setNumericValue(10321, 0, 750.0), 1);
+        QCOMPARE(f.setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 750.0), 1);
         QCOMPARE(fieldAmount(f.self()->getForm(FORM_T1032), "electedAmount"), 750.0);
     }
 

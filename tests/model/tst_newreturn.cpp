@@ -8,6 +8,7 @@
 #include "FamilyTaxData.h"
 #include "FormTables.h"
 #include "PriorYearImportOptions.h"
+#include "ReturnFile.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -147,7 +148,7 @@ private slots:
         f.createFromNewReturnWizard(d);
         IndividualTaxData *self = f.self();
 
-        QCOMPARE(self->fileVersion(), 66098);
+        QCOMPARE(self->fileVersion(), ReturnFile::kCurrentVersion);
         QVERIFY(!self->isCoupledReturn());
         QCOMPARE(self->province(), province);
         TaxData_T1New *t1 = self->t1Form();
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(self->forms().size() > 0);
         QVERIFY(f.spouse()->forms().isEmpty());
         QVERIFY(!f.isCoupled());
-        QCOMPARE(f.dependantInfo().GetCount(), 12);
+        QCOMPARE(f.dependantInfo().GetCount(), DependantInfoStruct::kFamilyRecords);
     }
 
     // A section 216 return is its T1159 alone.

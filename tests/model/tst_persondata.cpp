@@ -29,7 +29,7 @@ private slots:
         IndividualTaxData p(0, &m_dep);
         p.setTaxYear(2022);
         int v = -1;
-        QVERIFY(p.getIntValue(995, v));
+        QVERIFY(p.getIntValue(VALUE_TAX_YEAR, v));
         QCOMPARE(v, 2022);
         v = -7;
         QVERIFY(!p.getIntValue(12345, v));
@@ -40,13 +40,13 @@ private slots:
     {
         QScopedPointer<IndividualTaxData> p(withT1(QString(), QString()));
         CString s;
-        QVERIFY(p->getStringValue(17, s));
+        QVERIFY(p->getStringValue(VALUE_FULL_NAME, s));
         QCOMPARE(s, CString(" "));
         setField(p->getForm(FORM_T1), "givenName", QStringLiteral("Ann"));
         setField(p->getForm(FORM_T1), "familyName", QStringLiteral("Lee"));
-        QVERIFY(p->getStringValue(17, s));
+        QVERIFY(p->getStringValue(VALUE_FULL_NAME, s));
         QCOMPARE(s, CString("Ann Lee"));
-        QVERIFY(p->getStringValue(11, s));
+        QVERIFY(p->getStringValue(VALUE_GIVEN_NAME, s));
         QCOMPARE(s, CString("Ann"));
         s = "kept";
         QVERIFY(!p->getStringValue(99, s));
@@ -71,7 +71,7 @@ private slots:
             QFAIL("the T1 has no field F367 yet");
         setField(t1, "F367", amount);
         double out = 0;
-        QCOMPARE(p->getAmountValue(367, out), result);
+        QCOMPARE(p->getAmountValue(VALUE_LINE367, out), result);
         QCOMPARE(out, amount);
     }
 
@@ -80,7 +80,7 @@ private slots:
         QScopedPointer<IndividualTaxData> p(withT1("A", "B"));
         setField(p->getForm(FORM_T1), "L15000", 5000.0);
         double out = -1;
-        QVERIFY(p->getAmountValue(150, out));
+        QVERIFY(p->getAmountValue(VALUE_TOTAL_INCOME, out));
         QCOMPARE(out, 5000.0);
         out = -1;
         QVERIFY(!p->getAmountValue(999, out));
@@ -93,16 +93,16 @@ private slots:
         p.setProvinceCode(PROV_SEC216);
         CString s = "kept";
         double a = -1;
-        QVERIFY(!p.getStringValue(11, s));
-        QVERIFY(!p.getAmountValue(483, a));
+        QVERIFY(!p.getStringValue(VALUE_GIVEN_NAME, s));
+        QVERIFY(!p.getAmountValue(VALUE_BALANCE, a));
         QCOMPARE(s, CString("kept"));
 
         CTaxData_Form *t1159 = p.getForm(FORM_T1159, 0, true);
         setField(t1159, "givenName", QStringLiteral("Jo"));
         setField(t1159, "familyName", QStringLiteral("Roe"));
-        QVERIFY(p.getStringValue(11, s));
+        QVERIFY(p.getStringValue(VALUE_GIVEN_NAME, s));
         QCOMPARE(s, CString("Jo"));
-        QVERIFY(p.getAmountValue(483, a));
+        QVERIFY(p.getAmountValue(VALUE_BALANCE, a));
         QCOMPARE(p.givenName(), CString("Jo"));
         QCOMPARE(p.familyName(), CString("Roe"));
         QVERIFY(p.sin().isEmpty());
@@ -114,9 +114,9 @@ private slots:
         QScopedPointer<IndividualTaxData> p(withT1("Ann", "Lee"));
         setField(p->getForm(FORM_T1159, 0, true), "givenName", QStringLiteral("Jo"));
         CString s = "kept";
-        // The T1159 knows id 11 too, but a return with a T1 never asks it.
+        // The T1159 knows the given name too, but a return with a T1 never asks it.
         QVERIFY(!p->getStringValue(99, s));
-        QVERIFY(p->getStringValue(11, s));
+        QVERIFY(p->getStringValue(VALUE_GIVEN_NAME, s));
         QCOMPARE(s, CString("Ann"));
     }
 
@@ -150,36 +150,36 @@ private slots:
     void setNumericAndStringValues()
     {
         QScopedPointer<IndividualTaxData> p(withT1("Ann", "Lee"));
-        QCOMPARE(p->setNumericValue(3, 5, 0), 1);
+        QCOMPARE(p->setNumericValue(VALUE_FLAG3, 5, 0), 1);
         QCOMPARE(fieldInt(p->getForm(FORM_T1), "flag3"), 1);
-        QCOMPARE(p->setNumericValue(10321, 0, 900.0), 0);   // no T1032
+        QCOMPARE(p->setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 900.0), 0);   // no T1032
         CTaxData_Form *t1032 = p->getForm(FORM_T1032, 0, true);
-        QCOMPARE(p->setNumericValue(10321, 0, 900.0), 1);
+        QCOMPARE(p->setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 900.0), 1);
         QCOMPARE(fieldAmount(t1032, "electedAmount"), 900.0);
         QCOMPARE(p->setNumericValue(77, 1, 1), 0);
 
-        QVERIFY(!p->setStringValue(10002, "x"));            // no T183
+        QVERIFY(!p->setStringValue(VALUE_T183_F10002, "x"));            // no T183
         CTaxData_Form *t183 = p->getForm(FORM_T183, 0, true);
-        QVERIFY(p->setStringValue(10002, "abc"));
+        QVERIFY(p->setStringValue(VALUE_T183_F10002, "abc"));
         QCOMPARE(fieldText(t183, "F10002"), CString("abc"));
-        QVERIFY(!p->setStringValue(10003, "abc"));
+        QVERIFY(!p->setStringValue(VALUE_T183_SIGNED, "abc"));
     }
 
     void intValues()
     {
         QScopedPointer<IndividualTaxData> p(withT1("Ann", "Lee"));
         int v = -1;
-        QVERIFY(p->getIntValue(10, v));
+        QVERIFY(p->getIntValue(VALUE_HAS_EMAIL, v));
         QCOMPARE(v, 0);
         setField(p->getForm(FORM_T1), "email", QStringLiteral("a@b.ca"));
-        QVERIFY(p->getIntValue(10, v));
+        QVERIFY(p->getIntValue(VALUE_HAS_EMAIL, v));
         QCOMPARE(v, 1);
         setField(p->getForm(FORM_T1), "refileFlag", 1);
-        QVERIFY(p->getIntValue(2, v));
+        QVERIFY(p->getIntValue(VALUE_REFILE, v));
         QCOMPARE(v, 1);
         // Line 303 without Schedule 5: success, output unchanged.
         v = 42;
-        QVERIFY(p->getIntValue(303, v));
+        QVERIFY(p->getIntValue(VALUE_SCH5_LINE303, v));
         QCOMPARE(v, 42);
     }
 

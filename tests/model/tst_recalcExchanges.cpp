@@ -358,7 +358,7 @@ private slots:
     void childBenefitAndMovingExpenses()
     {
         DependantInfoStruct dep;
-        dep.AllocData(12);
+        dep.AllocData(DependantInfoStruct::kFamilyRecords);
         dep[0].setFirstName("Kid");
         dep[0].code = kDepRelChild;
         dep[0].birthDate = QDate(2020, 5, 1);
@@ -391,7 +391,7 @@ private slots:
     void climateIncentiveChildren()
     {
         DependantInfoStruct dep;
-        dep.AllocData(12);
+        dep.AllocData(DependantInfoStruct::kFamilyRecords);
         const int years[] = {2006, 2010, 2005};
         for (int i = 0; i < 3; ++i) {
             dep[i].setFirstName(QStringLiteral("D%1").arg(i));

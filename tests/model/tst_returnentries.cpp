@@ -10,6 +10,7 @@
 #include "IndividualTaxData.h"
 #include "PersonFixture.h"
 #include "PreparerSettings.h"
+#include "ReturnFile.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_TaxNote.h"
@@ -46,8 +47,8 @@ private slots:
     void newPersonDefaults()
     {
         IndividualTaxData p(0, &m_dep);
-        QCOMPARE(p.fileVersion(), 66098);
-        QCOMPARE(p.status(), -100);
+        QCOMPARE(p.fileVersion(), ReturnFile::kCurrentVersion);
+        QCOMPARE(p.status(), ReturnFile::kNoStatus);
         QCOMPARE(p.nextEntryId(), 100);
         QCOMPARE(p.province(), 0);
         QVERIFY(p.forms().isEmpty() && p.slips().isEmpty() && p.notes().isEmpty() && p.wizards().isEmpty());

@@ -116,7 +116,7 @@ std::unique_ptr<FamilyTaxData> richFamily(bool withPassword)
     self->insertNote(5)->object->m_nFlag = 1;
     spouse->insertNote(3);
 
-    f->dependantInfo().AllocData(12);
+    f->dependantInfo().AllocData(kDepRecords);
     f->dependantInfo()[0].setFirstName(QStringLiteral("Ada"));
     f->dependantInfo()[0].birthDate = QDate(2015, 3, 4);
     f->dependantInfo()[1].setFirstName(QStringLiteral("Bo"));
@@ -198,16 +198,16 @@ void TestReturnFile::roundTripIsEqualAndByteIdentical()
         QCOMPARE(b.nextEntryId(), a.nextEntryId());
         QCOMPARE(b.forms().first()->type, int(FORM_T1KS));
         QCOMPARE(b.province(), int(PROV_NONRESIDENT));
-        QCOMPARE(b.fileVersion(), 66098);
+        QCOMPARE(b.fileVersion(), ReturnFile::kCurrentVersion);
         QCOMPARE(b.taxYear(), 2024);
         QVERIFY(b.isCoupledReturn());
         QVERIFY(!b.wizards().isEmpty());
     }
     QCOMPARE(f.self()->status(), 3);
-    QCOMPARE(f.spouse()->status(), -100);
+    QCOMPARE(f.spouse()->status(), ReturnFile::kNoStatus);
     QCOMPARE(QString(f.self()->filePassword()), QStringLiteral("Secret"));
     QCOMPARE(f.self()->t1mAmount(), 1234.5);
-    QCOMPARE(f.dependantInfo().GetCount(), 12);
+    QCOMPARE(f.dependantInfo().GetCount(), kDepRecords);
     QVERIFY(f.dependantInfo() == original->dependantInfo());
     QVERIFY(f.settings() == original->settings());
     QVERIFY(f.isCoupled());
@@ -283,7 +283,7 @@ void TestReturnFile::versionGates_data()
 {
     QTest::addColumn<int>("version");
     for (int v : {65537, 65715, 65716, 65776, 65777, 65855, 65856, 65857, 65865, 65866, 65988, 65989,
-                  66033, 66034, 66063, 66064, 66098})
+                  66033, 66034, 66063, 66064, ReturnFile::kCurrentVersion})
         QTest::newRow(QByteArray::number(v).constData()) << v;
 }
 
@@ -318,7 +318,7 @@ void TestReturnFile::versionGates()
     const IndividualTaxData &p = *r.family->self();
     QCOMPARE(p.fileVersion(), version);
     QCOMPARE(p.taxYear(), 2009);
-    QCOMPARE(p.status(), version > 65865 ? 7 : -100);
+    QCOMPARE(p.status(), version > 65865 ? 7 : ReturnFile::kNoStatus);
 
     const bool ids = version > 65855;
     QCOMPARE(formKeys(p), (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, 0},
@@ -581,17 +581,17 @@ void TestReturnFile::damagedCountsAndDependants_data()
     const int at = self.indexOf(countThenType);
     QVERIFY(at > 0);
     self.replace(at, 4, ints({0x7fffffff}));
-    QTest::newRow("form count beyond the data") << self + emptySpouse().bytes() + dependants(12)
+    QTest::newRow("form count beyond the data") << self + emptySpouse().bytes() + dependants(kDepRecords)
                                                        + settings(0, 0, 0, 0, 0)
                                                 << -1;
     QByteArray negative = plainSelf().bytes();
     negative.replace(at, 4, ints({-5}));
-    QTest::newRow("negative form count") << negative + emptySpouse().bytes() + dependants(12)
+    QTest::newRow("negative form count") << negative + emptySpouse().bytes() + dependants(kDepRecords)
                                                 + settings(0, 0, 0, 0, 0)
                                          << -1;
     // No writer writes more than the twelve records a family keeps.
     QTest::newRow("thirteen dependants: damaged")
-        << plainSelf().bytes() + emptySpouse().bytes() + dependants(13) + settings(0, 0, 0, 0, 0) << -1;
+        << plainSelf().bytes() + emptySpouse().bytes() + dependants(kDepRecords + 1) + settings(0, 0, 0, 0, 0) << -1;
     QTest::newRow("no dependant block") << plainSelf().bytes() + emptySpouse().bytes() << -1;
     QTest::newRow("settings cut short") << file(plainSelf()).chopped(2) << -1;
     QTest::newRow("empty file") << QByteArray() << -1;
@@ -605,7 +605,7 @@ void TestReturnFile::damagedCountsAndDependants()
     Read r = readBytes(bytes);
     QCOMPARE(r.result, result);
     if (result == 0)
-        QCOMPARE(r.family->dependantInfo().GetCount(), 12);
+        QCOMPARE(r.family->dependantInfo().GetCount(), kDepRecords);
 }
 
 // A saved file cut at any place: no crash, no hang, never read as whole.

@@ -62,7 +62,7 @@ std::unique_ptr<FamilyTaxData> coupledFamily()
         p->insertSlip(SLIP_T4, 0, 0);
         p->insertNote(3);
     }
-    f->dependantInfo().AllocData(12);
+    f->dependantInfo().AllocData(kDepRecords);
     f->dependantInfo()[0].setFirstName(QStringLiteral("Ada"));
     f->dependantInfo()[1].setFirstName(QStringLiteral("Bo"));
     f->settings().who = 1;
@@ -124,7 +124,7 @@ QList<QPair<QByteArray, QByteArray>> damagedFiles()
     out << qMakePair(QByteArray("a second settings block after the end"), whole + settings(0, 0, 0, 0, 0));
 
     const Block self = selfWith({{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)}});
-    const QByteArray head = self.bytes() + emptySpouse().bytes() + dependants(12);
+    const QByteArray head = self.bytes() + emptySpouse().bytes() + dependants(kDepRecords);
     // Settings values no writer writes.  Kinds: -1 none, 0 form, 1 slip,
     // 3 note, 99 result root; a key is an entry id or note type (never
     // negative) and 0 for none and the result root; who is 0 or 1.
@@ -136,7 +136,7 @@ QList<QPair<QByteArray, QByteArray>> damagedFiles()
     out << qMakePair(QByteArray("result root with a key"), head + settings(0, 0, 99, 0, 1));
     out << qMakePair(QByteArray("negative form key"), head + settings(0, 0, 0, -4, 0));
     out << qMakePair(QByteArray("thirteen dependant records"),
-                     self.bytes() + emptySpouse().bytes() + dependants(13) + settings(0, 0, 0, 0, 0));
+                     self.bytes() + emptySpouse().bytes() + dependants(kDepRecords + 1) + settings(0, 0, 0, 0, 0));
     // Province codes end at 16.
     Block badSelf = self;
     badSelf.province = 17;
@@ -200,10 +200,10 @@ void TestReturnFileDamage::wellFormedShapesStillRead_data()
     const Block self = selfWith({{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)}});
     const QByteArray head = self.bytes() + emptySpouse().bytes();
     // Every selection the tree reports, for each spouse.
-    QTest::newRow("nothing selected") << head + dependants(12) + settings(0, -1, -1, 0, 0) << 12;
-    QTest::newRow("form and slip") << head + dependants(12) + settings(1, 0, 1, 120, 7) << 12;
-    QTest::newRow("note and result root") << head + dependants(12) + settings(1, 3, 99, 5, 0) << 12;
-    QTest::newRow("fresh family's zeros") << head + dependants(12) + settings(0, 0, 0, 0, 0) << 12;
+    QTest::newRow("nothing selected") << head + dependants(kDepRecords) + settings(0, -1, -1, 0, 0) << 12;
+    QTest::newRow("form and slip") << head + dependants(kDepRecords) + settings(1, 0, 1, 120, 7) << 12;
+    QTest::newRow("note and result root") << head + dependants(kDepRecords) + settings(1, 3, 99, 5, 0) << 12;
+    QTest::newRow("fresh family's zeros") << head + dependants(kDepRecords) + settings(0, 0, 0, 0, 0) << 12;
     // Fewer dependant records than a family keeps are filled up to twelve.
     QTest::newRow("no dependant records") << head + dependants(0) + settings(0, 0, 0, 0, 0) << 12;
     QTest::newRow("five dependant records") << head + dependants(5) + settings(0, 0, 0, 0, 0) << 12;

@@ -26,7 +26,7 @@ void fillSmallFamily(FamilyTaxData &family)
     family.self()->insertSlip(SLIP_T4, family.self()->newEntryId(), 0);
     if (NoteEntry *note = family.self()->insertNote(3))
         note->object->text = QStringLiteral("call back");
-    family.dependantInfo().AllocData(ReturnFile::kDependantRecords);
+    family.dependantInfo().AllocData(DependantInfoStruct::kFamilyRecords);
 }
 
 QByteArray wholeFile(FamilyTaxData &family)

@@ -256,6 +256,7 @@ private slots:
     void t929EarnedIncome();
     void cppEarningsHelpers_data();
     void cppEarningsHelpers();
+    void pensionSplit_data();
     void pensionSplit();
     void typedAmountsStay();
     void spouseAdjustedAmounts();
@@ -506,37 +507,49 @@ void TestStageIncome::cppEarningsHelpers()
 // Ann (69) has a pension of 90 000 and elects to split 45 000 with Bob (67),
 // who has no income: half of 90 000 is the most, so 45 000 moves.
 // Ann: 11500 90 000, 21000 45 000, net 45 000; Bob: 11600 45 000, net 45 000.
+// Ann's spouse adjusted amount is Bob's net income, 45 000 (no split income),
+// and Bob's TOSI amount his net income, 45 000: both read the partner's
+// figures of the previous pass, so they hold only when the first pass
+// already split.  Either spouse may be the one the family calculates first.
+void TestStageIncome::pensionSplit_data()
+{
+    QTest::addColumn<bool>("pensionerFirst");
+    QTest::newRow("pensioner calculated first") << true;
+    QTest::newRow("transferee calculated first") << false;
+}
+
 void TestStageIncome::pensionSplit()
 {
+    QFETCH(bool, pensionerFirst);
     ReturnBuilder b;
-    IndividualTaxData *ann = b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Roy"), QDate(1955, 3, 1), 0);
-    IndividualTaxData *bob = b.person(b.spouse(), QStringLiteral("Bob"), QStringLiteral("Roy"), QDate(1957, 8, 1), 0);
+    IndividualTaxData *ann = b.person(pensionerFirst ? b.self() : b.spouse(), QStringLiteral("Ann"),
+                                      QStringLiteral("Roy"), QDate(1955, 3, 1), 0);
+    IndividualTaxData *bob = b.person(pensionerFirst ? b.spouse() : b.self(), QStringLiteral("Bob"),
+                                      QStringLiteral("Roy"), QDate(1957, 8, 1), 0);
     b.marry();
     b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
     b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}});
     b.form(bob, FORM_T1032, {{"pensioner", 1}, {"electedAmount", 45000.0}});
-    b.recalculate();
-    QCOMPARE(double(b.t1(ann)->L11500), 90000.0);
-    QCOMPARE(double(b.t1(ann)->L21000), 45000.0);
-    QCOMPARE(double(b.t1(ann)->L23600), 45000.0);
-    QCOMPARE(double(b.t1(bob)->L11600), 45000.0);
-    QCOMPARE(double(b.t1(bob)->L23600), 45000.0);
 
-    // A freshly made election does not settle in one recalculation: the
-    // transferee takes the pensioner's eligible pension in the stage-0
-    // exchange, before the pensioner's stage 1 of the first pass works it
-    // out, so Bob's net income is right only from the second pass; what reads
-    // it one step late (Bob's TOSI amount, Ann's spouse adjusted amount)
-    // needs a third pass.
-    FamilyTaxData copy(0);
-    copy.assign(b.family());
-    copy.recalculateFamily(-1, nullptr);
-    QEXPECT_FAIL("", "values read from the partner's previous pass need a third pass", Continue);
-    QVERIFY(!copy.differsFrom(b.family()));
-    QCOMPARE(double(copy.self()->t1Form()->spouseAdjusted1), 45000.0);
-    QCOMPARE(double(copy.spouse()->t1Form()->tosi1), 45000.0);
-    // From then on it is settled.
-    checkSettled(copy);
+    const auto check = [&] {
+        QCOMPARE(double(b.t1(ann)->L11500), 90000.0);
+        QCOMPARE(double(b.t1(ann)->L21000), 45000.0);
+        QCOMPARE(double(b.t1(ann)->L23600), 45000.0);
+        QCOMPARE(double(b.t1(ann)->spouseAdjusted1), 45000.0);
+        QCOMPARE(double(b.t1(bob)->L11600), 45000.0);
+        QCOMPARE(double(b.t1(bob)->L23600), 45000.0);
+        QCOMPARE(double(b.t1(bob)->tosi1), 45000.0);
+    };
+    b.recalculate();
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    // A fresh election settles in one recalculation: another changes nothing.
+    checkSettled(b.family());
+    if (QTest::currentTestFailed())
+        return;
+    b.recalculate();
+    check();
 }
 
 // A typed amount stays beside the slips: 10100 = T4 60 000 + housing 0 + typed 1 500.

@@ -17,8 +17,9 @@ namespace {
 class CTestProvTaxManager : public CProvincialTaxManager
 {
 public:
-    // setAmount ids that script the answers.
-    enum { SET_RELEASE_WIZARD = 1, SET_FILING_CODE = 2, AMT_PROVINCE = 11001,
+    // setAmount ids that script the answers.  The tuition id answers with the
+    // province code, so a test sees which library answered.
+    enum { SET_RELEASE_WIZARD = 1, SET_FILING_CODE = 2, AMT_PROVINCE = AMT_PRIOR_TUITION,
            AMT_EXCHANGE_PARTNER = 200 };
 
     CTestProvTaxManager() : CProvincialTaxManager(WF_PROVINCE_CODE) {}

@@ -6,6 +6,7 @@
 //   const QStringList f = FormRecordChecks::checkRoundTrip([] { return new TaxData_Sch5; });
 //   QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
 #include "CTaxData_Form.h"
+#include "ReturnFile.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -17,7 +18,7 @@ using Factory = std::function<CTaxData_Form *()>;
 using Filler = std::function<void(CTaxData_Form &)>;
 
 // Version and tag the checks write with.
-constexpr int kVersion = 66098;
+constexpr int kVersion = ReturnFile::kCurrentVersion;
 extern const char *const kTag;
 
 // Gives the field a value other than the one it holds (seed varies it).

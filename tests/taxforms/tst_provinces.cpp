@@ -132,7 +132,8 @@ void TestProvinces::loadsByProvinceCodeAndComputes()
     FakeT1 t1;
     t1.taxable = 60000.0;
     t1.provTax = 999.0;
-    holder.setAmount(11001, 1000.0); // last year's tuition, too little to be used up
+    // Last year's tuition, too little to be used up.
+    holder.setAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, 1000.0);
     holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                        nullptr, nullptr, nullptr);
     holder.stage5StepA(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -142,9 +143,9 @@ void TestProvinces::loadsByProvinceCodeAndComputes()
     QVERIFY(qAbs(double(t1.provTax) - expected) < 1e-6);
     // The tax reaches the instalment chart through the T1, not again here.
     double out = -1;
-    QVERIFY(holder.getAmount(63855, out));
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, out));
     QCOMPARE(out, 0.0);
-    QVERIFY(holder.getAmount(11001, out));
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, out));
     QCOMPARE(out, 1000.0);
     auto *tuition = static_cast<TaxData_ProvSch11 *>(s11.data());
     QCOMPARE(double(tuition->carryForwardNext), 0.0);
@@ -162,7 +163,7 @@ void TestProvinces::loadsByProvinceCodeAndComputes()
     loaded.clear();
     holder.loadedProvinces(loaded);
     QVERIFY(loaded.isEmpty());
-    QVERIFY(!holder.getAmount(63855, out));
+    QVERIFY(!holder.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, out));
     QVERIFY(boxes.isEmpty());
 }
 
@@ -271,7 +272,7 @@ void TestProvinces::noManagerDefaults()
     QCOMPARE(holder.checkFilingEligibility(), 0);
     QVERIFY(!holder.createWizardData());
     double out = 42.0;
-    QVERIFY(!holder.getAmount(63855, out));
+    QVERIFY(!holder.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, out));
     QCOMPARE(out, 42.0);
     QVERIFY(holder.confirmWarnings(nullptr, nullptr));
     // The stage-5 steps still start the T1's provincial amounts from 0.
@@ -311,11 +312,11 @@ void TestProvinces::dispatchFirstCurrentAndEach()
     // getAmount and setAmount go to the manager of the current province only.
     double out = -1;
     holder.setCurrentProvince(9);
-    QVERIFY(holder.getAmount(11001, out));
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, out));
     QCOMPARE(out, 9.0);
     holder.setCurrentProvince(PROV_ON + 1);
     out = -1;
-    QVERIFY(!holder.getAmount(11001, out));
+    QVERIFY(!holder.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, out));
     QCOMPARE(out, -1.0);
 
     // The first non-zero filing code wins.
@@ -462,7 +463,7 @@ void TestProvinces::tuitionClaimedOnlyAsNeeded()
     QVERIFY(qAbs(double(tuition->claimed) - needed) < 1e-6);
     QVERIFY(qAbs(double(tuition->carryForwardNext) - (100000 - needed)) < 1e-6);
     double out = -1;
-    QVERIFY(holder.getAmount(63855, out));
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, out));
     QVERIFY(qAbs(out) < 1e-6);
     QVERIFY(holder.allCreditsUsed());
 
@@ -495,10 +496,10 @@ void TestProvinces::wizardDataAndChecks()
     static_cast<TaxData_ProvWizard *>(wizard.data())->priorTuition = 750.0;
     holder.applyWizardData();
     double out = 0;
-    QVERIFY(holder.getAmount(11001, out));
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, out));
     QCOMPARE(out, 750.0);
-    holder.setAmount(11001, 900.0);
-    QVERIFY(holder.getAmount(11001, out));
+    holder.setAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, 900.0);
+    QVERIFY(holder.getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, out));
     QCOMPARE(out, 900.0);
 
     // The manager deletes the wizard data it made when asked to release it.

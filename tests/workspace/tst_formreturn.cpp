@@ -103,7 +103,7 @@ private slots:
         QVERIFY(view->ui()->lblResultLine1->text().isEmpty());
         QVERIFY(mw->statusText().isEmpty());
         CString value;
-        QVERIFY(!view->getStringValue(17, value));
+        QVERIFY(!view->getStringValue(VALUE_FULL_NAME, value));
         QCOMPARE(view->updateRecentFile(), 99);
         QVERIFY(!view->isModified());
         QCOMPARE(view->ui()->tabForm->count(), 0);

@@ -1,5 +1,6 @@
 #include "TaxData_T1159.h"
 #include "FormMath.h"
+#include "PersonValueId.h"
 
 TaxData_T1159::TaxData_T1159(QObject *parent)
     : CTaxData_Form(KIND_FORM, kFormCode, parent)
@@ -24,27 +25,27 @@ void TaxData_T1159::Calculate01(bool)
     balance = totalTax - taxWithheld;
 }
 
-// Text ids: 11 given name, 12 family name.
+// The names a section 216 return gives by value id.
 bool TaxData_T1159::getFedStringClaimed(int id, CString &text) const
 {
     switch (id) {
-    case 11: text = givenName.get(); return true;
-    case 12: text = familyName.get(); return true;
-    case 17: text = givenName.get() + " " + familyName.get(); return true;
+    case VALUE_GIVEN_NAME: text = givenName.get(); return true;
+    case VALUE_FAMILY_NAME: text = familyName.get(); return true;
+    case VALUE_FULL_NAME: text = givenName.get() + " " + familyName.get(); return true;
     default: return false;
     }
 }
 
-// Amount ids: 150 total income, 236 net income, 260 taxable income, 483 balance.
+// Total and net income are both the net rents.
 bool TaxData_T1159::getFedAmountClaimed(int id, double &amount) const
 {
     switch (id) {
-    case 150:
-    case 236: amount = netRentalIncome; return true;
-    case 260: amount = taxableIncome; return true;
-    case 483: amount = balance; return true;
-    case 484: amount = pos(-balance); return true;
-    case 485: amount = pos(balance); return true;
+    case VALUE_TOTAL_INCOME:
+    case VALUE_NET_INCOME: amount = netRentalIncome; return true;
+    case VALUE_TAXABLE_INCOME: amount = taxableIncome; return true;
+    case VALUE_BALANCE: amount = balance; return true;
+    case VALUE_REFUND: amount = pos(-balance); return true;
+    case VALUE_BALANCE_OWING: amount = pos(balance); return true;
     default: return false;
     }
 }

@@ -35,7 +35,10 @@ int Form_Return::writeReturnFile(CString &path, bool backupAllowed)
     setWaitCursor();
     int kind = FolderView::SelNone, type = 0, key = 0;
     folderView()->selectedEntry(kind, type, key);
-    m_family->settings().setSelection(m_family->currentPersonIndex() == FamilyTaxData::kSpouse, kind, key);
+    // Who is shown goes with the file too, so that it reopens on that person.
+    const bool spouseShown = m_family->currentPersonIndex() == FamilyTaxData::kSpouse;
+    m_family->settings().setSelection(spouseShown, kind, key);
+    m_family->settings().who = spouseShown ? 1 : 0;
 
     filePath(path);
     // The backup holds what is being saved now, next to a file that exists.

@@ -20,6 +20,7 @@
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "NewReturnWizard.h"
+#include "PersonValueId.h"
 #include "PriorYearImportOptions.h"
 #include "ReturnFile.h"
 #include "TabWndApp.h"
@@ -29,8 +30,6 @@ MainWindow::RoadStepHook MainWindow::s_roadStepHook;
 
 namespace {
 const int kMaxOpenReturns = 2;
-const int kTaxYear = 2024;
-const int kTaxYearValueId = 995;
 
 // The wait cursor for a stretch of a road; restored on every way out,
 // an exception included.
@@ -159,7 +158,7 @@ void MainWindow::openReturnFile(const QString &path)
         }
         int year = 0;
         IndividualTaxData *person = family->currentPerson();
-        if (person && person->getIntValue(kTaxYearValueId, year) && year != kTaxYear)
+        if (person && person->getIntValue(VALUE_TAX_YEAR, year) && year != ReturnFile::kTaxYear)
             showInformation(tr("This return file is from a different tax year!"), this);
 
         WaitCursorScope wait;

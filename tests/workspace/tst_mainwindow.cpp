@@ -146,6 +146,16 @@ private slots:
         QCOMPARE(enabledCount(followingActions(u)), 18);
     }
 
+    // The developer switch adds one last Help entry, wired to its slot.
+    void generatePrintFilesEntry()
+    {
+        TabWndApp::instance()->config().EnableGenPrint = true;
+        MainWindow w(TabWndApp::instance());
+        TabWndApp::instance()->config().EnableGenPrint = false;
+        QCOMPARE(w.ui()->menuHelp->actions().last()->text(), QString("Generate Print Files"));
+        QCOMPARE(m_w->ui()->menuHelp->actions().last()->text(), QString("Update Wrenfold"));
+    }
+
     void fontSizeSetting_data()
     {
         QTest::addColumn<QString>("stored");

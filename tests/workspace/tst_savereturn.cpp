@@ -1,6 +1,7 @@
 // Saving and closing a return view: the save dialog and its suggested name,
 // the backup copy, the recent-files row, the close questions and which page
 // comes forward, and what a failed write leaves behind.
+#include <QComboBox>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -12,6 +13,7 @@
 #include "MessageRecorder.h"
 #include "ScriptedChoosers.h"
 #include "TaxData_T1New.h"
+#include "ui_Form_Return.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -122,6 +124,23 @@ private slots:
         m_w->actionSaveReturn();
         QCOMPARE(bytesOf(backup), before);
         QVERIFY(bytesOf(target) != before);
+    }
+
+    // The file remembers who was shown: a coupled return saved on the
+    // spouse opens on the spouse.
+    void reopensOnThePersonShown()
+    {
+        Form_Return *view = openNew(true);
+        QComboBox *who = view->ui()->comboBox;
+        who->setCurrentIndex(who->findData(FamilyTaxData::kSpouse, Qt::UserRole));
+        QCOMPARE(view->family()->currentPersonIndex(), FamilyTaxData::kSpouse);
+        ScriptedChoosers choosers;
+        choosers.queuePath(path("couple.r24"));
+        m_w->actionSaveReturn();
+        m_w->openReturnFile(path("couple.r24"));
+        Form_Return *again = m_w->currentReturnView();
+        QVERIFY(again != view);
+        QCOMPARE(again->family()->currentPersonIndex(), FamilyTaxData::kSpouse);
     }
 
     // Save-as always asks and leaves the old file alone.

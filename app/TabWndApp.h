@@ -86,6 +86,8 @@ public:
 
     // Refills the recent-files model, names filtered by `filter`.
     ReturnFileEntriesModel *loadRecentFiles(const QString &filter);
+    // The model as last loaded (the welcome page's filter applied).
+    ReturnFileEntriesModel *recentFiles() { return &m_recentFiles; }
     // Records an open or save of a return file; the row id or 0.
     int updateRecentFile(const QString &name1, const QString &name2, const QString &path);
     // Deletes the file from the disk, its rows and the model row.

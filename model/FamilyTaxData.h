@@ -133,6 +133,8 @@ public:
     // ---- a new family from the wizard's answers, a prior-year family carried
     //      into this year (FamilyTaxData_newreturn.cpp, FamilyTaxData_carryforward.cpp)
     void createFromNewReturnWizard(const DataNewReturnBasic &answers);
+    // Every form this edition carries, into the self return.
+    void createAllForms();
     // The caller recalculates afterwards; the result is always 0.
     int carryForwardPriorYear(const PriorYearImportOptions &options);
 

@@ -168,6 +168,10 @@ public:
     bool hasForm(int code) const;
     int countForms(int code) const;
     ReturnEntry *addFormInstance(int code);
+    // One object of every form this edition carries, appended to the form
+    // list (the provincial libraries first, then the factory); for the
+    // report engine's test return.
+    void createAllForms();
     void removeForm(CTaxData_Form *form, bool unlist, bool withCounterpart);
     CTaxData_Form *counterpartForm(CTaxData_Form *form);
     bool setFormLink(CTaxData_Form *form, int linkId);

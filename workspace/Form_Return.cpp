@@ -150,7 +150,7 @@ void Form_Return::filePath(CString &out) const
 
 bool Form_Return::isModified() const
 {
-    return m_family && m_saved && m_family->differsFrom(*m_saved);
+    return m_family && m_saved && (m_family->differsFrom(*m_saved) || formOrderChanged());
 }
 
 bool Form_Return::getStringValue(int id, CString &text)

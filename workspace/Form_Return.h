@@ -126,6 +126,9 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // An accepted new form order counts as unsaved until the next write
+    // (the saved copy's comparison does not look at order).
+    bool formOrderChanged() const;
     // Says in the main window's status bar that a command's dialog or service
     // is not part of this build yet.
     void notAvailable(const QString &what);

@@ -1,17 +1,37 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QShowEvent>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
+#include "ActionShowReturn.h"
+#include "Edition.h"
 #include "Form_Return.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
-#include <QCoreApplication>
-#include <QStackedWidget>
+
+// The images live in a resource file of their own, linked into a static
+// library: the registration must be asked for, or the linker drops it.
+static void initWorkspaceResources()
+{
+    Q_INIT_RESOURCE(wrenfold);
+}
 
 MainWindow *MainWindow::s_instance = nullptr;
+bool MainWindow::s_versionCheck = true;
+
+namespace {
+const char *kReleaseDate = "2025-04-23";
+// Smallest size "Make Font Smaller" goes to; below it pages are unreadable.
+constexpr int kSmallestFont = 6;
+} // namespace
 
 MainWindow *MainWindow::instance(QWidget *parent)
 {
@@ -20,10 +40,69 @@ MainWindow *MainWindow::instance(QWidget *parent)
     return s_instance;
 }
 
+void MainWindow::setVersionCheckEnabled(bool on)
+{
+    s_versionCheck = on;
+}
+
 MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     : QMainWindow(parent), m_app(app), m_ui(new Ui::MainWindow)
 {
+    initWorkspaceResources();
+    if (!s_instance)
+        s_instance = this;
+    // Builds the form; this connects the on_<action>_triggered slots by name,
+    // so only the other slots are connected below.
     m_ui->setupUi(this);
+    Ui::MainWindow &u = *m_ui;
+    const int edition = g_editionCode;
+
+    u.toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct ToolEntry
+    {
+        QAction *action;
+        const char *icon;
+        const char *text;
+    };
+    const ToolEntry tools[] = {
+        {u.actionNew, ":/res/images/icon_blank.ico", QT_TR_NOOP("&New")},
+        {u.actionOpen_File, ":/res/images/icon_book.ico", QT_TR_NOOP("&Open")},
+        {u.actionImport_Prior_Year_s_Return, ":/res/images/import_120157.ico", QT_TR_NOOP("&Import")},
+        {u.actionFind_Return_Files, ":/res/images/icon_find.png", QT_TR_NOOP("&Find Return")},
+        {u.actionSave_Return, ":/res/images/icon_disk.ico", QT_TR_NOOP("&Save")},
+        {u.actionClose_Return, ":/res/images/icon_close.ico", QT_TR_NOOP("&Close")},
+        {u.actionMaximize_View, ":/res/images/icon_view.ico", QT_TR_NOOP("&Toggle")},
+        {u.actionOptimize, ":/res/images/bulb.png", QT_TR_NOOP("&Optimize")},
+        {u.actionAdd_a_Tax_Form, ":/res/images/icon_table.ico", QT_TR_NOOP("+&Form")},
+        {u.actionValidate_Return, ":/res/images/icon_validate.ico", QT_TR_NOOP("&Validate")},
+        {u.actionInternetFiling, ":/res/images/icon_atom.ico",
+         edition == 1 ? QT_TR_NOOP("EFile Return") : QT_TR_NOOP("NetFile Return")},
+        {u.actionGenerate_Print_pdf_Files, ":/res/images/icon_printer.ico", QT_TR_NOOP("Generate &Print")},
+        {u.actionPreference, ":/res/images/icon_setting.ico", QT_TR_NOOP("&Preference")},
+        {u.actionAbout_Harrowmere, ":/res/images/info.png", QT_TR_NOOP("&About")},
+    };
+    int n = 0;
+    for (const ToolEntry &t : tools) {
+        t.action->setIcon(QIcon(QString::fromLatin1(t.icon)));
+        t.action->setIconText(tr(t.text));
+        u.toolBar->addAction(t.action);
+        ++n;
+        if (n == 8 || n == 12)
+            u.toolBar->addSeparator();
+    }
+
+    connect(u.actionSend_Return_File_to_Harrowmere, &QAction::triggered, this, &MainWindow::onSendReturnFile);
+    connect(u.actionSend_Log_File_to_Wrenfold, &QAction::triggered, this, &MainWindow::onSendLogFile);
+
+    if (m_app && m_app->config().EnableGenPrint) {
+        m_printFilesAction = u.menuHelp->addAction(tr("Generate Print Files"));
+        connect(m_printFilesAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
+    }
+
+    m_welcome = new ViewIntroduction(m_app, this, u.stackedWidget);
+    u.stackedWidget->addWidget(m_welcome);
+    u.stackedWidget->setCurrentWidget(m_welcome);
+
     // Status labels: 1 and 2 stay empty, 3 shows the current return's summary.
     m_status1 = new QLabel(QString(), this);
     m_status2 = new QLabel(QString(), this);
@@ -33,15 +112,44 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     statusBar()->addPermanentWidget(m_status1, 1);
     statusBar()->addPermanentWidget(m_status2, 1);
     statusBar()->addPermanentWidget(m_status3, 2);
-    if (!s_instance)
-        s_instance = this;
+
+    connect(u.actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(u.actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(u.actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(u.actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(u.actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(u.actionAbout_Harrowmere, &QAction::triggered, this, &MainWindow::actionAbout);
+    connect(u.actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
+    connect(u.actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
+    connect(u.actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
+    connect(u.actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+
+    m_fontSize = m_app ? fontSizeFromSetting(m_app->config().FontSize) : 12;
+
+    if (edition == 1) {
+        u.actionInternetFiling->setText(tr("EFile to CRA"));
+    } else {
+        u.menuFiling_Print->removeAction(u.actionSubmit_E_Auth_former_T1013);
+        u.menuFiling_Print->removeAction(u.actionSubmit_PAD_Pre_authorized_Debit);
+    }
+
+    updateTitleAndActions();
 }
 
 MainWindow::~MainWindow()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    m_ui->stackedWidget->close();
+    delete m_welcome;
+    m_welcome = nullptr;
     delete m_ui;
+}
+
+int MainWindow::fontSizeFromSetting(const QString &value)
+{
+    const int size = value.toInt(); // not a number: 0
+    return size >= 6 && size <= 20 ? size : 12;
 }
 
 void MainWindow::setStatusText(const QString &text)
@@ -103,6 +211,29 @@ FamilyTaxData *MainWindow::currentFamily() const
 
 void MainWindow::updateTitleAndActions()
 {
+    const QString base = QStringLiteral("%1 (Special)").arg(m_app ? QString(m_app->productTitle()) : QString());
+    Form_Return *view = currentReturnView();
+    const bool haveView = view != nullptr;
+    if (view) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(base, view->displayPath()));
+        QString text;
+        view->updateStatus(text);
+    } else {
+        setWindowTitle(QStringLiteral("%1 - Release date: %2").arg(base, QLatin1String(kReleaseDate)));
+        m_status3->clear();
+    }
+
+    Ui::MainWindow &u = *m_ui;
+    for (QAction *a : {u.actionSave_Return, u.actionClose_Return, u.actionDe_Couple_Return_1to2,
+                       u.actionSet_Return_for_ReFile, u.actionAdd_T3_slip, u.actionAdd_T4_slip, u.actionAdd_T5_slip,
+                       u.actionShare_Form_to_Spouse, u.actionAdd_a_Tax_Form, u.actionAdd_a_tax_note,
+                       u.actionArrange_Order_of_Tax_Forms, u.actionTax_Planning, u.actionOptimize,
+                       u.actionValidate_Return, u.actionGenerate_Print_pdf_Files, u.actionInternetFiling,
+                       u.actionSubmit_T1135, u.actionSend_Return_File_to_Harrowmere})
+        a->setEnabled(haveView);
+    for (QAction *a : {u.actionSubmit_E_Auth_former_T1013, u.actionSubmit_PAD_Pre_authorized_Debit,
+                       u.actionSend_T183_for_E_Signature, u.actionSend_E_Auth_for_E_Signature})
+        a->setEnabled(false);
 }
 
 void MainWindow::notAvailable(const QString &what)
@@ -112,35 +243,87 @@ void MainWindow::notAvailable(const QString &what)
 
 void MainWindow::actionQuit()
 {
-    QCoreApplication::quit();
+    // Through the close event, so unsaved returns are asked about.
+    close();
 }
 
 void MainWindow::actionShowWelcome()
 {
-    notAvailable(tr("The welcome page"));
+    m_ui->stackedWidget->setCurrentWidget(m_welcome);
+    updateTitleAndActions();
 }
 
 void MainWindow::actionShowReturn()
 {
-    notAvailable(tr("Switching returns"));
+    auto *action = qobject_cast<ActionShowReturn *>(sender());
+    if (!action || !action->view())
+        return;
+    m_ui->stackedWidget->setCurrentWidget(action->view());
+    updateTitleAndActions();
+}
+
+void MainWindow::changeFontSize(int size)
+{
+    m_fontSize = size;
+    if (m_app)
+        m_app->config().FontSize = QString::number(size);
+    if (Form_Return *view = currentReturnView())
+        view->setFontSize(size);
 }
 
 void MainWindow::on_actionSmall_triggered()
 {
-    notAvailable(tr("This command"));
+    changeFontSize(qMax(kSmallestFont, m_fontSize - 2));
 }
 
 void MainWindow::on_actionLarge_triggered()
 {
-    notAvailable(tr("This command"));
+    changeFontSize(m_fontSize + 2);
 }
 
 void MainWindow::on_actionMaximize_View_triggered()
 {
-    notAvailable(tr("This command"));
+    Form_Return *view = currentReturnView();
+    if (m_openReturns < 1 || !view)
+        return;
+    view->commitCurrentPage();
+    const bool treeShown = view->toggleTreePane();
+    m_ui->actionMaximize_View->setText(treeShown ? tr("Maximize View") : tr("Restore View"));
 }
 
 void MainWindow::onSendLogFile()
 {
     notAvailable(tr("Sending the log file"));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (s_versionCheck && m_app)
+        m_app->checkNewVersion();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QStackedWidget *stack = m_ui->stackedWidget;
+    for (int i = 0; i < stack->count(); ++i) {
+        auto *view = qobject_cast<Form_Return *>(stack->widget(i));
+        if (!view || !view->isModified())
+            continue;
+        event->ignore();
+        // With the welcome page in front the close command would act on
+        // nothing; the changed return is brought forward so it is asked about.
+        if (!currentReturnView()) {
+            stack->setCurrentWidget(view);
+            updateTitleAndActions();
+        }
+        actionCloseReturn();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
 }

@@ -13,6 +13,7 @@
 //   MainWindow_returnfiles.cpp finding return files, coupling two files,
 //                              sending a return file to support
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QFileInfo;
@@ -58,6 +59,11 @@ public:
     int openReturnInTab(const QFileInfo *fileInfo, FamilyTaxData *family);
     void openReturnFile(const QString &path);
     int importPriorYearFile(const QString &path);
+    // The couple road after its page: reads both files (each failure with
+    // its own message), makes the second the spouse of the first and opens
+    // the result untitled.  0 when opened, 1 when the first file could not
+    // be read, 2 when the second could not.  The caller checks the limit.
+    int openCoupledReturn(const QString &selfPath, const QString &spousePath);
 
     // ---- saving
     int saveReturn(Form_Return *view, bool saveAs);
@@ -66,6 +72,25 @@ public:
     // ---- commands on the open return
     void removeSelectedItem();
     void openTaxDataDialog(bool autoFill);
+
+    // ---- test seams
+    // The show event's new-version check; tests turn it off so that no
+    // window shown in a test reaches the network.
+    static void setVersionCheckEnabled(bool on);
+    // Called by the file-open road at its steps "read" (before the reader
+    // runs) and "open" (before the view is made); a test throws from it to
+    // reach the road's recovery.  Empty: no call.
+    using RoadStepHook = std::function<void(const char *step)>;
+    static void setRoadStepHook(RoadStepHook hook);
+    // The message of a return file that could not be written.
+    static QString saveFailedText(const QString &path);
+    // FontSize as read at start: 6 to 20 kept, anything else 12.
+    static int fontSizeFromSetting(const QString &value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void actionNewReturn();
@@ -155,9 +180,20 @@ private slots:
     void on_actionFind_Returns_Not_Filed_Online_triggered();
 
 private:
+    // The pattern of the commands on the open return: with an open return
+    // and a return view current, that view with its visible page committed;
+    // otherwise null.
+    Form_Return *committedView();
     // Says in the status bar that a command's dialog or service is not part
     // of this build yet.
     void notAvailable(const QString &what);
+
+    // ---- window, roads and saving (MainWindow.cpp, _roads.cpp, _save.cpp)
+    void changeFontSize(int size);
+    // Start folder of the import dialog.
+    QString importStartFolder() const;
+    static bool s_versionCheck;
+    static RoadStepHook s_roadStepHook;
 
     static MainWindow *s_instance;
     TabWndApp *m_app;

@@ -1,48 +1,263 @@
 // New, open, import and couple roads; every one ends in a new return view.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <memory>
 
+#include "ActionShowReturn.h"
+#include "BwChoosers.h"
+#include "DataNewReturnBasic.h"
+#include "DlgImportOption_Info.h"
+#include "Edition.h"
+#include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "NewReturnWizard.h"
+#include "PersonValueId.h"
+#include "PriorYearImportOptions.h"
+#include "ReturnFile.h"
+#include "TabWndApp.h"
+
+
+MainWindow::RoadStepHook MainWindow::s_roadStepHook;
+
+namespace {
+const int kMaxOpenReturns = 2;
+
+// The wait cursor for a stretch of a road; restored on every way out,
+// an exception included.
+class WaitCursorScope
+{
+public:
+    WaitCursorScope() { setWaitCursor(); }
+    ~WaitCursorScope() { release(); }
+    void release()
+    {
+        if (m_on)
+            QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+    WaitCursorScope(const WaitCursorScope &) = delete;
+    WaitCursorScope &operator=(const WaitCursorScope &) = delete;
+
+private:
+    bool m_on = true;
+};
+
+void discard(FamilyTaxData *family)
+{
+    if (!family)
+        return;
+    family->clear();
+    delete family;
+}
+
+// The folder of a file with links resolved: where the next dialog starts.
+QString canonicalFolder(const QFileInfo &file)
+{
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absolutePath() : folder;
+}
+} // namespace
+
+void MainWindow::setRoadStepHook(RoadStepHook hook)
+{
+    s_roadStepHook = std::move(hook);
+}
 
 bool MainWindow::canOpenAnotherReturn()
 {
-    return m_openReturns < 2;
+    if (m_openReturns < kMaxOpenReturns)
+        return true;
+    showInformation(tr("Maximum number of returns are opened already. Please click 'Close' button on top to "
+                       "close a return first!"),
+                    this);
+    return false;
 }
 
 int MainWindow::openReturnInTab(const QFileInfo *fileInfo, FamilyTaxData *family)
 {
-    Q_UNUSED(fileInfo)
-    Q_UNUSED(family)
-    notAvailable(tr("Opening a return"));
-    return 0;
-}
-
-void MainWindow::openReturnFile(const QString &path)
-{
-    Q_UNUSED(path)
-    notAvailable(tr("Opening a return file"));
-}
-
-int MainWindow::importPriorYearFile(const QString &path)
-{
-    Q_UNUSED(path)
-    notAvailable(tr("Importing a prior-year return"));
+    ++m_openReturns;
+    auto *view = new Form_Return(fileInfo, family, this, m_ui->stackedWidget, m_openReturns, m_fontSize);
+    m_ui->stackedWidget->addWidget(view);
+    m_ui->stackedWidget->setCurrentWidget(view);
+    m_ui->menuWindows->addAction(view->windowAction());
+    connect(view->windowAction(), &QAction::triggered, this, &MainWindow::actionShowReturn);
+    updateTitleAndActions();
     return 0;
 }
 
 void MainWindow::actionNewReturn()
 {
-    notAvailable(tr("The new-return wizard"));
+    if (!canOpenAnotherReturn())
+        return;
+    DataNewReturnBasic answers;
+    answers.fld_dob = QDate(1980, 1, 1);
+    answers.fld_dobSpouse = QDate(1980, 1, 1);
+    if (!runNewReturnWizard(this, answers))
+        return;
+    WaitCursorScope wait;
+    auto *family = new FamilyTaxData(1);
+    family->createFromNewReturnWizard(answers);
+    family->recalculateFamily(-1, nullptr);
+    openReturnInTab(nullptr, family);
 }
 
 void MainWindow::actionOpenReturn()
 {
-    notAvailable(tr("Opening a return file"));
+    if (!canOpenAnotherReturn())
+        return;
+    const QString start = !m_app->LastOpenPath.isEmpty() ? QString(m_app->LastOpenPath)
+                                                          : QString(m_app->config().RetPath);
+    const QString path = bwOpenFileName(this, tr("Open Return File"), start,
+                                        QStringLiteral("*.r24 Return files (*.r24);;All files (*.*)"));
+    if (!path.isEmpty())
+        openReturnFile(path);
+}
+
+void MainWindow::openReturnFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showInformation(tr("Open return file failed!"), this);
+        return;
+    }
+    FamilyTaxData *family = nullptr;
+    int result = RETFILE_DAMAGED; // until the reader has answered
+    std::unique_ptr<QFileInfo> info;
+    bool handedToView = false;
+    try {
+        {
+            WaitCursorScope wait;
+            family = new FamilyTaxData(0);
+            if (s_roadStepHook)
+                s_roadStepHook("read");
+            // One read of the whole file: the reader then works on memory.
+            QByteArray bytes = file.readAll();
+            const bool readFailed = file.error() != QFileDevice::NoError;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            result = readFailed ? int(RETFILE_DAMAGED) : readReturnFile(*family, g_editionCode, &buffer);
+        }
+        if (result == RETFILE_RESIDENT_RETURN) {
+            showInformation(tr("The return file is not meant for this version of software!"), this);
+            discard(family);
+            return;
+        }
+        if (result != RETFILE_OK) {
+            showInformation(tr("Open return file failed!"), this);
+            discard(family);
+            return;
+        }
+        int year = 0;
+        IndividualTaxData *person = family->currentPerson();
+        if (person && person->getIntValue(VALUE_TAX_YEAR, year) && year != ReturnFile::kTaxYear)
+            showInformation(tr("This return file is from a different tax year!"), this);
+
+        WaitCursorScope wait;
+        info.reset(new QFileInfo(path));
+        m_app->LastOpenPath = canonicalFolder(*info);
+        file.close();
+        family->recalculateFamily(-1, nullptr);
+        if (s_roadStepHook)
+            s_roadStepHook("open");
+        // From here the view owns the family, even should it fail half-made.
+        handedToView = true;
+        openReturnInTab(info.get(), family);
+        wait.release();
+        statusBar()->showMessage(tr("File read successfully"));
+    } catch (...) {
+        // Whatever was read is shown rather than lost.
+        if (family && !handedToView)
+            openReturnInTab(info.get(), family);
+        if (result == RETFILE_OK) {
+            statusBar()->showMessage(tr("File read successfully"));
+        } else {
+            statusBar()->showMessage(tr("File open failed"));
+            showInformation(tr("There are some problem in reading return file, some info may be lost.\n"
+                               "This is the most recovered!"),
+                            this);
+        }
+    }
+}
+
+QString MainWindow::importStartFolder() const
+{
+    if (!m_app->LastImportPath.isEmpty())
+        return m_app->LastImportPath;
+    const QString retPath = m_app->config().RetPath;
+    QString prior = retPath;
+    prior.replace(QStringLiteral("2024"), QStringLiteral("2023"), Qt::CaseSensitive);
+    return QDir(prior).exists() ? prior : retPath;
 }
 
 void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
 {
-    notAvailable(tr("Importing a prior-year return"));
+    if (!canOpenAnotherReturn())
+        return;
+    const QString path = bwOpenFileName(this, tr("Import Return File"), importStartFolder(),
+                                        QStringLiteral("*.r23 Return files (*.r23);;All files (*.*)"));
+    if (!path.isEmpty())
+        importPriorYearFile(path);
+}
+
+int MainWindow::importPriorYearFile(const QString &path)
+{
+    int result = 0;
+    FamilyTaxData *family = ::openReturnFile(path, result);
+    if (!family || result != RETFILE_OK) {
+        showInformation(tr("Import prior year's return file failed, error = %1.").arg(result), this);
+        discard(family);
+        return result != RETFILE_OK ? result : RETFILE_DAMAGED;
+    }
+    m_app->LastImportPath = canonicalFolder(QFileInfo(path));
+
+    PriorYearImportOptions options;
+    options.KeepNotes = 1;
+    options.bIncludeSFD = 0;
+    options.KeepForms = 0;
+    options.iCopyData = 0;
+    options.bMakeCoupled = 0;
+    if (!runImportOptions(this, options)) {
+        discard(family);
+        return 1;
+    }
+    WaitCursorScope wait;
+    family->carryForwardPriorYear(options);
+    family->recalculateFamily(-1, nullptr);
+    openReturnInTab(nullptr, family);
+    return 0;
+}
+
+int MainWindow::openCoupledReturn(const QString &selfPath, const QString &spousePath)
+{
+    WaitCursorScope wait;
+    int result = 0;
+    FamilyTaxData *first = ::openReturnFile(selfPath, result);
+    if (!first || result != RETFILE_OK) {
+        discard(first);
+        wait.release();
+        showInformation(tr("First return file cannot be read properly, Couple return failed."), this);
+        return 1;
+    }
+    FamilyTaxData *second = ::openReturnFile(spousePath, result);
+    if (!second || result != RETFILE_OK) {
+        discard(first);
+        discard(second);
+        wait.release();
+        showInformation(tr("Second return file cannot be read properly, Couple return failed."), this);
+        return 2;
+    }
+    first->coupleWith(*second);
+    discard(second); // the first holds its own copy now
+    first->recalculateFamily(-1, nullptr);
+    openReturnInTab(nullptr, first);
+    return 0;
 }

@@ -1,36 +1,111 @@
 // Save, save-as and close of the current return view.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStackedWidget>
 #include <QStatusBar>
 
+#include "ActionShowReturn.h"
+#include "BwChoosers.h"
+#include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "ReturnViewSettings.h"
+#include "TabWndApp.h"
+
+QString MainWindow::saveFailedText(const QString &path)
+{
+    return tr("The return file %1 could not be written. The changes are not saved.").arg(path);
+}
 
 int MainWindow::saveReturn(Form_Return *view, bool saveAs)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(saveAs)
-    notAvailable(tr("Saving the return"));
-    return 0;
+    if (!view || !view->family())
+        return 0;
+    // A failed write keeps the name the view had (none for a new return).
+    const bool hadName = view->hasFileName();
+    CString earlierPath;
+    if (hadName)
+        view->filePath(earlierPath);
+
+    if (saveAs || !hadName) {
+        const QString chosen = askSaveFileName(view);
+        if (chosen.isEmpty())
+            return 0;
+        const QFileInfo info(chosen);
+        view->setFileInfo(&info);
+    }
+
+    CString path;
+    int result = 0;
+    {
+        setWaitCursor();
+        view->family()->recalculateFamily(-1, nullptr);
+        result = view->writeReturnFile(path, true);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (result == 0) {
+        statusBar()->showMessage(tr("File saved"));
+    } else {
+        if (hadName) {
+            const QFileInfo earlier(earlierPath);
+            view->setFileInfo(&earlier);
+        } else {
+            view->setFileInfo(nullptr);
+        }
+        statusBar()->clearMessage();
+        showInformation(saveFailedText(path), this);
+    }
+    updateTitleAndActions();
+    return result;
 }
 
 QString MainWindow::askSaveFileName(Form_Return *view)
 {
-    Q_UNUSED(view)
-    return QString();
+    if (!view || !view->family())
+        return QString();
+    const QString suggested = QString(m_app->config().RetPath) + ReturnViewSettings::dirSeparator()
+                              + QString(view->family()->defaultFileName()) + QStringLiteral(".r24");
+    return bwSaveFileName(this, tr("Save Return File"), suggested, QStringLiteral("Return file (*.r24)"));
 }
 
 void MainWindow::actionSaveReturn()
 {
-    notAvailable(tr("Saving the return"));
+    Form_Return *view = currentReturnView();
+    if (m_openReturns < 1 || !view)
+        return;
+    view->commitCurrentPage();
+    saveReturn(view, false);
 }
 
 void MainWindow::on_actionSave_Return_As_triggered()
 {
-    notAvailable(tr("Saving the return"));
+    Form_Return *view = currentReturnView();
+    if (m_openReturns < 1 || !view)
+        return;
+    view->commitCurrentPage();
+    saveReturn(view, true);
 }
 
 void MainWindow::actionCloseReturn()
 {
-    notAvailable(tr("Closing the return"));
+    Form_Return *view = currentReturnView();
+    if (m_openReturns < 1 || !view)
+        return;
+    view->commitCurrentPage();
+    CString path;
+    if (!view->confirmClose(path))
+        return;
+    // The stack then shows the page after the view, or the one before it
+    // when the view was the last page.
+    m_ui->stackedWidget->removeWidget(view);
+    view->hide();
+    ActionShowReturn *entry = view->windowAction();
+    m_ui->menuWindows->removeAction(entry);
+    entry->deleteLater();
+    view->deleteLater();
+    --m_openReturns;
+    updateTitleAndActions();
 }

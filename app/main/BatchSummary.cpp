@@ -1,21 +1,88 @@
 #include "BatchSummary.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "Edition.h"
+#include "FamilyTaxData.h"
+#include "ReturnFile.h"
+#include "TabWndApp.h"
+
+namespace {
+void logLine(const QString &line)
+{
+    if (TabWndApp *app = TabWndApp::instance())
+        app->log(line);
+}
+
+// One line of the list without its LF or CRLF; false at the end of the file.
+bool readEntry(QFile &list, QByteArray &line)
+{
+    if (list.atEnd())
+        return false;
+    line = list.readLine();
+    if (line.endsWith('\n')) {
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return true;
+}
+} // namespace
+
+QString summarizeReturnFile(const QString &path)
+{
+    if (!QFileInfo(path).exists())
+        return QStringLiteral("cannot find return file");
+    int result = 0;
+    // Nobody answers a box here: a password prompt counts as cancelled.
+    FamilyTaxData *family = openReturnFile(path, result, false, logLine);
+    if (result != 0 || !family) {
+        if (family) {
+            family->clear();
+            delete family;
+        }
+        return QStringLiteral("return file read error, read error %1").arg(result);
+    }
+    family->recalculateFamily(-1, nullptr);
+    const QString text = family->summaryText(0);
+    family->clear();
+    delete family;
+    return text;
+}
 
 void writeTaxResultFile(const QString &folder, const QString &listFile)
 {
-    Q_UNUSED(folder);
-    QFile out(QStringLiteral("./taxresult.txt"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    const QString outPath = QStringLiteral("./taxresult.txt");
+    QFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        // The run still ends normally; the caller learns why nothing came.
+        const QString why = QStringLiteral("cannot create %1").arg(outPath);
+        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+        logLine(why);
         return;
+    }
     if (listFile.isEmpty()) {
         out.write("====> no input file\n");
         return;
     }
     QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!list.open(QIODevice::ReadOnly)) {
         out.write("====> cannot open input file\n");
         return;
     }
-    // The summaries of the listed return files are written by the batch
-    // summary code once the return-file reader exists.
+    QByteArray line;
+    while (readEntry(list, line)) {
+        if (QString::fromUtf8(line).size() <= 1)
+            break;
+        // Blanks around the name are dropped from the path opened, not only
+        // collapsed: after the folder they would be inner blanks.
+        const QString path = folder + QString::fromUtf8(line).trimmed();
+        out.write(line);
+        out.write("\n");
+        out.write(summarizeReturnFile(path.simplified()).toUtf8());
+        out.write("\n\n");
+        out.flush();
+    }
 }

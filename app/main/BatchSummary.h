@@ -1,5 +1,11 @@
 #pragma once
+// The batch summary run "printresult <folder> <list>": one summary line per
+// listed return file, into ./taxresult.txt.
 #include <QString>
 
-// Writes ./taxresult.txt for the batch arguments "printresult <folder> <list>".
+// Writes ./taxresult.txt.  Each list line, appended to folder as it is, names
+// a return file; a line of at most one character ends the list.
 void writeTaxResultFile(const QString &folder, const QString &listFile);
+// The summary of one return file: its current person's status line after a
+// full recalculation, or why there is none.
+QString summarizeReturnFile(const QString &path);

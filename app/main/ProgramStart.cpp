@@ -1,11 +1,11 @@
 #include "ProgramStart.h"
 #include <QDebug>
 #include <QIcon>
-#include <QMainWindow>
 #include <QSslSocket>
 #include "BatchSummary.h"
 #include "BwMessages.h"
 #include "CSingleInstanceGuard.h"
+#include "MainWindow.h"
 #include "TabWndApp.h"
 
 namespace {
@@ -13,13 +13,6 @@ bool isBatchRun(int argc, char **argv)
 {
     return argc > 2
            && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
-}
-
-QWidget *createMainWindow(TabWndApp *app)
-{
-    auto *w = new QMainWindow;
-    w->setWindowTitle(app->productTitle());
-    return w;
 }
 } // namespace
 
@@ -67,14 +60,19 @@ int wrenfoldMain(int &argc, char **argv)
                             .arg(QSslSocket::sslLibraryVersionNumber()));
     }
 
+    MainWindow *mainWindow = MainWindow::instance();
+    // After the window: its construction registers the image resources.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/netfile-2024.ico")));
-    QWidget *mainWindow = createMainWindow(app);
     app->setMainWindow(mainWindow);
     mainWindow->setGeometry(app->savedWindowRect());
     mainWindow->setMinimumSize(768, 480);
     mainWindow->show();
 
     const int rc = QApplication::exec();
-    delete app; // stores the settings while the main window still exists
+    // The settings take the window's geometry, so they are stored while it
+    // exists; then the window and its return views go, then the application.
+    app->saveSettingsOnClose();
+    delete mainWindow;
+    delete app;
     return rc;
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include "BwMessages.h"
 #include "CSingleInstanceGuard.h"
+#include "MainWindow.h"
 #include "ProgramStart.h"
 #include "TabWndApp.h"
 
@@ -54,6 +55,8 @@ int runAsProgram(int argc, char **argv)
     argv[argc] = nullptr;
     static StdoutHook hook;
     setMessageHook(&hook);
+    // The shown window's new-version check would reach the network.
+    MainWindow::setVersionCheckEnabled(false);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     TabWndApp::create(argc, argv);
     QTimer::singleShot(0, [] {
@@ -142,7 +145,8 @@ private slots:
         QVERIFY2(out.contains("EVENTLOOP"), qPrintable(out));
         QVERIFY2(!out.contains("BOX:"), qPrintable(out));
         QVERIFY(QFileInfo(runFolder(home) + "/log2024.txt").isFile());
-        QVERIFY2(out.contains("WINDOW:Wrenfold 2024 for NetFile|768x480|1\n"), qPrintable(out));
+        QVERIFY2(out.contains("WINDOW:Wrenfold 2024 for NetFile (Special) - Release date: 2025-04-23|768x480|1\n"),
+                 qPrintable(out));
 
         // The next start places the window where the settings say.
         {
@@ -166,7 +170,8 @@ private slots:
         ini.write("MODEDEBUG=on\n");
         ini.close();
         const QString again = run(home, {}, &rc);
-        QVERIFY2(again.contains("WINDOW:Wrenfold 2024 for NetFile - Testing|768x480|1\n"), qPrintable(again));
+        QVERIFY2(again.contains("WINDOW:Wrenfold 2024 for NetFile - Testing (Special) - Release date: 2025-04-23|768x480|1\n"),
+                 qPrintable(again));
         QVERIFY2(again.contains("GEOMETRY:30,70,900,500\n"), qPrintable(again));
     }
 

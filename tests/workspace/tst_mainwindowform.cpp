@@ -2,6 +2,7 @@
 // each holds, the two actions in no menu, and the status label the return
 // view writes.
 #include <QMenuBar>
+#include <QToolBar>
 #include <QtTest>
 
 #include "MainWindow.h"
@@ -26,7 +27,8 @@ private slots:
         QTest::newRow("View") << "menuView" << "View" << 4 << 1 << "Background Color ...";
         QTest::newRow("Windows") << "menuWindows" << "Windows" << 1 << 0 << "Welcome";
         QTest::newRow("Planning") << "menuPlanning_Optimize" << "Planning/Optimize" << 2 << 0 << "Tax Planning";
-        QTest::newRow("Filing") << "menuFiling_Print" << "Filing/Print" << 9 << 2 << "Validate Return";
+        // Edition 2 drops the two EFile entries.
+        QTest::newRow("Filing") << "menuFiling_Print" << "Filing/Print" << 7 << 2 << "Validate Return";
         QTest::newRow("Help") << "menuHelp" << "Help" << 6 << 1 << "Find Industry Code";
     }
     void menus()
@@ -70,11 +72,38 @@ private slots:
         QVERIFY(ui->actionMedium->isCheckable());
         QVERIFY(!ui->actionSmall->isCheckable());
         QCOMPARE(ui->actionSubmit_T1135->text(), QString("File T1135 Online"));
-        QCOMPARE(w.windowTitle(), QString("Wrenfold"));
-        QCOMPARE(ui->stackedWidget->count(), 2);
+        QCOMPARE(w.windowTitle(), QString("Wrenfold 2024 for NetFile (Special) - Release date: 2025-04-23"));
+        // The form's two empty pages, then the welcome page, current.
+        QCOMPARE(ui->stackedWidget->count(), 3);
+        QCOMPARE(ui->stackedWidget->currentIndex(), 2);
 
         w.setStatusText("Balance owing 12.00");
         QCOMPARE(w.statusText(), QString("Balance owing 12.00"));
+    }
+
+    // Fourteen entries with our images under the fixed resource names,
+    // separators after the eighth and the twelfth.
+    void toolBar()
+    {
+        MainWindow w(TabWndApp::instance());
+        auto *bar = w.findChild<QToolBar *>("toolBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QStringList faces;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator()) {
+                faces << "|";
+                continue;
+            }
+            QVERIFY2(!a->icon().isNull() && !a->icon().pixmap(16, 16).isNull(), qPrintable(a->objectName()));
+            faces << a->iconText();
+        }
+        QCOMPARE(faces, QStringList({"&New", "&Open", "&Import", "&Find Return", "&Save", "&Close", "&Toggle",
+                                     "&Optimize", "|", "+&Form", "&Validate", "NetFile Return", "Generate &Print",
+                                     "|", "&Preference", "&About"}));
+        // The menus keep their own texts.
+        QCOMPARE(w.ui()->actionMaximize_View->text(), QString("Maximize View"));
+        QVERIFY(!QIcon(":/res/images/netfile-2024.ico").pixmap(16, 16).isNull());
     }
 
     void oneInstance()

@@ -1,0 +1,345 @@
+// The main window's behaviour: title and actions following the current
+// page, the Windows menu, font and maximise commands, the close event and
+// quit, and the new and import roads through their dialogs.
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QWizard>
+#include <QtTest>
+
+#include "ActionShowReturn.h"
+#include "CT1ComboBox.h"
+#include "Form_Return.h"
+#include "MainWindowFixture.h"
+#include "MessageRecorder.h"
+#include "ScriptedChoosers.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "TaxData_T1New.h"
+#include "ui_MainWindow.h"
+
+namespace {
+const QString kBase = QStringLiteral("Wrenfold 2024 for NetFile (Special)");
+const QString kReleaseTitle = kBase + QStringLiteral(" - Release date: 2025-04-23");
+const char *kUnsavedQuestion = "You haven't save this return file, confirm 'Yes' to discard this return file?";
+const char *kChangedQuestion = "Do you want to save changed data to return file before closing?\n\n'Yes' to save "
+                               "it, 'No' to discard changes, or 'Cancel' closing";
+
+QList<QAction *> followingActions(Ui::MainWindow *u)
+{
+    return {u->actionSave_Return, u->actionClose_Return, u->actionDe_Couple_Return_1to2,
+            u->actionSet_Return_for_ReFile, u->actionAdd_T3_slip, u->actionAdd_T4_slip, u->actionAdd_T5_slip,
+            u->actionShare_Form_to_Spouse, u->actionAdd_a_Tax_Form, u->actionAdd_a_tax_note,
+            u->actionArrange_Order_of_Tax_Forms, u->actionTax_Planning, u->actionOptimize,
+            u->actionValidate_Return, u->actionGenerate_Print_pdf_Files, u->actionInternetFiling,
+            u->actionSubmit_T1135, u->actionSend_Return_File_to_Harrowmere};
+}
+
+int enabledCount(const QList<QAction *> &actions)
+{
+    int n = 0;
+    for (QAction *a : actions)
+        n += a->isEnabled() ? 1 : 0;
+    return n;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A wizard run that fills the taxpayer's page and finishes on the forms page.
+DialogRunner newReturnScript(const QString &last, int maritalButton, const QStringList &forms)
+{
+    return [=](QDialog *d) {
+        auto *wz = qobject_cast<QWizard *>(d);
+        if (!wz)
+            return 0;
+        wz->show();
+        QWizardPage *p = wz->page(0);
+        p->findChild<StringLineEdit *>("fld_FirstName")->setText("Ann");
+        p->findChild<StringLineEdit *>("fld_LastName")->setText(last);
+        p->findChild<CT1ComboBox *>("fld_TaxPronv")->SetCurSelData(PROV_NONRESIDENT);
+        if (maritalButton >= 0)
+            p->findChild<QAbstractButton *>(QString("fld_MaritalStatus_%1").arg(maritalButton))->click();
+        wz->next();
+        for (const QString &f : forms)
+            wz->currentPage()->findChild<StyledCheckBox *>(f)->setChecked(true);
+        wz->accept();
+        return wz->result();
+    };
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir *m_dir = nullptr;
+    MainWindow *m_w = nullptr;
+
+    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
+    Form_Return *openFile(const QString &name)
+    {
+        if (!QFileInfo::exists(path(name)) && mwfixture::writeReturn(path(name)) != 0)
+            return nullptr;
+        m_w->openReturnFile(path(name));
+        return m_w->currentReturnView();
+    }
+    void makeModified(Form_Return *view)
+    {
+        view->family()->self()->t1Form()->givenName = QStringLiteral("Changed");
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(mwfixture::prepareApp(m_dir->path()));
+        m_w = new MainWindow(TabWndApp::instance());
+    }
+    void cleanup()
+    {
+        delete m_w;
+        m_w = nullptr;
+        flushDeletes();
+        delete m_dir;
+    }
+
+    // Title, status label 3 and the eighteen actions follow the page in
+    // front, not the number of open returns.
+    void titleAndActionsFollowTheCurrentPage()
+    {
+        Ui::MainWindow *u = m_w->ui();
+        QCOMPARE(m_w->windowTitle(), kReleaseTitle);
+        QCOMPARE(enabledCount(followingActions(u)), 0);
+        QVERIFY(u->actionAdd_T4A_slip->isEnabled()); // not one of the eighteen
+
+        Form_Return *view = openFile("ann.r24");
+        QVERIFY(view);
+        QCOMPARE(m_w->windowTitle(), kBase + " - " + QDir::toNativeSeparators(path("ann.r24")));
+        QCOMPARE(enabledCount(followingActions(u)), 18);
+        QVERIFY(!m_w->statusText().isEmpty());
+        for (QAction *a : {u->actionSubmit_E_Auth_former_T1013, u->actionSubmit_PAD_Pre_authorized_Debit,
+                           u->actionSend_T183_for_E_Signature, u->actionSend_E_Auth_for_E_Signature})
+            QVERIFY(!a->isEnabled());
+
+        u->actionWelcome->trigger();
+        QCOMPARE(m_w->windowTitle(), kReleaseTitle);
+        QCOMPARE(enabledCount(followingActions(u)), 0);
+        QVERIFY(m_w->statusText().isEmpty());
+        // Save and close with the welcome page in front do nothing.
+        MessageRecorder rec;
+        ScriptedChoosers choosers;
+        m_w->actionSaveReturn();
+        m_w->actionCloseReturn();
+        QCOMPARE(m_w->openReturns(), 1);
+        QVERIFY(rec.isEmpty() && choosers.calls().isEmpty());
+
+        // The Windows menu entry brings exactly its view forward.
+        QList<QAction *> entries = u->menuWindows->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(1)->text(), "Return 1 - " + QDir::toNativeSeparators(path("ann.r24")));
+        entries.at(1)->trigger();
+        QCOMPARE(m_w->currentReturnView(), view);
+        QCOMPARE(enabledCount(followingActions(u)), 18);
+    }
+
+    // The developer switch adds one last Help entry, wired to its slot.
+    void generatePrintFilesEntry()
+    {
+        TabWndApp::instance()->config().EnableGenPrint = true;
+        MainWindow w(TabWndApp::instance());
+        TabWndApp::instance()->config().EnableGenPrint = false;
+        QCOMPARE(w.ui()->menuHelp->actions().last()->text(), QString("Generate Print Files"));
+        QCOMPARE(m_w->ui()->menuHelp->actions().last()->text(), QString("Update Wrenfold"));
+    }
+
+    void fontSizeSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("size");
+        QTest::newRow("too large") << "30" << 12;
+        QTest::newRow("too small") << "4" << 12;
+        QTest::newRow("not a number") << "abc" << 12;
+        QTest::newRow("smallest kept") << "6" << 6;
+        QTest::newRow("largest kept") << "20" << 20;
+    }
+    void fontSizeSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, size);
+        TabWndApp::instance()->config().FontSize = stored;
+        MainWindow w(TabWndApp::instance());
+        QCOMPARE(w.fontSize(), size);
+    }
+
+    // Larger has no bound while running (12 + 5 * 2 = 22); smaller stops at
+    // 6.  Only the view in front takes the new size.
+    void fontCommands()
+    {
+        Ui::MainWindow *u = m_w->ui();
+        Form_Return *first = openFile("ann.r24");
+        Form_Return *second = openFile("bob.r24");
+        QVERIFY(first && second && first != second);
+        for (int i = 0; i < 5; ++i)
+            u->actionLarge->trigger();
+        QCOMPARE(m_w->fontSize(), 22);
+        QCOMPARE(QString(TabWndApp::instance()->config().FontSize), QString("22"));
+        QCOMPARE(second->fontSize(), 22);
+        QCOMPARE(first->fontSize(), 12);
+        // 22 -> 20 ... -> 6 is eight presses; two more stay at 6.
+        for (int i = 0; i < 10; ++i)
+            u->actionSmall->trigger();
+        QCOMPARE(m_w->fontSize(), 6);
+        QCOMPARE(QString(TabWndApp::instance()->config().FontSize), QString("6"));
+    }
+
+    void maximiseView()
+    {
+        QAction *toggle = m_w->ui()->actionMaximize_View;
+        toggle->trigger(); // welcome page: nothing
+        QCOMPARE(toggle->text(), QString("Maximize View"));
+        Form_Return *view = openFile("ann.r24");
+        m_w->resize(1000, 700);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        toggle->trigger();
+        QCOMPARE(toggle->text(), QString("Restore View"));
+        toggle->trigger();
+        QCOMPARE(toggle->text(), QString("Maximize View"));
+        QVERIFY(view);
+    }
+
+    // A modified return keeps the window open and is asked about; with none
+    // modified the window closes without a question, even an unsaved one.
+    void closeEvent()
+    {
+        Form_Return *view = openFile("ann.r24");
+        makeModified(view);
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::Cancel);
+        QCloseEvent refused;
+        QCoreApplication::sendEvent(m_w, &refused);
+        QVERIFY(!refused.isAccepted());
+        QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
+        QCOMPARE(m_w->openReturns(), 1);
+
+        // Now with the welcome page in front: the modified view comes
+        // forward and is asked about.
+        rec.clear();
+        m_w->actionShowWelcome();
+        rec.queueAnswer(BwAnswer::No);
+        QCloseEvent second;
+        QCoreApplication::sendEvent(m_w, &second);
+        QVERIFY(!second.isAccepted());
+        QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
+        QCOMPARE(m_w->openReturns(), 0);
+        QCOMPARE(m_w->windowTitle(), kReleaseTitle);
+
+        // Nothing modified (a new, never-saved return included): closes at once.
+        rec.clear();
+        m_w->openCoupledReturn(path("ann.r24"), path("ann.r24"));
+        QCOMPARE(m_w->openReturns(), 1);
+        QCloseEvent third;
+        QCoreApplication::sendEvent(m_w, &third);
+        QVERIFY(third.isAccepted());
+        QVERIFY(rec.isEmpty());
+    }
+
+    // Quit goes through the close event, so a changed return is asked about.
+    void quitAsksAboutChanges()
+    {
+        m_w->show();
+        Form_Return *view = openFile("ann.r24");
+        makeModified(view);
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::Cancel);
+        m_w->ui()->actionQuit->trigger();
+        QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
+        QVERIFY(m_w->isVisible());
+    }
+
+    // A finished wizard opens "Return N - Untitled (unsaved)", N being the
+    // count of open returns after opening; cancelling opens nothing.
+    void newReturnRoad()
+    {
+        ScriptedChoosers choosers(newReturnScript("Roy", 0, {"fld_bSch3", "fld_bT1DD"}));
+        m_w->actionNewReturn();
+        Form_Return *first = m_w->currentReturnView();
+        QVERIFY(first);
+        QCOMPARE(first->windowAction()->text(), QString("Return 1 - Untitled (unsaved)"));
+        QCOMPARE(m_w->windowTitle(), kBase + " - Untitled (unsaved)");
+        QCOMPARE(QString(first->family()->self()->t1Form()->familyName), QString("Roy"));
+        QVERIFY(mwfixture::noOverrideCursor());
+
+        m_w->actionNewReturn();
+        QCOMPARE(m_w->currentReturnView()->windowAction()->text(), QString("Return 2 - Untitled (unsaved)"));
+        // Close number 1 (never saved: asked, Yes), then open another: number 2 again.
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::Yes);
+        m_w->actionShowWelcome();
+        first->windowAction()->trigger();
+        m_w->actionCloseReturn();
+        QCOMPARE(rec.texts(), QStringList{kUnsavedQuestion});
+        flushDeletes();
+        m_w->actionNewReturn();
+        QCOMPARE(m_w->openReturns(), 2);
+        QCOMPARE(m_w->currentReturnView()->windowAction()->text(), QString("Return 2 - Untitled (unsaved)"));
+    }
+
+    void newReturnCancelled()
+    {
+        MessageRecorder rec;
+        ScriptedChoosers choosers([](QDialog *d) {
+            d->reject();
+            return 0;
+        });
+        m_w->actionNewReturn();
+        QCOMPARE(m_w->openReturns(), 0);
+        QVERIFY(rec.isEmpty());
+        QCOMPARE(m_w->windowTitle(), kReleaseTitle);
+    }
+
+    // Import: the options dialog accepted opens the carried-forward return
+    // untitled; cancelled opens nothing but LastImportPath is set.
+    void importRoad()
+    {
+        const QString prior = m_dir->filePath("prior/ann.r23");
+        QVERIFY(QDir().mkpath(m_dir->filePath("prior")));
+        QCOMPARE(mwfixture::writeReturn(prior), 0);
+        ScriptedChoosers choosers([](QDialog *d) {
+            d->reject();
+            return 0;
+        });
+        choosers.queuePath(prior);
+        m_w->on_actionImport_Prior_Year_s_Return_triggered();
+        QCOMPARE(m_w->openReturns(), 0);
+        QCOMPARE(QString(TabWndApp::instance()->LastImportPath), QFileInfo(m_dir->filePath("prior")).canonicalFilePath());
+
+        choosers.setDialogRunner([](QDialog *d) {
+            d->show();
+            d->findChild<QAbstractButton *>("btnImport")->click();
+            return d->result();
+        });
+        QCOMPARE(m_w->importPriorYearFile(prior), 0);
+        QCOMPARE(m_w->openReturns(), 1);
+        QVERIFY(!m_w->currentReturnView()->hasFileName());
+        QVERIFY(mwfixture::noOverrideCursor());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    int rc = 0;
+    {
+        TestMainWindow tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    Q_UNUSED(app)
+    return rc;
+}
+#include "tst_mainwindow.moc"

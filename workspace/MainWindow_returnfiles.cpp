@@ -37,10 +37,7 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     wizard.initUI(700, 370);
     if (bwExec(&wizard) != QDialog::Accepted)
         return;
-    // COUPLE ROAD: reading both files, coupling and opening the result is
-    // the main window's road after the page; until it is part of this
-    // build the command ends here.
-    notAvailable(tr("Coupling two returns"));
+    openCoupledReturn(page->firstPath(), page->secondPath());
 }
 
 void MainWindow::onSendReturnFile()

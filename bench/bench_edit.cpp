@@ -3,6 +3,7 @@
 // field, recalculates the family, reloads the open pages and retitles the
 // tree.  Each spouse holds its mandatory forms plus 40 forms and 100 slips.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <QApplication>
 #include <QLineEdit>
 
@@ -64,11 +65,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CNonInteractiveMessageHook quiet;
-    setMessageHook(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setMessageHook(nullptr);
+    runQuietBenchmarks(argc, argv);
     return 0;
 }

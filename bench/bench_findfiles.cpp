@@ -3,6 +3,7 @@
 // on the same warm tree.  The ratio is printed at the end (target: the walk
 // within 1.5 times find).
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -82,20 +83,6 @@ void BM_FindCommand(benchmark::State &state)
     for (auto _ : state)
         if (findCommand(root) != kExpected)
             state.SkipWithError("wrong count");
-}
-
-template <class F>
-double medianMillis(int runs, F &&work)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        t.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 void printRatio()

@@ -4,6 +4,7 @@
 // on a child process running the whole program in a fresh home folder; it
 // prints when its event loop first runs, with the window shown, and quits.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -135,11 +136,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     TabWndApp::create(argc, argv);
-    static CNonInteractiveMessageHook quiet;
-    setMessageHook(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setMessageHook(nullptr);
+    runQuietBenchmarks(argc, argv);
     return 0;
 }

@@ -3,6 +3,7 @@
 // repeated after a warm-up; the medians and their ratio are printed at the
 // end (target: the batch run within 3 times `cat`).
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -105,20 +106,6 @@ void BM_Cat(benchmark::State &state)
 {
     for (auto _ : state)
         runCat();
-}
-
-template <class F>
-double medianMillis(int runs, F &&work)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        t.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 void printRatio()

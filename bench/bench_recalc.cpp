@@ -1,6 +1,7 @@
 // The family recalculation of a large coupled return, its growth with the
 // number of slips, and the slip totals pass on its own.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <memory>
 #include <QApplication>
 
@@ -63,11 +64,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CNonInteractiveMessageHook quiet;
-    setMessageHook(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setMessageHook(nullptr);
+    runQuietBenchmarks(argc, argv);
     return 0;
 }

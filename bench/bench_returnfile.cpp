@@ -4,6 +4,7 @@
 // ratios are printed at the end (targets: reading within 60 times the raw
 // read, writing within 30 times).
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -111,21 +112,6 @@ void BM_OpenFromDisk(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 
-// Median of runs of work, in microseconds.
-template <class F>
-double medianMicros(int runs, F &&work)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        t.push_back(double(timer.nsecsElapsed()) / 1000.0);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 // Read and write times beside the raw read of the same file, in one run.
 void printRatios(int forms, int slips)
 {
@@ -161,14 +147,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Reading never asks anything here; keep any box off the screen.
-    CNonInteractiveMessageHook quiet;
-    setMessageHook(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runQuietBenchmarks(argc, argv);
     printRatios(40, 100);
     printRatios(4, 10);
-    setMessageHook(nullptr);
     return 0;
 }

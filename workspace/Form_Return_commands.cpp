@@ -139,6 +139,19 @@ ReturnEntry *selectedOfKind(FolderView *tree, int wanted)
     auto *entry = static_cast<ReturnEntry *>(p);
     return entry->object ? entry : nullptr;
 }
+
+// The selected slip, for the share commands; a single return is told that
+// slips are shared only in a coupled one.
+ReturnEntry *selectedSlipOfCouple(FamilyTaxData *family, FolderView *tree, QWidget *parent)
+{
+    if (!family)
+        return nullptr;
+    if (!family->isCoupled()) {
+        showInformation(QObject::tr("Sharing tax form/slip can only be done in a coupled return file."), parent);
+        return nullptr;
+    }
+    return selectedOfKind(tree, FolderView::SelSlip);
+}
 } // namespace
 
 void Form_Return::shareSelectedForm()
@@ -184,13 +197,7 @@ void Form_Return::unshareSelectedForm()
 
 void Form_Return::shareSelectedSlip()
 {
-    if (!m_family)
-        return;
-    if (!m_family->isCoupled()) {
-        showInformation(tr("Sharing tax form/slip can only be done in a coupled return file."), m_mainWindow);
-        return;
-    }
-    ReturnEntry *entry = selectedOfKind(m_ui->treeFolderView, FolderView::SelSlip);
+    ReturnEntry *entry = selectedSlipOfCouple(m_family, m_ui->treeFolderView, m_mainWindow);
     if (!entry)
         return;
     if (IsSlipSharable(entry->type) && entry->linkId <= 0) {
@@ -208,13 +215,7 @@ void Form_Return::shareSelectedSlip()
 
 void Form_Return::unshareSelectedSlip()
 {
-    if (!m_family)
-        return;
-    if (!m_family->isCoupled()) {
-        showInformation(tr("Sharing tax form/slip can only be done in a coupled return file."), m_mainWindow);
-        return;
-    }
-    ReturnEntry *entry = selectedOfKind(m_ui->treeFolderView, FolderView::SelSlip);
+    ReturnEntry *entry = selectedSlipOfCouple(m_family, m_ui->treeFolderView, m_mainWindow);
     if (!entry || !m_family->isSlipShared(entry->object))
         return;
     CTaxData_Form *slip = entry->object;

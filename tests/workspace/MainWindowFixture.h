@@ -73,4 +73,33 @@ inline bool noOverrideCursor()
     return QGuiApplication::overrideCursor() == nullptr;
 }
 
+// A fresh window and folder for each test function: init() calls
+// openWindow(), cleanup() QVERIFYs closeWindow().
+struct WindowUnderTest
+{
+    QTemporaryDir *m_dir = nullptr;
+    MainWindow *m_w = nullptr;
+
+    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
+    bool openWindow()
+    {
+        m_dir = new QTemporaryDir;
+        if (!prepareApp(m_dir->path()))
+            return false;
+        m_w = new MainWindow(TabWndApp::instance());
+        return true;
+    }
+    // The window and the views it deleted later go; true when no road left
+    // its wait cursor behind.
+    bool closeWindow()
+    {
+        delete m_w;
+        m_w = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_dir;
+        m_dir = nullptr;
+        return noOverrideCursor();
+    }
+};
+
 } // namespace mwfixture

@@ -73,13 +73,9 @@ DialogRunner newReturnScript(const QString &last, int maritalButton, const QStri
 }
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, private mwfixture::WindowUnderTest
 {
     Q_OBJECT
-    QTemporaryDir *m_dir = nullptr;
-    MainWindow *m_w = nullptr;
-
-    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
     Form_Return *openFile(const QString &name)
     {
         if (!QFileInfo::exists(path(name)) && mwfixture::writeReturn(path(name)) != 0)
@@ -93,19 +89,8 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_dir = new QTemporaryDir;
-        QVERIFY(mwfixture::prepareApp(m_dir->path()));
-        m_w = new MainWindow(TabWndApp::instance());
-    }
-    void cleanup()
-    {
-        delete m_w;
-        m_w = nullptr;
-        flushDeletes();
-        delete m_dir;
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     // Title, status label 3 and the eighteen actions follow the page in
     // front, not the number of open returns.

@@ -25,28 +25,13 @@ QByteArray bytesOf(const QString &path)
 }
 } // namespace
 
-class TestMainWindowReturnFiles : public QObject
+class TestMainWindowReturnFiles : public QObject, private mwfixture::WindowUnderTest
 {
     Q_OBJECT
-    QTemporaryDir *m_dir = nullptr;
-    MainWindow *m_w = nullptr;
-
-    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
 
 private slots:
-    void init()
-    {
-        m_dir = new QTemporaryDir;
-        QVERIFY(mwfixture::prepareApp(m_dir->path()));
-        m_w = new MainWindow(TabWndApp::instance());
-    }
-    void cleanup()
-    {
-        delete m_w;
-        m_w = nullptr;
-        delete m_dir;
-        QVERIFY(mwfixture::noOverrideCursor());
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void coupleTwoSavedFiles()
     {

@@ -17,29 +17,17 @@ const char *kLimit =
 const char *kOpenFailed = "Open return file failed!";
 } // namespace
 
-class TestReturnRoads : public QObject
+class TestReturnRoads : public QObject, private mwfixture::WindowUnderTest
 {
     Q_OBJECT
-    QTemporaryDir *m_dir = nullptr;
-    MainWindow *m_w = nullptr;
-
-    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
     QString statusMessage() const { return m_w->statusBar()->currentMessage(); }
 
 private slots:
-    void init()
-    {
-        m_dir = new QTemporaryDir;
-        QVERIFY(mwfixture::prepareApp(m_dir->path()));
-        m_w = new MainWindow(TabWndApp::instance());
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup()
     {
         MainWindow::setRoadStepHook({});
-        delete m_w;
-        m_w = nullptr;
-        delete m_dir;
-        QVERIFY(mwfixture::noOverrideCursor());
+        QVERIFY(closeWindow());
     }
 
     // Each row: how the file is made, the boxes seen, whether a view opens.

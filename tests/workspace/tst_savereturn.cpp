@@ -36,13 +36,9 @@ int recentRows(const QString &path)
 }
 } // namespace
 
-class TestSaveReturn : public QObject
+class TestSaveReturn : public QObject, private mwfixture::WindowUnderTest
 {
     Q_OBJECT
-    QTemporaryDir *m_dir = nullptr;
-    MainWindow *m_w = nullptr;
-
-    QString path(const QString &name) const { return m_dir->filePath("returns/" + name); }
     Form_Return *openNew(bool coupled = false)
     {
         m_w->openReturnInTab(nullptr, fixture::makeFamily(coupled));
@@ -54,20 +50,8 @@ class TestSaveReturn : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_dir = new QTemporaryDir;
-        QVERIFY(mwfixture::prepareApp(m_dir->path()));
-        m_w = new MainWindow(TabWndApp::instance());
-    }
-    void cleanup()
-    {
-        delete m_w;
-        m_w = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_dir;
-        QVERIFY(mwfixture::noOverrideCursor());
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     // The suggestion is RetPath, the given name, "_", the family name (the
     // spouse's pair after it when coupled) and ".r24".

@@ -138,7 +138,16 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         t1->F67830 += s->support67830;
     }
 
-    // 39. Farming statements.
+    // 39. Farming statements.  Both kinds carry the same farm block.
+    const auto addFarmTotals = [t1](const auto &farm) {
+        t1->L14099 += farm.grossTotal;
+        t1->netFarmingTotal += farm.netIncome;
+        t1->supportA += farm.supportA;
+        t1->F68080 += farm.support68080;
+        t1->F68100 += farm.support68100;
+        t1->supportB += farm.supportB;
+        t1->F67650 += farm.support67650;
+    };
     for (TaxData_T1163New *s : statementsOf<TaxData_T1163New>(m_forms, FORM_T1163)) {
         t1->farmingCount += 1;
         s->firstName = t1->givenName.get();
@@ -147,13 +156,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         s->lastName2 = t1->familyName.get();
         s->sin = t1->sin.get();
         s->Calculate01();
-        t1->L14099 += s->farm.grossTotal;
-        t1->netFarmingTotal += s->farm.netIncome;
-        t1->supportA += s->farm.supportA;
-        t1->F68080 += s->farm.support68080;
-        t1->F68100 += s->farm.support68100;
-        t1->supportB += s->farm.supportB;
-        t1->F67650 += s->farm.support67650;
+        addFarmTotals(s->farm);
     }
     for (TaxData_T2042New *s : statementsOf<TaxData_T2042New>(m_forms, FORM_T2042)) {
         t1->farmingCount += 1;
@@ -161,13 +164,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         s->sin = t1->sin.get();
         s->businessPostalCode = t1->postalCode.get();
         s->Calculate01();
-        t1->L14099 += s->farm.grossTotal;
-        t1->netFarmingTotal += s->farm.netIncome;
-        t1->supportA += s->farm.supportA;
-        t1->F68080 += s->farm.support68080;
-        t1->F68100 += s->farm.support68100;
-        t1->supportB += s->farm.supportB;
-        t1->F67650 += s->farm.support67650;
+        addFarmTotals(s->farm);
     }
 
     // 40. Line 14100, under the restricted farm loss rule when it applies.

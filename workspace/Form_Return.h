@@ -129,10 +129,6 @@ private:
     // An accepted new form order counts as unsaved until the next write
     // (the saved copy's comparison does not look at order).
     bool formOrderChanged() const;
-    // Says in the main window's status bar that a command's dialog or service
-    // is not part of this build yet.
-    void notAvailable(const QString &what);
-
     QString m_name;
     Ui::Form_Return *m_ui;
     QPointer<CTaxData_Form> m_current;

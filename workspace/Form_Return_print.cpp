@@ -3,41 +3,32 @@
 // dialogs; until then each tells the user in the status bar.
 #include "Form_Return.h"
 
-#include <QStatusBar>
-
 #include "MainWindow.h"
+#include "PendingServices.h"
 
 int Form_Return::printOneForm(int formType, CTaxData_Form *form)
 {
     Q_UNUSED(formType)
     Q_UNUSED(form)
-    if (m_mainWindow)
-        m_mainWindow->statusBar()->showMessage(tr("Printing a single form is not available yet"));
+    showNotAvailable(m_mainWindow, tr("Printing a single form"));
     return -1;
 }
 
 int Form_Return::querySignatureStatus(int formType)
 {
     Q_UNUSED(formType)
-    if (m_mainWindow)
-        m_mainWindow->statusBar()->showMessage(tr("The e-signature status is not available yet"));
+    showNotAvailable(m_mainWindow, tr("The e-signature status"));
     return -1;
 }
 
 int Form_Return::printReturn()
 {
-    notAvailable(tr("Printing the return"));
+    showNotAvailable(m_mainWindow, tr("Printing the return"));
     return -1;
 }
 
 int Form_Return::fileT1135Online()
 {
-    notAvailable(tr("Filing the T1135 online"));
+    showNotAvailable(m_mainWindow, tr("Filing the T1135 online"));
     return -1;
-}
-
-void Form_Return::notAvailable(const QString &what)
-{
-    if (m_mainWindow)
-        m_mainWindow->statusBar()->showMessage(tr("%1 is not available yet").arg(what));
 }

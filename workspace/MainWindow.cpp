@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "PendingServices.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
@@ -236,11 +237,6 @@ void MainWindow::updateTitleAndActions()
         a->setEnabled(false);
 }
 
-void MainWindow::notAvailable(const QString &what)
-{
-    statusBar()->showMessage(tr("%1 is not available yet").arg(what));
-}
-
 void MainWindow::actionQuit()
 {
     // Through the close event, so unsaved returns are asked about.
@@ -293,7 +289,7 @@ void MainWindow::on_actionMaximize_View_triggered()
 
 void MainWindow::onSendLogFile()
 {
-    notAvailable(tr("Sending the log file"));
+    showNotAvailable(this, tr("Sending the log file"));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

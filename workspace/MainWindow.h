@@ -184,9 +184,6 @@ private:
     // and a return view current, that view with its visible page committed;
     // otherwise null.
     Form_Return *committedView();
-    // Says in the status bar that a command's dialog or service is not part
-    // of this build yet.
-    void notAvailable(const QString &what);
 
     // ---- window, roads and saving (MainWindow.cpp, _roads.cpp, _save.cpp)
     void changeFontSize(int size);

@@ -5,12 +5,17 @@
 
 #include "TabWndApp.h"
 
+void showNotAvailable(QMainWindow *window, const QString &what)
+{
+    if (window)
+        window->statusBar()->showMessage(QObject::tr("%1 is not available yet").arg(what));
+}
+
 namespace {
 void sayNotAvailable(const QString &what)
 {
     TabWndApp *app = TabWndApp::instance();
-    if (auto *mw = qobject_cast<QMainWindow *>(app ? app->mainWindow() : nullptr))
-        mw->statusBar()->showMessage(QObject::tr("%1 is not available yet").arg(what));
+    showNotAvailable(qobject_cast<QMainWindow *>(app ? app->mainWindow() : nullptr), what);
 }
 
 PendingServices defaults()

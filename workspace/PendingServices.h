@@ -13,6 +13,7 @@
 class DataShareAmtDlg;
 class FamilyTaxData;
 class Form_Return;
+class QMainWindow;
 class QWidget;
 
 // What a wizard of one page is set up with.
@@ -50,3 +51,7 @@ struct PendingServices
 PendingServices &pendingServices();
 // Restores every default.
 void resetPendingServices();
+
+// Says in window's status bar that what is not part of this build yet
+// (nothing without a window).
+void showNotAvailable(QMainWindow *window, const QString &what);

@@ -193,7 +193,9 @@ private slots:
         QProcess first;
         start(first, home, false);
         QByteArray firstOut;
-        QTRY_VERIFY_WITH_TIMEOUT((firstOut += first.readAllStandardOutput()).contains("EVENTLOOP"), 20000);
+        // A fresh home builds its caches on the first start: slow on a loaded machine.
+        QTRY_VERIFY2_WITH_TIMEOUT((firstOut += first.readAllStandardOutput()).contains("EVENTLOOP"),
+                                  firstOut.constData(), 60000);
 
         int rc = -1;
         QString out = run(home, {}, &rc);

@@ -29,8 +29,8 @@ void CSettingsStore::info(const QString &text)
     qInfo("%s", qPrintable(text));
 }
 
-void CSettingsStore::placeWindow(int &leftX, int &leftY, int &width, int &height,
-                                 const QRect &screenArea, const QRect &primaryScreen)
+void CSettingsStore::placeWindow(int &leftX, int &leftY, int &width, int &height, const QRect &screenArea,
+                                 const QRect &primaryScreen)
 {
     bool sizeComputed = false;
     if (width == 0 || height == 0) {
@@ -75,8 +75,7 @@ int CSettingsStore::sealPlainPasswordRows(CSqliteDBManager &db)
         // The newest row is the one every reader takes: keep its value, sealed.
         const QString newest = rows.first().second.trimmed();
         QString kept = newest;
-        if (!newest.isEmpty() && !ProtectedValue::isProtected(newest)
-            && !ProtectedValue::protect(newest, row, kept)) {
+        if (!newest.isEmpty() && !ProtectedValue::isProtected(newest) && !ProtectedValue::protect(newest, row, kept)) {
             // Without a key nothing can be sealed; at least the older clear
             // values go.
             qWarning("%s: no usable key, the stored value could not be protected", qPrintable(row));
@@ -100,8 +99,7 @@ void CSettingsStore::takeServicePassword(CSqliteDBManager &db, const QString &ro
     // one.  Seal it into the row unless the row already holds it.
     QString stored, plain;
     const bool same = db.getConfigString(row, stored, kNoPath) > 0 && ProtectedValue::isProtected(stored)
-                      && ProtectedValue::unprotect(stored, row, plain) == ProtectedValue::Ok
-                      && plain == fromFile;
+                      && ProtectedValue::unprotect(stored, row, plain) == ProtectedValue::Ok && plain == fromFile;
     QString sealed;
     if (!same) {
         if (!ProtectedValue::protect(fromFile, row, sealed) || db.replaceConfigRows(row, sealed) != 0) {
@@ -144,8 +142,7 @@ void CSettingsStore::loadPassword(CSqliteDBManager &db, const QString &row, CStr
     }
     member.clear();
     m_unreadableRows.insert(row);
-    qWarning("%s: the stored value cannot be read back; it is kept until a new one is applied",
-             qPrintable(row));
+    qWarning("%s: the stored value cannot be read back; it is kept until a new one is applied", qPrintable(row));
 }
 
 void CSettingsStore::savePassword(CSqliteDBManager &db, const QString &row, const CString &member)

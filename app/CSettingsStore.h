@@ -45,21 +45,19 @@ public:
     // `primaryScreen` the primary screen's rectangle; the two last-used
     // folders belong to the application object and are passed in.
     template <class S>
-    int load(S &s, CSqliteDBManager &db, bool testingMode, const QRect &screenArea,
-             const QRect &primaryScreen, QString &lastOpenPath, QString &lastImportPath);
+    int load(S &s, CSqliteDBManager &db, bool testingMode, const QRect &screenArea, const QRect &primaryScreen,
+             QString &lastOpenPath, QString &lastImportPath);
 
     // What the preferences dialog's Apply stores.
-    template <class S>
-    int save(const S &s, CSqliteDBManager &db, bool testingMode);
+    template <class S> int save(const S &s, CSqliteDBManager &db, bool testingMode);
 
     // What the end of a normal run stores, then closes the database.  Without
     // a window geometry the window rows are left as they are.
     template <class S>
-    int saveOnClose(const S &s, CSqliteDBManager &db, const QString &lastOpenPath,
-                    const QString &lastImportPath, std::optional<QRect> windowGeometry);
+    int saveOnClose(const S &s, CSqliteDBManager &db, const QString &lastOpenPath, const QString &lastImportPath,
+                    std::optional<QRect> windowGeometry);
 
-    template <class S>
-    static QRect windowRect(const S &s) { return QRect(s.LeftX, s.LeftY, s.Width, s.Height); }
+    template <class S> static QRect windowRect(const S &s) { return QRect(s.LeftX, s.LeftY, s.Width, s.Height); }
 
     // True while the row holds a sealed value this user's key cannot open.
     bool isUnreadable(const QString &row) const { return m_unreadableRows.contains(row); }
@@ -69,8 +67,8 @@ private:
     static const int kPath = 1;
 
     // Window placement rules applied after the window rows were read.
-    static void placeWindow(int &leftX, int &leftY, int &width, int &height,
-                            const QRect &screenArea, const QRect &primaryScreen);
+    static void placeWindow(int &leftX, int &leftY, int &width, int &height, const QRect &screenArea,
+                            const QRect &primaryScreen);
     static void info(const QString &text);
 
     // How a row is stored; decides the getter and setter used for it.
@@ -80,8 +78,7 @@ private:
     // The last-used folders and the template version are loaded but never
     // stored by Apply: they are visited only when `lastOpenPath` is given.
     template <class S, class Visit>
-    static void preferenceRows(S &s, bool testingMode, CString *lastOpenPath,
-                               CString *lastImportPath, Visit &&visit);
+    static void preferenceRows(S &s, bool testingMode, CString *lastOpenPath, CString *lastImportPath, Visit &&visit);
     void loadPassword(CSqliteDBManager &db, const QString &row, CString &member);
     void takeServicePassword(CSqliteDBManager &db, const QString &row, CString &member,
                              const std::function<void(const QString &)> &log);
@@ -93,8 +90,7 @@ private:
 };
 
 template <class S>
-int CSettingsStore::loadServicePasswords(S &s, CSqliteDBManager &db,
-                                         const std::function<void(const QString &)> &log)
+int CSettingsStore::loadServicePasswords(S &s, CSqliteDBManager &db, const std::function<void(const QString &)> &log)
 {
     sealPlainPasswordRows(db);
     const QStringList rows = servicePasswordRows();
@@ -127,39 +123,36 @@ int CSettingsStore::load(S &s, CSqliteDBManager &db, bool testingMode, const QRe
     info(QStringLiteral("read fs ") + s.FontSize);
 
     CString lastOpen(lastOpenPath), lastImport(lastImportPath);
-    preferenceRows(s, testingMode, &lastOpen, &lastImport,
-                   [&](const QString &name, auto &member, RowKind kind) {
-                       using T = std::decay_t<decltype(member)>;
-                       if constexpr (std::is_same<T, int>::value)
-                           db.getConfigInt(name, member);
-                       else if constexpr (std::is_same<T, bool>::value)
-                           db.getConfigBool(name, member);
-                       else if (kind == Password)
-                           loadPassword(db, name, member);
-                       else
-                           db.getConfigString(name, member, kind == Folder ? kPath : kNoPath);
-                   });
+    preferenceRows(s, testingMode, &lastOpen, &lastImport, [&](const QString &name, auto &member, RowKind kind) {
+        using T = std::decay_t<decltype(member)>;
+        if constexpr (std::is_same<T, int>::value)
+            db.getConfigInt(name, member);
+        else if constexpr (std::is_same<T, bool>::value)
+            db.getConfigBool(name, member);
+        else if (kind == Password)
+            loadPassword(db, name, member);
+        else
+            db.getConfigString(name, member, kind == Folder ? kPath : kNoPath);
+    });
     lastOpenPath = lastOpen;
     lastImportPath = lastImport;
     return 0;
 }
 
-template <class S>
-int CSettingsStore::save(const S &s, CSqliteDBManager &db, bool testingMode)
+template <class S> int CSettingsStore::save(const S &s, CSqliteDBManager &db, bool testingMode)
 {
     db.setConfigString(QStringLiteral("LeftPaneSize"), s.LeftPaneSize, kNoPath);
-    preferenceRows(s, testingMode, nullptr, nullptr,
-                   [&](const QString &name, const auto &member, RowKind kind) {
-                       using T = std::decay_t<decltype(member)>;
-                       if constexpr (std::is_same<T, int>::value)
-                           db.setConfigInt(name, member);
-                       else if constexpr (std::is_same<T, bool>::value)
-                           db.setConfigBool(name, member);
-                       else if (kind == Password)
-                           savePassword(db, name, member);
-                       else
-                           db.setConfigString(name, member, kind == Folder ? kPath : kNoPath);
-                   });
+    preferenceRows(s, testingMode, nullptr, nullptr, [&](const QString &name, const auto &member, RowKind kind) {
+        using T = std::decay_t<decltype(member)>;
+        if constexpr (std::is_same<T, int>::value)
+            db.setConfigInt(name, member);
+        else if constexpr (std::is_same<T, bool>::value)
+            db.setConfigBool(name, member);
+        else if (kind == Password)
+            savePassword(db, name, member);
+        else
+            db.setConfigString(name, member, kind == Folder ? kPath : kNoPath);
+    });
     return 0;
 }
 
@@ -184,8 +177,8 @@ int CSettingsStore::saveOnClose(const S &s, CSqliteDBManager &db, const QString 
 }
 
 template <class S, class Visit>
-void CSettingsStore::preferenceRows(S &s, bool testingMode, CString *lastOpenPath,
-                                    CString *lastImportPath, Visit &&visit)
+void CSettingsStore::preferenceRows(S &s, bool testingMode, CString *lastOpenPath, CString *lastImportPath,
+                                    Visit &&visit)
 {
     const bool loading = lastOpenPath != nullptr;
     visit(QStringLiteral("RetPath"), s.RetPath, Folder);

@@ -2,12 +2,11 @@
 #include <QByteArray>
 #include <unistd.h>
 
-CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent)
-    : m_key(key)
+CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent) : m_key(key)
 {
     // Each user runs an instance of their own, so the user id is part of the key.
-    const QByteArray bytes = key.toUtf8() + QByteArray("_wrnf") + QByteArray("_u")
-                             + QByteArray::number(static_cast<qulonglong>(::getuid()));
+    const QByteArray bytes =
+        key.toUtf8() + QByteArray("_wrnf") + QByteArray("_u") + QByteArray::number(static_cast<qulonglong>(::getuid()));
     m_nativeKey = QString::fromUtf8(bytes);
     m_memory = new QSharedMemory(m_nativeKey, parent);
 }

@@ -4,14 +4,9 @@
 #include "CWebInfoUtil.h"
 
 CT1AppConfig::CT1AppConfig()
-    : NetfileSoftwareDate("2025-04-23"),
-      EfileSoftwareDate("2025-04-23"),
-      WrenfoldWebServer(CWebInfoUtil::productServerHost()),
-      URL_SEND_RETURN_FILE("/fileupload.php"),
-      URL_SEND_COMMENT("/commentupload.php"),
-      LeftPaneSize("270"),
-      BKColor("#d0f1ff"),
-      FontSize("12")
+    : NetfileSoftwareDate("2025-04-23"), EfileSoftwareDate("2025-04-23"),
+      WrenfoldWebServer(CWebInfoUtil::productServerHost()), URL_SEND_RETURN_FILE("/fileupload.php"),
+      URL_SEND_COMMENT("/commentupload.php"), LeftPaneSize("270"), BKColor("#d0f1ff"), FontSize("12")
 {
     registerString("NetfileSoftwareCode", &NetfileSoftwareCode);
     registerString("NetfileSoftwareDate", &NetfileSoftwareDate);
@@ -73,8 +68,7 @@ void CT1AppConfig::setDefaultPaths(const QString &programFolder, const QString &
     // Two archives in the installation's bin folder, in the platform's
     // path-list form.
     JAVACLASSPATH = QDir::toNativeSeparators(install.filePath(QStringLiteral("bin/itext13.jar")))
-                    + QDir::listSeparator()
-                    + QDir::toNativeSeparators(install.filePath(QStringLiteral("bin/mr.jar")));
+                    + QDir::listSeparator() + QDir::toNativeSeparators(install.filePath(QStringLiteral("bin/mr.jar")));
 
     RetPath = QDir::toNativeSeparators(documentsFolder + QStringLiteral("/data"));
     RetPdfPath = RetPath;
@@ -110,7 +104,8 @@ void CT1AppConfig::setServiceDefaults()
     }
 
     // The two endpoint sets differ only in these values.
-    struct EndpointSet {
+    struct EndpointSet
+    {
         const CString &host;
         const char *serviceName;
         const char *noaServiceName;
@@ -120,12 +115,22 @@ void CT1AppConfig::setServiceDefaults()
         const CString &password095;
         const CString &passwordOther;
     };
-    const EndpointSet production{AgencyServiceHost, "/TaxDataDeliveryService", "/NoticeOfAssessmentService",
-                                 AgencySignInHost, "/gol-ged/awsc/tdd/auth/start",
-                                 "/gol-ged/awsc/tdd/auth/pub/js/cra.js", TDDPasswordA, TDDPasswordB};
-    const EndpointSet testing{AgencyTestHost, "/CertTestDeliveryService", "/CertTestNOAService",
-                              AgencyTestHost, "/ebci/awsc/tdd/certtest/auth/start",
-                              "/ebci/awsc/tdd/certtest/pub/js/cra.js", TDDTestPasswordA, TDDTestPasswordB};
+    const EndpointSet production{AgencyServiceHost,
+                                 "/TaxDataDeliveryService",
+                                 "/NoticeOfAssessmentService",
+                                 AgencySignInHost,
+                                 "/gol-ged/awsc/tdd/auth/start",
+                                 "/gol-ged/awsc/tdd/auth/pub/js/cra.js",
+                                 TDDPasswordA,
+                                 TDDPasswordB};
+    const EndpointSet testing{AgencyTestHost,
+                              "/CertTestDeliveryService",
+                              "/CertTestNOAService",
+                              AgencyTestHost,
+                              "/ebci/awsc/tdd/certtest/auth/start",
+                              "/ebci/awsc/tdd/certtest/pub/js/cra.js",
+                              TDDTestPasswordA,
+                              TDDTestPasswordB};
     const EndpointSet &set = MODEDEBUG ? testing : production;
 
     tddBasePath = QStringLiteral("/ebci/awsc/tdd/ws/");

@@ -30,7 +30,7 @@ public:
     CString WrenfoldWebServer;
     CString URL_SEND_RETURN_FILE;
     CString URL_SEND_COMMENT;
-    CString LeftPaneSize;          // also a settings row
+    CString LeftPaneSize; // also a settings row
 
     // --- settings: window position and size, colours ---
     int LeftX = 0;
@@ -40,7 +40,7 @@ public:
     CString BKColor;
     CString FontSize;
 
-    CString installPath;           // parent of the program folder, native separators
+    CString installPath; // parent of the program folder, native separators
     CString PDFPATH;
     CString XMLPATH;
     CString BFORM_XMLPATH;
@@ -63,7 +63,7 @@ public:
 
     CString RetPath;
     CString RetPdfPath;
-    CString noaPath;               // where downloaded notices of assessment go
+    CString noaPath; // where downloaded notices of assessment go
     int PdfPathSameAsRet = 0;
 
     // --- flag keys of gr_path.ini ---
@@ -93,14 +93,14 @@ public:
     bool OverwriteStatus = false;
 
     // --- Auto-Fill and notice-of-assessment service passwords (active set) ---
-    CString tddPassword095;        // software code "095"
-    CString tddPasswordOther;      // any other software code
+    CString tddPassword095;   // software code "095"
+    CString tddPasswordOther; // any other software code
     CString noaPassword095;
     CString noaPasswordOther;
-    CString wsNonce;               // WS-Security nonce, 16 characters
+    CString wsNonce; // WS-Security nonce, 16 characters
 
     // --- endpoint set (active set) ---
-    CString tddHost;               // the agency's data-service host
+    CString tddHost; // the agency's data-service host
     CString tddBasePath;
     CString tddServiceName;
     CString noaServiceName;
@@ -116,14 +116,14 @@ public:
     // settings rows of the same names (CSettingsStore::loadServicePasswords
     // fills them before setServiceDefaults); a value still found in
     // gr_path.ini is taken into its row at start.
-    CString AgencyServiceHost;     // production web-service host
-    CString AgencyTestHost;        // certification-test host
+    CString AgencyServiceHost; // production web-service host
+    CString AgencyTestHost;    // certification-test host
     CString AgencySignInHost;
     CString InkvaultProductionHost;
     CString InkvaultTestHost;
-    CString TDDPasswordA;          // production pair: "095" / other codes
+    CString TDDPasswordA; // production pair: "095" / other codes
     CString TDDPasswordB;
-    CString TDDTestPasswordA;      // testing pair
+    CString TDDTestPasswordA; // testing pair
     CString TDDTestPasswordB;
     CString TDDNonce;
     // Further CA certificates the HTTPS client trusts: PEM files, in the

@@ -87,19 +87,21 @@ bool CWebInfoUtil::isNewerRelease(const QString &stamp, const QString &ownStamp)
     return CString(stamp).Compare(ownStamp) > 0;
 }
 
-int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget *parent,
-                                  const QString &ownStamp)
+int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget *parent, const QString &ownStamp)
 {
     if (testingMode)
         return 0;
     CWebInfoUtil util;
     CString latest;
-    util.queryInfo(host, "VB8" "NonResi-" "2024", "latest", latest);
+    util.queryInfo(host,
+                   "VB8"
+                   "NonResi-"
+                   "2024",
+                   "latest", latest);
     if (!latest.IsEmpty() && isNewerRelease(latest, ownStamp)) {
-        const QString message = QStringLiteral("There is a new version of Wrenfold %1. You can go to ")
-                                    .arg(QStringLiteral("2024"))
-                                + QString::fromLatin1(productSiteAddress())
-                                + QStringLiteral(" to download/install it again.");
+        const QString message =
+            QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(QStringLiteral("2024"))
+            + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
         gMsgInformation(g_editionCode, message, parent);
     }
     return 0;

@@ -1,9 +1,6 @@
 #include "ReturnFileEntriesModel.h"
 
-ReturnFileEntriesModel::ReturnFileEntriesModel(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
+ReturnFileEntriesModel::ReturnFileEntriesModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 ReturnFileEntriesModel::~ReturnFileEntriesModel() = default;
 

@@ -20,8 +20,7 @@ bool makePrivateFolder(const QString &path)
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TabWndApp::TabWndApp(int &argc, char **argv)
-    : QApplication(argc, argv)
+TabWndApp::TabWndApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     g_editionCode = kEditionNetfile;
     gMsgGetTitle(g_editionCode, m_productTitle);

@@ -56,7 +56,6 @@ public:
     const CString &sysPath() const { return m_sysPath; }
     const CString &dbPath() const { return m_dbPath; }
 
-
     // --- log and run files -----------------------------------------------
     void createLogFile();
     void log(const char *messageUtf8);
@@ -70,11 +69,9 @@ public:
     void auxFilePath(CString &out, int kind) const;
     int deployNoaFiles();
 
-
     // --- configuration ----------------------------------------------------
     CT1AppConfig &config() { return m_config; }
     const CT1AppConfig &config() const { return m_config; }
-
 
     // --- database and recent files ----------------------------------------
     // The manager of the default connection (GUI thread only).
@@ -93,7 +90,6 @@ public:
     // Deletes the file from the disk, its rows and the model row.
     void deleteRecentFile(const QModelIndex &index);
 
-
     // --- settings ----------------------------------------------------------
     // The settings values are members of the configuration (config()); the
     // two last-used folders live here.
@@ -107,12 +103,10 @@ public:
     CString LastOpenPath;
     CString LastImportPath;
 
-
     // --- new-version check -------------------------------------------------
     // Asks the product web server for its latest release and tells the user
     // when it is newer than this one; nothing in testing mode.  Always 0.
     int checkNewVersion();
-
 
 private:
     // --- start-up state ---
@@ -131,15 +125,12 @@ private:
     CString m_productTitle;
     bool m_nonInteractive = false;
 
-
     // --- database and settings state ---
     CSqliteDBManager m_db;
     ReturnFileEntriesModel m_recentFiles;
     CSettingsStore m_settingsStore;
 
-
     // --- new-version check state ---
-
 };
 
 // Message boxes and the wait cursor the whole program uses.  A null parent

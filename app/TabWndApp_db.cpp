@@ -47,7 +47,7 @@ void TabWndApp::deleteRecentFile(const QModelIndex &index)
 {
     const QString path = m_recentFiles.filePathAt(index);
     if (!path.isEmpty()) {
-        QFile::remove(path);   // a file already gone still loses its rows
+        QFile::remove(path); // a file already gone still loses its rows
         m_db.deleteRecentFileByPath(path);
     }
     m_recentFiles.removeEntry(index);

@@ -96,8 +96,7 @@ int TabWndApp::deployNoaFiles()
         log("src noa not found");
         return -1;
     }
-    log(copyFolderRecursively(source, m_config.noaPath, false) ? "noa file copy returns 1"
-                                                                : "noa file copy returns 0");
+    log(copyFolderRecursively(source, m_config.noaPath, false) ? "noa file copy returns 1" : "noa file copy returns 0");
     return 0;
 }
 

@@ -4,6 +4,6 @@
 
 int TabWndApp::checkNewVersion()
 {
-    return CWebInfoUtil::checkNewVersion(QString::fromLatin1(CWebInfoUtil::productServerHost()),
-                                         config().MODEDEBUG, mainWindow());
+    return CWebInfoUtil::checkNewVersion(QString::fromLatin1(CWebInfoUtil::productServerHost()), config().MODEDEBUG,
+                                         mainWindow());
 }

@@ -16,9 +16,9 @@ constexpr unsigned char kEdition = 2;
 // What varies between the benchmarks' returns.
 struct Fill
 {
-    int firstSlip = SLIP_T4;   // slip codes firstSlip .. firstSlip + slipKinds - 1, in turn
+    int firstSlip = SLIP_T4; // slip codes firstSlip .. firstSlip + slipKinds - 1, in turn
     int slipKinds = 5;
-    bool inputsOnly = false;   // leave calculated fields alone
+    bool inputsOnly = false; // leave calculated fields alone
     bool withNote = true;
 };
 

@@ -10,8 +10,7 @@
 #include "BwMessageHook.h"
 
 // Median of runs of work; nsPerUnit 1e6 gives milliseconds, 1e3 microseconds.
-template <class F>
-double medianTime(int runs, double nsPerUnit, F &&work)
+template <class F> double medianTime(int runs, double nsPerUnit, F &&work)
 {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) {
@@ -24,14 +23,12 @@ double medianTime(int runs, double nsPerUnit, F &&work)
     return t[t.size() / 2];
 }
 
-template <class F>
-double medianMillis(int runs, F &&work)
+template <class F> double medianMillis(int runs, F &&work)
 {
     return medianTime(runs, 1e6, work);
 }
 
-template <class F>
-double medianMicros(int runs, F &&work)
+template <class F> double medianMicros(int runs, F &&work)
 {
     return medianTime(runs, 1e3, work);
 }

@@ -39,7 +39,7 @@ void BM_EditT1Amount(benchmark::State &state)
     fill(*family->spouse(), int(state.range(0)), int(state.range(1)));
     family->self()->setCoupledReturn(true);
     family->spouse()->setCoupledReturn(true);
-    Form_Return view(nullptr, family, nullptr, nullptr, 1, 12);   // owns the family
+    Form_Return view(nullptr, family, nullptr, nullptr, 1, 12); // owns the family
     QLineEdit *editor = editorOf(view, QStringLiteral("L10100"));
     if (!editor) {
         state.SkipWithError("no T1 editor");
@@ -59,7 +59,7 @@ BENCHMARK(BM_EditT1Amount)
     ->Args({4, 10})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);   // the median is the figure that counts
+    ->ReportAggregatesOnly(true); // the median is the figure that counts
 
 int main(int argc, char **argv)
 {

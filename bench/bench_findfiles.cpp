@@ -63,8 +63,8 @@ int walk(const QString &root)
 int findCommand(const QString &root)
 {
     QProcess p;
-    p.start(QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-name"),
-                                     QStringLiteral("*.r24")});
+    p.start(QStringLiteral("find"),
+            {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-name"), QStringLiteral("*.r24")});
     p.waitForFinished(-1);
     return p.readAllStandardOutput().count('\n');
 }

@@ -32,7 +32,7 @@ constexpr int kFiles = 1000;
 struct ReturnFolder
 {
     QTemporaryDir dir;
-    QString folder;   // with its trailing separator, as the batch run wants it
+    QString folder; // with its trailing separator, as the batch run wants it
     QString list;
     QStringList paths;
 

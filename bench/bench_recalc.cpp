@@ -27,7 +27,7 @@ std::unique_ptr<FamilyTaxData> coupledFamily(int forms, int slips)
 void BM_RecalculateCoupled(benchmark::State &state)
 {
     auto family = coupledFamily(int(state.range(0)), int(state.range(1)));
-    family->recalculateFamily(-1, nullptr);   // forms the first pass adds
+    family->recalculateFamily(-1, nullptr); // forms the first pass adds
     for (auto _ : state)
         benchmark::DoNotOptimize(family->recalculateFamily(-1, nullptr));
 }

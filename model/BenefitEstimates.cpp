@@ -6,8 +6,7 @@
 
 using namespace TaxRules2024;
 
-double ccbEstimate(int /*province*/, int childrenUnder6, int children6To17, int disabledChildren,
-                   double familyIncome)
+double ccbEstimate(int /*province*/, int childrenUnder6, int children6To17, int disabledChildren, double familyIncome)
 {
     const int n = childrenUnder6 + children6To17;
     if (n <= 0)
@@ -23,15 +22,14 @@ double ccbEstimate(int /*province*/, int childrenUnder6, int children6To17, int 
     double benefit = std::max(0.0, maximum - reduction);
     if (disabledChildren > 0) {
         const double rate = disabledChildren == 1 ? kCcbDisabilityRateOne : kCcbDisabilityRateMore;
-        const double disability = disabledChildren * kCcbDisabilityPerChild
-                                  - std::max(0.0, familyIncome - kCcbThreshold2) * rate;
+        const double disability =
+            disabledChildren * kCcbDisabilityPerChild - std::max(0.0, familyIncome - kCcbThreshold2) * rate;
         benefit += std::max(0.0, disability);
     }
     return benefit + 0.0;
 }
 
-double gstCreditEstimate(double income, bool hasSpouse, double spouseIncome, bool singleParent,
-                         int children)
+double gstCreditEstimate(double income, bool hasSpouse, double spouseIncome, bool singleParent, int children)
 {
     const int kids = std::max(children, 0);
     double credit = 0.0;
@@ -39,10 +37,10 @@ double gstCreditEstimate(double income, bool hasSpouse, double spouseIncome, boo
         credit = kGstCreditCouple + kGstCreditChild * kids;
     } else {
         credit = singleParent ? kGstCreditCouple + kGstCreditChild * kids : kGstCreditAdult;
-        const double supplement
-            = kids > 0 ? kGstSupplementMax
-                       : std::min(kGstSupplementMax,
-                                  std::max(0.0, (income - kGstSupplementThreshold) * kGstSupplementRate));
+        const double supplement =
+            kids > 0
+                ? kGstSupplementMax
+                : std::min(kGstSupplementMax, std::max(0.0, (income - kGstSupplementThreshold) * kGstSupplementRate));
         credit += supplement;
     }
     const double familyIncome = income + spouseIncome;

@@ -36,9 +36,9 @@ public:
     // Who was shown when the file was last written: 0 self, 1 spouse.
     int currentSelection() const { return who; }
 
-    qint32 who = 0;         // 0 self, 1 spouse
-    qint32 selfKind = 0;    // tree item kind: -1 none, 0 form, 1 slip, 3 note, 99 result root
+    qint32 who = 0;      // 0 self, 1 spouse
+    qint32 selfKind = 0; // tree item kind: -1 none, 0 form, 1 slip, 3 note, 99 result root
     qint32 spouseKind = 0;
-    qint32 selfKey = 0;     // entry id of a form or slip, note type of a note, else 0
+    qint32 selfKey = 0; // entry id of a form or slip, note type of a note, else 0
     qint32 spouseKey = 0;
 };

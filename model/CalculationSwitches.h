@@ -4,7 +4,7 @@
 // documents need not know the application object.
 struct CalculationSwitches
 {
-    bool overwriteStatus = false;   // configuration switch OverwriteStatus
+    bool overwriteStatus = false; // configuration switch OverwriteStatus
 
     static const CalculationSwitches &current();
     static void setCurrent(const CalculationSwitches &switches);

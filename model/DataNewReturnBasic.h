@@ -18,16 +18,16 @@ public:
     CStringField fld_FirstName;
     CStringField fld_LastName;
     CStringField fld_sin;
-    CDateField fld_dob;              // the new-return command sets it
-    CIntField fld_TaxPronv;          // province code, 0 none chosen
-    CIntField fld_MaritalStatus;     // chosen button: 0 married .. 5 single, -1 none
+    CDateField fld_dob;          // the new-return command sets it
+    CIntField fld_TaxPronv;      // province code, 0 none chosen
+    CIntField fld_MaritalStatus; // chosen button: 0 married .. 5 single, -1 none
     // spouse page
     CStringField fld_FirstNameSpouse;
     CStringField fld_LastNameSpouse;
     CBoolField fld_Coupled;
     CBoolField fld_SpouseNonResident;
     CStringField fld_sinSpouse;
-    CDateField fld_dobSpouse;        // the new-return command sets it
+    CDateField fld_dobSpouse; // the new-return command sets it
     CIntField fld_TaxPronvSpouse;
     // forms page
     CBoolField fld_bSch3;

@@ -2,14 +2,12 @@
 // forwarders to the current person.
 #include "FamilyTaxData.h"
 
-
 #include "CTaxData_Form.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "TaxEnums.h"
 
-FamilyTaxData::FamilyTaxData(int mode)
-    : m_nMode(mode)
+FamilyTaxData::FamilyTaxData(int mode) : m_nMode(mode)
 {
     m_pSelf = new IndividualTaxData(mode, &m_depInfo);
     m_pSpouse = new IndividualTaxData(mode, &m_depInfo);
@@ -100,7 +98,7 @@ bool marriedOrCommonLaw(int status)
 {
     return unsigned(status) < 2u;
 }
-}
+} // namespace
 
 bool FamilyTaxData::coupleWith(FamilyTaxData &other)
 {

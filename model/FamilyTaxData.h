@@ -155,10 +155,8 @@ private:
     static void resettlePensionSplit(IndividualTaxData &c, IndividualTaxData &p);
     static void exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
                                        TaxData_T1New &pt1);
-    static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
-                                TaxData_T1New &pt1);
-    static void exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
-                                  TaxData_T1New &pt1);
+    static void exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p, TaxData_T1New &pt1);
+    static void exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p, TaxData_T1New &pt1);
     static void exchangeWorkersBenefit(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
                                        TaxData_T1New &pt1);
 
@@ -179,8 +177,8 @@ public:
     // Validates self (who 0) or the spouse (who 1) into the caller's list and
     // gives the person's display name; the number of groups in the list
     // afterwards.  who 1 on a single return gives 0 and touches nothing.
-    int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
-                       int who, unsigned char flag = 0);
+    int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut, int who,
+                       unsigned char flag = 0);
 
     // ---- workers benefit hint, couple checks and slip summary; bodies in validation/
     // The Schedule 6 hint of the family review.

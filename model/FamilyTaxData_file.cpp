@@ -36,13 +36,10 @@ bool selectionWellFormed(qint32 kind, qint32 key)
     switch (kind) {
     case kSelForm:
     case kSelSlip:
-    case kSelNote:
-        return key >= 0;
+    case kSelNote: return key >= 0;
     case kSelNone:
-    case kSelResult:
-        return key == 0;
-    default:
-        return false;
+    case kSelResult: return key == 0;
+    default: return false;
     }
 }
 

@@ -13,13 +13,14 @@ void FamilyTaxData::createFromNewReturnWizard(const DataNewReturnBasic &answers)
 
     // The forms page's boxes, in the page's order.  Schedule 11 brings the
     // province's counterpart with it.
-    const struct {
+    const struct
+    {
         const CBoolField &box;
         int code;
     } boxes[] = {
-        {answers.fld_bSch3, FORM_SCH3},   {answers.fld_bSch4, FORM_WS_D1},   {answers.fld_bSch6, FORM_SCH6},
-        {answers.fld_bSch7, FORM_SCH7},   {answers.fld_bSch9, FORM_SCH9},    {answers.fld_bSch11, FORM_SCH11},
-        {answers.fld_bSch15, FORM_SCH15}, {answers.fld_bT776, FORM_T776},    {answers.fld_bT2125, FORM_T2125},
+        {answers.fld_bSch3, FORM_SCH3},   {answers.fld_bSch4, FORM_WS_D1}, {answers.fld_bSch6, FORM_SCH6},
+        {answers.fld_bSch7, FORM_SCH7},   {answers.fld_bSch9, FORM_SCH9},  {answers.fld_bSch11, FORM_SCH11},
+        {answers.fld_bSch15, FORM_SCH15}, {answers.fld_bT776, FORM_T776},  {answers.fld_bT2125, FORM_T2125},
         {answers.fld_bT1DD, FORM_T1DD},
     };
     for (const auto &b : boxes) {

@@ -195,8 +195,7 @@ int FamilyTaxData::syncCoupledStage(int stage)
         p->provMgr().exchangeCoupled3(&c->provMgr());
         c->provMgr().exchangeCoupled3(&p->provMgr());
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -210,10 +209,9 @@ struct Identity
     CString given, family, sin;
     QDate birth, entry;
     explicit Identity(const TaxData_T1New &t)
-        : given(t.givenName.get()), family(t.familyName.get()), sin(t.sin.get()),
-          birth(t.birthDate.get()), entry(t.entryDate.get())
-    {
-    }
+        : given(t.givenName.get()), family(t.familyName.get()), sin(t.sin.get()), birth(t.birthDate.get()),
+          entry(t.entryDate.get())
+    {}
     void writeAsSpouse(TaxData_T1New &t) const
     {
         t.spouseGivenName = given;
@@ -324,8 +322,7 @@ void FamilyTaxData::exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &
     moveT2205(p, pt1, ct1);
 }
 
-void FamilyTaxData::exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
-                                    TaxData_T1New &pt1)
+void FamilyTaxData::exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p, TaxData_T1New &pt1)
 {
     struct Incomes
     {
@@ -372,8 +369,15 @@ void FamilyTaxData::exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, 
     const auto read = [](IndividualTaxData &person, const TaxData_T1New &t) {
         auto *sch11 = qobject_cast<TaxData_Sch11 *>(person.getForm(FORM_SCH11));
         const bool prorated = t.shouldProrateAsImmigrant();
-        return Credits{t.L30100,  t.L31400, t.L30500, t.L31600, t.L31800, t.L35000,
-                       sch11 ? sch11->transferable.get() : 0.0, prorated, prorated ? daysRatio(t) : 1.0};
+        return Credits{t.L30100,
+                       t.L31400,
+                       t.L30500,
+                       t.L31600,
+                       t.L31800,
+                       t.L35000,
+                       sch11 ? sch11->transferable.get() : 0.0,
+                       prorated,
+                       prorated ? daysRatio(t) : 1.0};
     };
     const Credits cc = read(c, ct1);
     const Credits pc = read(p, pt1);

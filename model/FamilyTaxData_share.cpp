@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class Form>
-bool setOwner(CTaxData_Form *form, const CString &name, const CString &sin)
+template <class Form> bool setOwner(CTaxData_Form *form, const CString &name, const CString &sin)
 {
     auto *f = dynamic_cast<Form *>(form);
     if (!f)

@@ -51,8 +51,7 @@ bool CSetCoupledFlagObj::visit(ReturnEntry *entry, void *param)
 
 IndividualTaxData::IndividualTaxData(int mode, DependantInfoStruct *depInfo)
     : m_provMgr(mode, depInfo), m_pDepInfo(depInfo)
-{
-}
+{}
 
 IndividualTaxData::~IndividualTaxData()
 {
@@ -125,7 +124,7 @@ bool objectsDiffer(const CTaxData_Form *mine, const CTaxData_Form *theirs)
         return mine != theirs;
     return theirs->differsFrom(*mine);
 }
-}
+} // namespace
 
 bool IndividualTaxData::equals(const IndividualTaxData &other) const
 {
@@ -255,7 +254,8 @@ void IndividualTaxData::addMandatoryForms(unsigned char editionCode, int provinc
         accumulateSlipTotals(slipTotals, slipForms);
     const SlipFormSet *outerCache = m_pSlipCallCache;
     m_pSlipCallCache = &slipForms;
-    struct Restore {
+    struct Restore
+    {
         const SlipFormSet *&slot;
         const SlipFormSet *value;
         ~Restore() { slot = value; }

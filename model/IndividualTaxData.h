@@ -220,8 +220,8 @@ public:
     CString spouseGivenName();
     CString spouseFamilyName();
     QDate spouseBirthDate();
-    void getIdentity(CString &sinOut, CString &given, CString &second, CString &family,
-                     CString &email, QDate &birth, double &balance);
+    void getIdentity(CString &sinOut, CString &given, CString &second, CString &family, CString &email, QDate &birth,
+                     double &balance);
     void splitGivenName(CString &first, CString &rest);
     CString defaultFileName();
 
@@ -267,9 +267,8 @@ public:
     // Province 15 gets only its T1159; any other the mandatory forms, the
     // identity in the T1 (the spouse's only for married or common-law), the
     // wizard data and the provincial set-up.  The flag is not used.
-    void initNewReturn(int province, const CString &givenText, const CString &familyText,
-                       const CString &sinText, const QDate &birth, int marital,
-                       const CString &spouseGivenText, const CString &spouseFamilyText,
+    void initNewReturn(int province, const CString &givenText, const CString &familyText, const CString &sinText,
+                       const QDate &birth, int marital, const CString &spouseGivenText, const CString &spouseFamilyText,
                        const CString &spouseSinText, const QDate &spouseBirth, int flag);
     // Converts the person in place; no recalculation.
     void carryForwardPriorYear(const PriorYearImportOptions &options);
@@ -341,7 +340,6 @@ public:
     // Federal thresholds, then the first provincial manager's.
     void getIncomeThresholds(QList<double> &thresholds);
 
-
     // Creates the missing side of a federal form and its provincial
     // counterpart when exactly one is present; 1 when it created one.
     int ensureProvincialCounterpart(int formCode);
@@ -369,11 +367,7 @@ public:
     double netfileT778Amount();
     // The person's single form of the code as that class, or nothing (none,
     // several, or an object of another class).
-    template <class T>
-    T *formOf(int code)
-    {
-        return dynamic_cast<T *>(getForm(code, 0, false));
-    }
+    template <class T> T *formOf(int code) { return dynamic_cast<T *>(getForm(code, 0, false)); }
 
 private:
     // Parts of stages 1 and 2, by topic.
@@ -382,7 +376,6 @@ private:
     void stage2Cpp(StageContext &ctx, const SlipTotals &totals);
 
 public:
-
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);

@@ -29,10 +29,8 @@ bool isDroppedOnCarryForward(int code)
     case FORM_CODE_120:
     case FORM_CODE_134:
     case FORM_CODE_141:
-    case FORM_T1KS_REFILE:
-        return true;
-    default:
-        return false;
+    case FORM_T1KS_REFILE: return true;
+    default: return false;
     }
 }
 

@@ -133,7 +133,7 @@ ReturnEntry *entryOf(const ReturnEntryList &list, const CTaxData_Form *obj)
             return e;
     return nullptr;
 }
-}
+} // namespace
 
 bool IndividualTaxData::setFormLink(CTaxData_Form *form, int linkId)
 {

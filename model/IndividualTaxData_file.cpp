@@ -60,10 +60,8 @@ bool IndividualTaxData::isDroppedOnLoad(int type) const
     case FORM_CODE_115:
     case FORM_CODE_120:
     case FORM_CODE_134:
-    case FORM_CODE_141:
-        return true;
-    default:
-        break;
+    case FORM_CODE_141: return true;
+    default: break;
     }
     return IsFormExpired(type, 0);
 }

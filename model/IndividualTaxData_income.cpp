@@ -165,8 +165,7 @@ void IndividualTaxData::allocateBusinessIncome()
         } else {
             continue;
         }
-        t2203->addBusiInc(postCodes.ProvFromPostCode(CString(QString(postCode).left(3))),
-                          statementNet(e->object));
+        t2203->addBusiInc(postCodes.ProvFromPostCode(CString(QString(postCode).left(3))), statementNet(e->object));
     }
     t2203->Calculate01();
 }
@@ -182,8 +181,8 @@ double IndividualTaxData::netfileT778Amount()
             break;
     if (!t1 || !t778)
         return 0.0;
-    const double reported = t1->L10100 + t1->L10400 + t1->t4ap1 + t1->t4a203 + t1->L12600
-                            + t1->getSelfEmploymentIncomeWithoutLoss();
+    const double reported =
+        t1->L10100 + t1->L10400 + t1->t4ap1 + t1->t4a203 + t1->L12600 + t1->getSelfEmploymentIncomeWithoutLoss();
     return earnedIncome() - reported + t778->netfileAmount;
 }
 

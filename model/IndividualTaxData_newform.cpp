@@ -41,7 +41,6 @@ template <class Form> void setOwner(CTaxData_Form *form, const CString &fullName
 }
 } // namespace
 
-
 void IndividualTaxData::initNewForm(CTaxData_Form *form)
 {
     TaxData_T1New *t1 = t1Form();
@@ -62,21 +61,11 @@ void IndividualTaxData::initNewForm(CTaxData_Form *form)
         break;
     case FORM_SCH7:
     case FORM_SCH11:
-    case FORM_T1212:
-        transferWizardData(WIZARD_LASTYEAR_AMOUNTS);
-        break;
-    case FORM_T776:
-        setOwner<TaxData_T776New>(form, fullName, sin());
-        break;
-    case FORM_T2042:
-        setOwner<TaxData_T2042New>(form, fullName, sin());
-        break;
-    case FORM_T2121:
-        setOwner<TaxData_T2121New>(form, fullName, sin());
-        break;
-    case FORM_T2125:
-        setOwner<TaxData_T2125_New>(form, fullName, sin());
-        break;
+    case FORM_T1212: transferWizardData(WIZARD_LASTYEAR_AMOUNTS); break;
+    case FORM_T776: setOwner<TaxData_T776New>(form, fullName, sin()); break;
+    case FORM_T2042: setOwner<TaxData_T2042New>(form, fullName, sin()); break;
+    case FORM_T2121: setOwner<TaxData_T2121New>(form, fullName, sin()); break;
+    case FORM_T2125: setOwner<TaxData_T2125_New>(form, fullName, sin()); break;
     case FORM_T2125_COMMISSION:
         setOwner<TaxData_T2125_New>(form, fullName, sin());
         if (auto *t2125 = as<TaxData_T2125_New>(form))
@@ -153,8 +142,7 @@ void IndividualTaxData::initNewForm(CTaxData_Form *form)
         if (auto *sch6 = as<TaxData_Sch6>(form))
             sch6->flag = t1->CanClaimSpouse() ? 0 : 1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -44,8 +44,7 @@ double IndividualTaxData::selfEmploymentNetIncome()
             if (auto *f = qobject_cast<CTaxData_T5013 *>(e->object))
                 total += f->GetTotalNonLossNetIncome();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return total;

@@ -38,8 +38,14 @@ constexpr int kQuebec = 11;
 constexpr int kT5007RatioProvince = 3;
 constexpr int kPlacementAgencyCode = 11;
 
-bool present(double v) { return isAmountPresent(v); }
-bool notBelowLimit(double v) { return v >= kAmountPresentLimit; }
+bool present(double v)
+{
+    return isAmountPresent(v);
+}
+bool notBelowLimit(double v)
+{
+    return v >= kAmountPresentLimit;
+}
 
 bool anyPresent(std::initializer_list<double> values)
 {
@@ -261,8 +267,8 @@ void addT4A(SlipTotals &t, const TaxData_Slip_T4A &s)
             b105 = FormMath::pos(s.B105 - TaxRules2024::kScholarshipExemptionBase);
         else if (s.B105Kind != 1)
             b105 = s.B105;
-        t.t4aTaxDeducted += s.B18 + b105 + s.B28 + s.B30 + s.B40 + s.B107 + s.B127 + s.B198 + s.B199
-                            + s.B200 + s.B202 + s.B203 + s.B204 + s.B211;
+        t.t4aTaxDeducted += s.B18 + b105 + s.B28 + s.B30 + s.B40 + s.B107 + s.B127 + s.B198 + s.B199 + s.B200 + s.B202
+                            + s.B203 + s.B204 + s.B211;
     }
     if (s.B105Kind == 0)
         t.t4aB105Kind0 += s.B105;
@@ -351,10 +357,8 @@ void addT4RIF(SlipTotals &t, const TaxData_Slip_T4RIF &s, bool age65)
 void addT2202(SlipTotals &t, const TaxData_Slip_T2202 &s)
 {
     const CFloatField *fees[4] = {&s.eligibleFees1, &s.eligibleFees2, &s.eligibleFees3, &s.eligibleFees4};
-    const CFloatField *partTime[4] = {&s.partTimeMonths1, &s.partTimeMonths2, &s.partTimeMonths3,
-                                      &s.partTimeMonths4};
-    const CFloatField *fullTime[4] = {&s.fullTimeMonths1, &s.fullTimeMonths2, &s.fullTimeMonths3,
-                                      &s.fullTimeMonths4};
+    const CFloatField *partTime[4] = {&s.partTimeMonths1, &s.partTimeMonths2, &s.partTimeMonths3, &s.partTimeMonths4};
+    const CFloatField *fullTime[4] = {&s.fullTimeMonths1, &s.fullTimeMonths2, &s.fullTimeMonths3, &s.fullTimeMonths4};
     for (int i = 0; i < 4; ++i) {
         t.t2202Fees[i] += *fees[i];
         t.t2202PartTimeMonths[i] += *partTime[i];
@@ -575,7 +579,7 @@ void IndividualTaxData::accumulateSlipTotals(SlipTotals &t, SlipFormSet &forms)
             break;
         }
         case SLIP_T4FHSA: addT4FHSA(t, *static_cast<TaxData_Slip_T4FHSA *>(o)); break;
-        default: break;   // T5003, T5008, RRSP receipts, code 12: no totals
+        default: break; // T5003, T5008, RRSP receipts, code 12: no totals
         }
     }
 

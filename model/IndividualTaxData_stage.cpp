@@ -28,8 +28,7 @@ void normaliseSin(CStringField &field)
 
 } // namespace
 
-int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType, int stage,
-                                      bool isSpouse)
+int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType, int stage, bool isSpouse)
 {
     if (m_nProvince == PROV_SEC216) {
         calculateT1159();

@@ -61,9 +61,8 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
             n->object->calculate();
 
     // 3. Province name.
-    t1->provinceName = (m_nProvince >= 0 && m_nProvince <= PROV_CODE_LAST)
-                           ? CString(Global_Provs_Info[m_nProvince].name)
-                           : CString();
+    t1->provinceName =
+        (m_nProvince >= 0 && m_nProvince <= PROV_CODE_LAST) ? CString(Global_Provs_Info[m_nProvince].name) : CString();
 
     // 4. Slip totals (a fresh record: ratio 1.0, all-T4 flag set).  The forms
     // the totals create stay; the set itself ends with the stage.
@@ -94,17 +93,41 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
     // The slip tax that belongs to the pension amounts: T4A tax in the
     // ratio of the pension boxes to everything the T4A slips taxed.
     const double t4aPension = totals.t4aB16 + totals.t4aB24;
-    t1->slipPensionTaxShare =
-        totals.t4aB22 * FormMath::div(t4aPension, t4aPension + totals.t4aTaxDeducted, 0.0);
-    for (CFloatField *f : {&t1->otherEmployment, &t1->otherEmploymentWageLoss, &t1->otherIncomeSlips,
-                           &t1->pensionAdjustment, &t1->healthPremiums, &t1->rppContributions,
-                           &t1->slipDeductions, &t1->taxDeducted, &t1->quebecTaxDeducted,
-                           &t1->quebecTaxedIncome, &t1->F67650, &t1->F67820, &t1->F67830, &t1->F67840,
-                           &t1->F67860, &t1->F68080, &t1->rentalSupport, &t1->F67890, &t1->t3Other1,
-                           &t1->t3Other2, &t1->pensionFromSlips, &t1->pension2FromSlips, &t1->t2125Amount,
-                           &t1->t2125Work1, &t1->t2125Work2, &t1->t5006Tax, &t1->eiFishing, &t1->eiSelfTotal,
-                           &t1->supportA, &t1->supportB, &t1->supportC, &t1->secondPartTotal1,
-                           &t1->secondPartTotal2, &t1->t3OtherCredit})
+    t1->slipPensionTaxShare = totals.t4aB22 * FormMath::div(t4aPension, t4aPension + totals.t4aTaxDeducted, 0.0);
+    for (CFloatField *f : {&t1->otherEmployment,
+                           &t1->otherEmploymentWageLoss,
+                           &t1->otherIncomeSlips,
+                           &t1->pensionAdjustment,
+                           &t1->healthPremiums,
+                           &t1->rppContributions,
+                           &t1->slipDeductions,
+                           &t1->taxDeducted,
+                           &t1->quebecTaxDeducted,
+                           &t1->quebecTaxedIncome,
+                           &t1->F67650,
+                           &t1->F67820,
+                           &t1->F67830,
+                           &t1->F67840,
+                           &t1->F67860,
+                           &t1->F68080,
+                           &t1->rentalSupport,
+                           &t1->F67890,
+                           &t1->t3Other1,
+                           &t1->t3Other2,
+                           &t1->pensionFromSlips,
+                           &t1->pension2FromSlips,
+                           &t1->t2125Amount,
+                           &t1->t2125Work1,
+                           &t1->t2125Work2,
+                           &t1->t5006Tax,
+                           &t1->eiFishing,
+                           &t1->eiSelfTotal,
+                           &t1->supportA,
+                           &t1->supportB,
+                           &t1->supportC,
+                           &t1->secondPartTotal1,
+                           &t1->secondPartTotal2,
+                           &t1->t3OtherCredit})
         *f = 0.0;
     t1->t2125Indicator1 = 0;
     t1->t2125Indicator2 = 0;

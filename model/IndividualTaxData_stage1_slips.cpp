@@ -259,8 +259,8 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
         ws->interest3 = 0.0;
         ws->interest4 = 0.0;
         // Interest and other income in one amount, each counted once.
-        ws->otherIncome = ws->interest1 + ws->interest2 + ws->interest3 + ws->interest4 + ws->otherIncome
-                          + t.t5B14Other;
+        ws->otherIncome =
+            ws->interest1 + ws->interest2 + ws->interest3 + ws->interest4 + ws->otherIncome + t.t5B14Other;
     }
 
     // 16. T4E.
@@ -354,8 +354,8 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     if (present(t.t4aB106 - kDeathBenefitExemption))
         t1->otherIncomeSlips += t.t4aB106 - kDeathBenefitExemption;
     t1->otherIncomeSlips += t.t4aB18 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40 + t.t4aB42 + t.t4aB109
-                            + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202
-                            + t.t4aB203 + t.t4aB204 + t.t4aB211;
+                            + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202 + t.t4aB203
+                            + t.t4aB204 + t.t4aB211;
     t1->healthPremiums += t.t4aB135;
     if (auto *t1172 = formOf<TaxData_T1172New>(FORM_T1172))
         t1172->amount = t.t4aB40;

@@ -28,8 +28,7 @@ bool present(double v)
     return v >= TaxRules2024::kZero;
 }
 
-template <class T>
-QList<T *> statementsOf(const ReturnEntryList &forms, int code)
+template <class T> QList<T *> statementsOf(const ReturnEntryList &forms, int code)
 {
     QList<T *> out;
     for (const ReturnEntry *e : forms)
@@ -63,9 +62,9 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     t1->L12600 = 0.0;
     t1->L13499 = t1->t3BusinessIncome.get();
     t1->L13500 = t1->t3BusinessIncome.get();
-    for (CFloatField *f : {&t1->eiSelfEmployment, &t1->L13699, &t1->L13700, &t1->L13899, &t1->L13900,
-                           &t1->netFarmingTotal, &t1->L14099, &t1->L14100, &t1->L14299, &t1->L14300,
-                           &t1->t5013SectionTotal})
+    for (CFloatField *f :
+         {&t1->eiSelfEmployment, &t1->L13699, &t1->L13700, &t1->L13899, &t1->L13900, &t1->netFarmingTotal, &t1->L14099,
+          &t1->L14100, &t1->L14299, &t1->L14300, &t1->t5013SectionTotal})
         *f = 0.0;
     t1->CalculateLine213ByWorkSheet();
     for (CIntField *c : {&t1->rentalCount, &t1->businessCount, &t1->professionalCount, &t1->farmingCount,
@@ -281,9 +280,8 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
                                         &t1170->ind4, &t1170->ind5, &t1170->ind6};
             const CFloatField *amt[] = {&t1170->amt1, &t1170->amt2, &t1170->amt3,
                                         &t1170->amt4, &t1170->amt5, &t1170->amt6};
-            const CFloatField *more[] = {&t1170->other1, &t1170->other2, &t1170->other3,
-                                         &t1170->other4, &t1170->other5, &t1170->other6,
-                                         &t1170->other7, &t1170->other8, &t1170->other9};
+            const CFloatField *more[] = {&t1170->other1, &t1170->other2, &t1170->other3, &t1170->other4, &t1170->other5,
+                                         &t1170->other6, &t1170->other7, &t1170->other8, &t1170->other9};
             for (int i = 0; i < 6; ++i)
                 *gated[i] = present(*ind[i]) ? amt[i]->get() : 0.0;
             for (int i = 0; i < 9; ++i)

@@ -26,8 +26,7 @@ void setCppInputs(Form &f, int months, double first, int from18, double second, 
     f.inputs.election2 = cpt20 ? double(cpt20->elected2) : 0.0;
 }
 
-template <class Form>
-void setCppPersonIndicators(Form &f, const TaxData_T1New &t1)
+template <class Form> void setCppPersonIndicators(Form &f, const TaxData_T1New &t1)
 {
     f.inputs.age = t1.GetAge();
     f.inputs.deceased = t1.IsDeceased() ? 1 : 0;
@@ -49,8 +48,7 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
 
     // 13. EI premiums on self-employment.
     if (auto *sch13 = formOf<TaxData_Sch13>(FORM_SCH13)) {
-        sch13->selfEmploymentNet =
-            t1->L12200 + t1->L13500 + t1->L13700 + t1->L13900 + t1->L14100 + t1->L14300;
+        sch13->selfEmploymentNet = t1->L12200 + t1->L13500 + t1->L13700 + t1->L13900 + t1->L14100 + t1->L14300;
         sch13->eiEarnings = t1->eiSelfEmployment + t1->eiFishing;
         sch13->calculateForm();
         t1->L31217 = sch13->getResult();

@@ -36,8 +36,8 @@ bool present(double v)
 }
 
 // T691's inputs of the federal stage; 0 for a source form that is missing.
-void feedMinimumTax(TaxData_T691New *t691, TaxData_T1New *t1, CTaxData_Form *sch3Form,
-                    TaxData_T1170 *t1170, TaxData_T1206New *t1206)
+void feedMinimumTax(TaxData_T691New *t691, TaxData_T1New *t1, CTaxData_Form *sch3Form, TaxData_T1170 *t1170,
+                    TaxData_T1206New *t1206)
 {
     t691->in01 = t1->L12200.get();
     t691->in02 = t1->L22100.get();
@@ -124,19 +124,16 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
         // Above the first bracket (as the previous pass left the figure) the
         // income is the one the federal tax stands for at the lowest rate.
         const double firstBracketTop = kFederalBrackets[0].upTo;
-        double figure = sch11->incomeFigure - firstBracketTop >= kZero
-                            ? t1->taxOnIncome / kLowestRate
-                            : t1->L26000.get();
+        double figure =
+            sch11->incomeFigure - firstBracketTop >= kZero ? t1->taxOnIncome / kLowestRate : t1->L26000.get();
         if (hasForm(FORM_T1206))
             figure += t1->tosi2;
         sch11->incomeFigure = figure < 0.0 ? 0.0 : figure;
         sch11->trainingCreditAllowed = t1->isClaimAllowed(0, 45350) ? 1 : 0;
-        sch11->creditsInput = t1->L30000 + t1->L30100 + t1->L30300 + t1->L30425 + t1->L30400
-                              + t1->L30450 + t1->L30500 + t1->L30800 + t1->L31000 + t1->L31200
-                              + t1->L31205 + t1->L31210 + t1->L31215 + t1->L31217 + t1->L31240
-                              + t1->rc269Contribution + t1->homeAccessibility + t1->L31260
-                              + t1->L31270 + t1->L31300 + t1->L31400 + t1->t1206Input1
-                              + t1->t1206Input2;
+        sch11->creditsInput = t1->L30000 + t1->L30100 + t1->L30300 + t1->L30425 + t1->L30400 + t1->L30450 + t1->L30500
+                              + t1->L30800 + t1->L31000 + t1->L31200 + t1->L31205 + t1->L31210 + t1->L31215 + t1->L31217
+                              + t1->L31240 + t1->rc269Contribution + t1->homeAccessibility + t1->L31260 + t1->L31270
+                              + t1->L31300 + t1->L31400 + t1->t1206Input1 + t1->t1206Input2;
         sch11->Calculate01();
         t1->tuitionClaimed = sch11->tuitionClaimed.get();
         t1->L45350 = sch11->trainingCredit.get();
@@ -198,14 +195,13 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
         sch2->ageFlag = ageFlag ? 1 : 0;
         sch2->daysInYear = int(t1->daysInYear.get());
         sch2->daysInCanada = int(t1->daysInCanada.get());
-        sch2->spouseAgeAmount = t1->CalculateAgeAmount(
-            ageFlag, t1->getSpouseNetIncForSpouseCredit(false), sch2->daysInYear, sch2->daysInYear,
-            kAgeAmountMax, kAgeAmountThreshold, kAgeAmountReductionRate);
+        sch2->spouseAgeAmount =
+            t1->CalculateAgeAmount(ageFlag, t1->getSpouseNetIncForSpouseCredit(false), sch2->daysInYear,
+                                   sch2->daysInYear, kAgeAmountMax, kAgeAmountThreshold, kAgeAmountReductionRate);
         if (t1->canNotOverwriteSpouseAgeAmount())
             sch2->manualSwitch = 0;
         sch2->Calculate01();
-        t1->spouseTransfer =
-            FormMath::div(ctx.bankruptDays, ctx.daysInTaxYear, 1.0) * sch2->transferResult;
+        t1->spouseTransfer = FormMath::div(ctx.bankruptDays, ctx.daysInTaxYear, 1.0) * sch2->transferResult;
     } else {
         t1->spouseTransfer = 0.0;
     }
@@ -289,8 +285,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
         schAB->otherCredits = t1->L30800 + t1->L31000 + t1->L31200 + t1->L31217 + t1->L31600;
         schAB->schCInput = schC ? schC->amount.get() : 0.0;
         schAB->CalculateSchB();
-        t1->schBResult = schAB->isF350MaybeRate90() ? t1->L35000.get()
-                                                    : schAB->GetF350CaculatedUnderRate90();
+        t1->schBResult = schAB->isF350MaybeRate90() ? t1->L35000.get() : schAB->GetF350CaculatedUnderRate90();
     }
 
     // 14. Basic federal tax and the non-resident surtax.
@@ -307,8 +302,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
 
     // 16.-17. The Quebec abatement (a T2203 brings its own).
     const bool minimumTaxApplies = t691 && t691->minimumTax >= kZero;
-    t1->abatementBase = m_nProvince == PROV_QC && minimumTaxApplies ? t691->federalMinTax.get()
-                                                                    : t1->basicFedTax.get();
+    t1->abatementBase = m_nProvince == PROV_QC && minimumTaxApplies ? t691->federalMinTax.get() : t1->basicFedTax.get();
     if (t2203)
         t1->L44000 = t2203->abatement.get();
     else if (t1->getMainTaxProvince() == PROV_QC)
@@ -433,8 +427,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     // 28. The provinces' second federal step.
     TaxFormList foreignForms;
     collectForeignTaxForms(foreignForms);
-    m_provMgr.stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, &foreignForms, t691,
-                          t1219);
+    m_provMgr.stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, &foreignForms, t691, t1219);
 
     // 29. Self-employment.
     t1->selfEmploymentTotal = selfEmploymentNetIncome();

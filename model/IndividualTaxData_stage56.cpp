@@ -77,8 +77,8 @@ void fillLossCarryBack(TaxData_T1ANew *t1a, TaxData_T1New *t1, CTaxData_Form *sc
 
     t1a->L12700 = t1->L12700.get();
     t1a->otherT1Amount = t1->L12905.get();
-    t1a->otherIncomeSum = t1->L11300 + t1->L11400 + t1->L11500 + t1->L11600 + t1->L11700 + t1->L12500
-                          + t1->L12900 + t1->L12906 + t1->L13000 + t1->L13010 + t1->L14700;
+    t1a->otherIncomeSum = t1->L11300 + t1->L11400 + t1->L11500 + t1->L11600 + t1->L11700 + t1->L12500 + t1->L12900
+                          + t1->L12906 + t1->L13000 + t1->L13010 + t1->L14700;
     t1a->L25300 = t1->L25300.get();
     t1a->t2048Deduction = t1->t2048Deduction.get();
     t1a->L25400 = t1->L25400.get();
@@ -88,9 +88,8 @@ void fillLossCarryBack(TaxData_T1ANew *t1a, TaxData_T1New *t1, CTaxData_Form *sc
     t1a->t1Deduction3 = t1->L25500.get();
     t1a->t1Deduction4 = t1->L25600.get();
     if (t1a->manualSwitch == 0)
-        t1a->deductionsTotal = t1->L20800 + t1->L21000 + t1->L21400 + t1->L21500 + t1->L21900
-                               + t1->L22200 + t1->L22215 + t1->L23200 + t1->L23500 + t1->L20805
-                               + t1->L22000;
+        t1a->deductionsTotal = t1->L20800 + t1->L21000 + t1->L21400 + t1->L21500 + t1->L21900 + t1->L22200 + t1->L22215
+                               + t1->L23200 + t1->L23500 + t1->L20805 + t1->L22000;
     t1a->capitalLoss = 0.0;
     auto *sch3 = qobject_cast<TaxData_Sch3 *>(sch3Form);
     if (sch3 && sch3->F19900 < TaxRules2024::kZero) {
@@ -148,8 +147,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         t1->sch6Result2 = 0.0;
         t1->L45300 = 0.0;
     }
-    if (auto *sch12 = formOf<TaxData_Sch12_MultigHomeReno>(FORM_SCH12))
-    {
+    if (auto *sch12 = formOf<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
         sch12->Calculate01();
         t1->L45355 = sch12->credit.get();
     } else {

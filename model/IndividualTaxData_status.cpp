@@ -83,11 +83,8 @@ void IndividualTaxData::recordFilingStatus(int formCode, int status, const CStri
     case FORM_T1:
     case FORM_T1013:
     case FORM_T1135:
-    case FORM_T185:
-        form = getForm(formCode, 0, false);
-        break;
-    default:
-        return;
+    case FORM_T185: form = getForm(formCode, 0, false); break;
+    default: return;
     }
     if (auto *t1 = dynamic_cast<TaxData_T1New *>(form))
         recordT1(t1, status, text);

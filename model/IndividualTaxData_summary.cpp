@@ -30,8 +30,8 @@ constexpr int kChildAgeLimit = 19;
 // Earned income as the RRSP limit counts it.
 double rrspEarnedIncome(const TaxData_T1New &t1)
 {
-    return t1.L10100 + t1.L10400 + t1.L12200 + t1.L12600 + t1.L12800 + t1.L13500 + t1.L13700 + t1.L13900
-           + t1.L14100 + t1.L14300 - t1.L22000;
+    return t1.L10100 + t1.L10400 + t1.L12200 + t1.L12600 + t1.L12800 + t1.L13500 + t1.L13700 + t1.L13900 + t1.L14100
+           + t1.L14300 - t1.L22000;
 }
 
 // Next year's RRSP deduction limit: 18 % of earned income, capped, less the
@@ -41,8 +41,8 @@ double nextYearRrspLimit(const TaxData_T1New &t1)
     using namespace TaxRules2024;
     const double earned = rrspEarnedIncome(t1);
     const double adjustment = t1.pensionAdjustment;
-    const double limit = earned < 0.0 ? 0.0 - adjustment
-                                      : std::min(earned * kRrspRate, kNextYearRrspLimit) - adjustment;
+    const double limit =
+        earned < 0.0 ? 0.0 - adjustment : std::min(earned * kRrspRate, kNextYearRrspLimit) - adjustment;
     return std::max(0.0, limit) + 0.0;
 }
 
@@ -128,9 +128,8 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
             from6To17 = m_pDepInfo->GetDepChildrenNumberBetweenAges(6, 17);
             disabled = m_pDepInfo->GetInfirmDependentNumberUnderAge18();
         }
-        ks->ccbEstimate = ks->ccbSwitch != 0
-                              ? 0.0
-                              : ccbEstimate(m_nProvince, under6, from6To17, disabled, familyIncome);
+        ks->ccbEstimate =
+            ks->ccbSwitch != 0 ? 0.0 : ccbEstimate(m_nProvince, under6, from6To17, disabled, familyIncome);
     } else {
         ks->ccbEstimate = 0.0;
     }

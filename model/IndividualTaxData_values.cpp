@@ -45,7 +45,7 @@ template <class Form, class Field> auto valueOf(const Form *form, Field Form::*m
     using Value = std::decay_t<decltype((form->*member).get())>;
     return form ? Value((form->*member).get()) : Value();
 }
-}
+} // namespace
 
 CString IndividualTaxData::sin()
 {
@@ -93,8 +93,8 @@ QDate IndividualTaxData::spouseBirthDate()
     return valueOf(t1Form(), &TaxData_T1New::spouseBirthDate);
 }
 
-void IndividualTaxData::getIdentity(CString &sinOut, CString &given, CString &second, CString &family,
-                                    CString &email, QDate &birth, double &balance)
+void IndividualTaxData::getIdentity(CString &sinOut, CString &given, CString &second, CString &family, CString &email,
+                                    QDate &birth, double &balance)
 {
     const TaxData_T1New *t1 = t1Form();
     sinOut = valueOf(t1, &TaxData_T1New::sin);
@@ -187,8 +187,7 @@ bool IndividualTaxData::getFormIntValue(int id, int &value)
         value = t1013->hasSignDate() ? 1 : 0;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -222,9 +221,7 @@ bool IndividualTaxData::getAmountValue(int id, double &amount)
         case VALUE_BALANCE: amount = t1->L48500 - t1->L48400; return true;
         case VALUE_REFUND: amount = t1->L48400; return true;
         case VALUE_BALANCE_OWING: amount = t1->L48500; return true;
-        case VALUE_LINE367:
-            amount = t1->F367;
-            return amount >= 0.009;
+        case VALUE_LINE367: amount = t1->F367; return amount >= 0.009;
         default: return false;
         }
     }
@@ -254,8 +251,7 @@ int IndividualTaxData::setNumericValue(int id, int flag, double amount)
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -274,8 +270,7 @@ bool IndividualTaxData::setStringValue(int id, const CString &text)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -301,7 +296,7 @@ bool anyT2125OfKind(const ReturnEntryList &forms, int kind)
                     return true;
     return false;
 }
-}
+} // namespace
 
 bool IndividualTaxData::hasRentalIncome()
 {
@@ -467,7 +462,7 @@ int endMonth(const QDate &death)
 {
     return death.isValid() && death.year() == 2024 ? death.month() : 12;
 }
-}
+} // namespace
 
 int IndividualTaxData::pensionableMonthsTo70(int excludedMonths)
 {

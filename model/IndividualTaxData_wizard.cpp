@@ -36,10 +36,12 @@ struct DependantFields
     CIntField *count;
 };
 
-#define WF_DEP_ROW(n)                                                                                         \
-    DependantFields{&w.dep##n##FirstName, &w.dep##n##SecondName, &w.dep##n##BirthDate, &w.dep##n##Code,      \
-                    &w.dep##n##Amount,    &w.dep##n##Flag,       &w.dep##n##Text,      &w.dep##n##Text2,     \
-                    &w.dep##n##Count}
+#define WF_DEP_ROW(n)                                                                                                  \
+    DependantFields                                                                                                    \
+    {                                                                                                                  \
+        &w.dep##n##FirstName, &w.dep##n##SecondName, &w.dep##n##BirthDate, &w.dep##n##Code, &w.dep##n##Amount,         \
+            &w.dep##n##Flag, &w.dep##n##Text, &w.dep##n##Text2, &w.dep##n##Count                                       \
+    }
 
 DependantFields dependantFields(CWizData_Dependant &w, int i)
 {
@@ -59,9 +61,14 @@ struct MedicalFields
     CFloatField *med[kMedicalColumns];
 };
 
-#define WF_MED_ROW(n)                                                                                         \
-    MedicalFields{&w.dep##n##FirstName, &w.dep##n##SecondName, &w.dep##n##BirthDate, &w.dep##n##Code,        \
-                  {&w.dep##n##Med1, &w.dep##n##Med2, &w.dep##n##Med3, &w.dep##n##Med4, &w.dep##n##Med5}}
+#define WF_MED_ROW(n)                                                                                                  \
+    MedicalFields                                                                                                      \
+    {                                                                                                                  \
+        &w.dep##n##FirstName, &w.dep##n##SecondName, &w.dep##n##BirthDate, &w.dep##n##Code,                            \
+        {                                                                                                              \
+            &w.dep##n##Med1, &w.dep##n##Med2, &w.dep##n##Med3, &w.dep##n##Med4, &w.dep##n##Med5                        \
+        }                                                                                                              \
+    }
 
 MedicalFields medicalFields(CWizData_MedExp &w, int i)
 {
@@ -235,11 +242,8 @@ CTaxData_Form *IndividualTaxData::transferWizardData(int kind)
         }
         return sch7;
     }
-    case WIZARD_PROVINCIAL:
-        m_provMgr.applyWizardData();
-        return wizard;
-    default:
-        return t1;
+    case WIZARD_PROVINCIAL: m_provMgr.applyWizardData(); return wizard;
+    default: return t1;
     }
 }
 
@@ -248,8 +252,7 @@ void IndividualTaxData::refreshWizardData()
     TaxData_T1New *t1 = t1Form();
 
     // 1. Dependants from the shared records; counts rounded to nearest.
-    if (auto *w = qobject_cast<CWizData_Dependant *>(getWizardData(WIZARD_DEPENDANT, false));
-        w && m_pDepInfo) {
+    if (auto *w = qobject_cast<CWizData_Dependant *>(getWizardData(WIZARD_DEPENDANT, false)); w && m_pDepInfo) {
         const int n = qMin(kDependants, m_pDepInfo->GetCount());
         for (int i = 0; i < n; ++i) {
             const DependantFields f = dependantFields(*w, i);
@@ -267,8 +270,7 @@ void IndividualTaxData::refreshWizardData()
     }
 
     // 2. Medical expenses: identity, the T1's amounts, dependants' rows.
-    if (auto *w = qobject_cast<CWizData_MedExp *>(getWizardData(WIZARD_MEDICAL_EXPENSES, false));
-        w && m_pDepInfo) {
+    if (auto *w = qobject_cast<CWizData_MedExp *>(getWizardData(WIZARD_MEDICAL_EXPENSES, false)); w && m_pDepInfo) {
         w->givenName = givenName();
         w->familyName = familyName();
         w->birthDate = birthDate();
@@ -279,7 +281,7 @@ void IndividualTaxData::refreshWizardData()
             CFloatField *own[9];
             t1Medical(*t1, own);
             CFloatField *wiz[9];
-        wizardMedical(*w, wiz);
+            wizardMedical(*w, wiz);
             for (int i = 0; i < 9; ++i)
                 *wiz[i] = own[i]->get();
             const bool spouse = t1->CanClaimSpouse();
@@ -326,8 +328,7 @@ void IndividualTaxData::refreshWizardData()
     }
 
     // 5. Last-year amounts: a form that holds the value wins over the T1's copy.
-    if (auto *w = qobject_cast<TaxData_LastYearAmounts *>(getWizardData(WIZARD_LASTYEAR_AMOUNTS, false));
-        w && t1) {
+    if (auto *w = qobject_cast<TaxData_LastYearAmounts *>(getWizardData(WIZARD_LASTYEAR_AMOUNTS, false)); w && t1) {
         if (auto *sch7 = qobject_cast<TaxData_Sch7 *>(getForm(FORM_SCH7))) {
             t1->lastYear1 = sch7->lastYear1.get();
             t1->lastYear2 = sch7->lastYear2.get();

@@ -6,7 +6,7 @@ PreparerSettings &store()
     static PreparerSettings s;
     return s;
 }
-}
+} // namespace
 
 const PreparerSettings &PreparerSettings::current()
 {

@@ -22,7 +22,7 @@ double amountOf(IndividualTaxData *p, int id)
     p->getAmountValue(id, v);
     return v;
 }
-}
+} // namespace
 
 QString formatAmount2(double amount)
 {

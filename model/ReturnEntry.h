@@ -10,9 +10,9 @@ class TaxData_TaxNote;
 // One entry of the form list or of the slip list.
 struct ReturnEntry
 {
-    qint32 type = 0;        // form code (ENUMTYPE_FORM) or slip code (ENUMTYPE_SLIP)
-    qint32 id = 0;          // unique within the person; forms and slips share the counter
-    qint32 linkId = 0;      // id of the partner entry in the spouse's return; 0 = not shared
+    qint32 type = 0;   // form code (ENUMTYPE_FORM) or slip code (ENUMTYPE_SLIP)
+    qint32 id = 0;     // unique within the person; forms and slips share the counter
+    qint32 linkId = 0; // id of the partner entry in the spouse's return; 0 = not shared
     CTaxData_Form *object = nullptr;
 };
 
@@ -24,6 +24,6 @@ struct NoteEntry
 
 struct WizardEntry
 {
-    qint32 type = 0;        // wizard kind 1..6
+    qint32 type = 0; // wizard kind 1..6
     CTaxData_Form *object = nullptr;
 };

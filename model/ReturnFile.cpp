@@ -261,8 +261,7 @@ int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QStri
     // and ignores a failed sync; a full disk there would replace the good
     // file with a cut one.  So the last bytes are pushed out and synced here,
     // and the old file is replaced only when every step succeeded.
-    const bool written = file.write(bytes) == bytes.size() && file.flush()
-                         && file.error() == QFileDevice::NoError;
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return RETFILE_DAMAGED;

@@ -38,14 +38,14 @@ constexpr int kTaxYear = 2024;
 constexpr int kVersionFamily = 0x10000;
 
 // What a block of a given version holds.  "Above" is strictly above.
-constexpr int kNotesAbove = 65715;          // note count and records
-constexpr int kLegacyAbove = 65776;         // legacy section (needs the notes)
-constexpr int kFormIdsAbove = 65855;        // entry id and link in form records
-constexpr int kSlipLinkAbove = 65856;       // link in slip records
-constexpr int kStatusAbove = 65865;         // status value
-constexpr int kReservedIntAbove = 65988;    // reserved int after the tax year
-constexpr int kPasswordAbove = 66033;       // file password kept
-constexpr int kLegacyPiecesAbove = 66063;   // legacy block has counted pieces
+constexpr int kNotesAbove = 65715;        // note count and records
+constexpr int kLegacyAbove = 65776;       // legacy section (needs the notes)
+constexpr int kFormIdsAbove = 65855;      // entry id and link in form records
+constexpr int kSlipLinkAbove = 65856;     // link in slip records
+constexpr int kStatusAbove = 65865;       // status value
+constexpr int kReservedIntAbove = 65988;  // reserved int after the tax year
+constexpr int kPasswordAbove = 66033;     // file password kept
+constexpr int kLegacyPiecesAbove = 66063; // legacy block has counted pieces
 
 // Status of a block that carries none.
 constexpr int kNoStatus = -100;
@@ -102,8 +102,7 @@ using ReturnFileLog = std::function<void(const QString &)>;
 // family reader's result.  The family is given also when result is not 0;
 // the caller deletes it.  Non-interactive: the password prompt counts as
 // cancelled and every box goes to stderr and to log instead of a window.
-FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive = true,
-                              const ReturnFileLog &log = {});
+FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive = true, const ReturnFileLog &log = {});
 
 // Writes the family to path through a QSaveFile: the old file is replaced
 // only when the whole family was written (result 0).  107 when the file

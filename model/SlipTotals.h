@@ -42,36 +42,36 @@ struct SlipTotals
 
     // ---- T3 (9), converted amounts
     double t3B21 = 0.0;
-    double t3CapGains1 = 0.0;        // box 52 - 54 - 56 - 58
-    double t3CapGains2 = 0.0;        // box 53 - 55 - 57 - 59
-    double t3B21Indicated = 0.0;     // box 21 of slips with the indicator set
-    double t3B22 = 0.0;              // lump-sum pension benefits
-    double t3B23 = 0.0;              // actual eligible dividends
-    double t3B24 = 0.0;              // foreign business income
-    double t3B25 = 0.0;              // foreign non-business income
+    double t3CapGains1 = 0.0;    // box 52 - 54 - 56 - 58
+    double t3CapGains2 = 0.0;    // box 53 - 55 - 57 - 59
+    double t3B21Indicated = 0.0; // box 21 of slips with the indicator set
+    double t3B22 = 0.0;          // lump-sum pension benefits
+    double t3B23 = 0.0;          // actual eligible dividends
+    double t3B24 = 0.0;          // foreign business income
+    double t3B25 = 0.0;          // foreign non-business income
     double t3B25Indicated = 0.0;
-    double t3B26 = 0.0;              // other income
-    double t3OtherIncomeNet = 0.0;   // box 26 - box 31 per slip, not below 0, slips without the indicator
-    double t3B30 = 0.0;              // capital gains eligible for deduction
-    double t3B31 = 0.0;              // qualified pension income
-    double t3B32 = 0.0;              // taxable other-than-eligible dividends
-    double t3B33 = 0.0;              // foreign business income tax paid
-    double t3B34 = 0.0;              // foreign non-business income tax paid
-    double t3B35 = 0.0;              // eligible death benefits
-    double t3B38 = 0.0;              // foreign non-business tax, further
-    double t3B39 = 0.0;              // other-than-eligible dividend tax credit
-    double t3B41 = 0.0;              // investment tax credit
-    double t3B49 = 0.0;              // actual other-than-eligible dividends
-    double t3B50 = 0.0;              // taxable eligible dividends
-    double t3B51 = 0.0;              // eligible dividend tax credit
+    double t3B26 = 0.0;            // other income
+    double t3OtherIncomeNet = 0.0; // box 26 - box 31 per slip, not below 0, slips without the indicator
+    double t3B30 = 0.0;            // capital gains eligible for deduction
+    double t3B31 = 0.0;            // qualified pension income
+    double t3B32 = 0.0;            // taxable other-than-eligible dividends
+    double t3B33 = 0.0;            // foreign business income tax paid
+    double t3B34 = 0.0;            // foreign non-business income tax paid
+    double t3B35 = 0.0;            // eligible death benefits
+    double t3B38 = 0.0;            // foreign non-business tax, further
+    double t3B39 = 0.0;            // other-than-eligible dividend tax credit
+    double t3B41 = 0.0;            // investment tax credit
+    double t3B49 = 0.0;            // actual other-than-eligible dividends
+    double t3B50 = 0.0;            // taxable eligible dividends
+    double t3B51 = 0.0;            // eligible dividend tax credit
 
     // ---- T4 (1)
-    int t4QppSlipCounter = 0;        // province 11, box 16 below 0.009
-    int t4CppSlipCounter = 0;        // every other T4
-    double t4B14 = 0.0;              // all slips
+    int t4QppSlipCounter = 0; // province 11, box 16 below 0.009
+    int t4CppSlipCounter = 0; // every other T4
+    double t4B14 = 0.0;       // all slips
     double t4B14Prov11 = 0.0;
-    double t4B14Other = 0.0;         // slips outside province 11
-    double t4B14Indicator = 0.0;     // slips with the second indicator
+    double t4B14Other = 0.0;     // slips outside province 11
+    double t4B14Indicator = 0.0; // slips with the second indicator
     double t4B16 = 0.0;
     double t4B16A = 0.0;
     double t4B17 = 0.0;
@@ -82,31 +82,31 @@ struct SlipTotals
     double t4B22OutsideQuebec = 0.0; // income tax deducted on slips outside province 11
     double t4B24 = 0.0;
     double t4B26 = 0.0;
-    double t4B26Prov11 = 0.0;        // pensionable, province 11 without box 16
-    double t4B26Other = 0.0;         // pensionable, every other slip
+    double t4B26Prov11 = 0.0; // pensionable, province 11 without box 16
+    double t4B26Other = 0.0;  // pensionable, every other slip
     double t4B30 = 0.0;
-    double t4B32ZoneA = 0.0;         // travel in a prescribed zone, by the slip's zone
+    double t4B32ZoneA = 0.0; // travel in a prescribed zone, by the slip's zone
     double t4B32ZoneB = 0.0;
     double t4B38 = 0.0;
-    double t4B39 = 0.0;              // first security-option deduction
-    double t4B41 = 0.0;              // second security-option deduction
+    double t4B39 = 0.0; // first security-option deduction
+    double t4B41 = 0.0; // second security-option deduction
     double t4B42 = 0.0;
-    double t4B43 = 0.0;              // Canadian Forces and police deduction
+    double t4B43 = 0.0; // Canadian Forces and police deduction
     double t4B44 = 0.0;
     double t4B46 = 0.0;
     double t4B52 = 0.0;
     double t4B55 = 0.0;
-    double t4B55Indicator = 0.0;     // slips with the second indicator
-    double t4QuebecTax = 0.0;        // Quebec income tax deducted
+    double t4B55Indicator = 0.0;      // slips with the second indicator
+    double t4QuebecTax = 0.0;         // Quebec income tax deducted
     double t4QuebecTaxedIncome = 0.0; // box 14 + 66 + 67 of slips with Quebec tax
     double t4B66 = 0.0;
     double t4B67 = 0.0;
-    double t4B66B67NoB14 = 0.0;      // box 66 + 67 of slips with box 22 and without box 14
+    double t4B66B67NoB14 = 0.0; // box 66 + 67 of slips with box 22 and without box 14
     double t4B71 = 0.0;
-    double t4ExemptCode71 = 0.0;     // other-information amounts by exempt code
+    double t4ExemptCode71 = 0.0; // other-information amounts by exempt code
     double t4ExemptCode72 = 0.0;
     double t4ExemptCode73 = 0.0;
-    double t4B85 = 0.0;              // employee-paid private health premiums
+    double t4B85 = 0.0; // employee-paid private health premiums
     double t4B87 = 0.0;
     double t4B88 = 0.0;
     double t4B90 = 0.0;
@@ -116,25 +116,25 @@ struct SlipTotals
     double t4fB22 = 0.0;
 
     // ---- T5 (8), converted amounts
-    double t5B10 = 0.0;              // actual other-than-eligible dividends
-    double t5B11 = 0.0;              // taxable other-than-eligible dividends
-    double t5B12 = 0.0;              // other-than-eligible dividend tax credit
-    double t5B13 = 0.0;              // interest from Canadian sources
-    double t5B14 = 0.0;              // other income from Canadian sources
-    double t5B15 = 0.0;              // foreign income
-    double t5B16 = 0.0;              // foreign tax paid
-    double t5B18 = 0.0;              // capital gains dividends
-    double t5B24 = 0.0;              // actual eligible dividends
-    double t5B25 = 0.0;              // taxable eligible dividends
-    double t5B26 = 0.0;              // eligible dividend tax credit
-    double t5B13Indicated = 0.0;     // box 13 of slips with the indicator set
-    double t5B14Pension = 0.0;       // box 14 of slips with the indicator, person 65 or older
-    double t5B14Other = 0.0;         // box 14 of the other slips
+    double t5B10 = 0.0;          // actual other-than-eligible dividends
+    double t5B11 = 0.0;          // taxable other-than-eligible dividends
+    double t5B12 = 0.0;          // other-than-eligible dividend tax credit
+    double t5B13 = 0.0;          // interest from Canadian sources
+    double t5B14 = 0.0;          // other income from Canadian sources
+    double t5B15 = 0.0;          // foreign income
+    double t5B16 = 0.0;          // foreign tax paid
+    double t5B18 = 0.0;          // capital gains dividends
+    double t5B24 = 0.0;          // actual eligible dividends
+    double t5B25 = 0.0;          // taxable eligible dividends
+    double t5B26 = 0.0;          // eligible dividend tax credit
+    double t5B13Indicated = 0.0; // box 13 of slips with the indicator set
+    double t5B14Pension = 0.0;   // box 14 of slips with the indicator, person 65 or older
+    double t5B14Other = 0.0;     // box 14 of the other slips
 
     // ---- T4E (5)
-    double t4eB7 = 0.0;              // set by the last slip with a box 7
-    double t4eNetBenefits = 0.0;     // box 14 - box 18 per slip, not below 0
-    double t4eNetBenefitsB23 = 0.0;  // the same for slips with box 23
+    double t4eB7 = 0.0;             // set by the last slip with a box 7
+    double t4eNetBenefits = 0.0;    // box 14 - box 18 per slip, not below 0
+    double t4eNetBenefitsB23 = 0.0; // the same for slips with box 23
     double t4eB15 = 0.0;
     double t4eB17 = 0.0;
     double t4eB18 = 0.0;
@@ -142,28 +142,28 @@ struct SlipTotals
     double t4eB21 = 0.0;
     double t4eB22 = 0.0;
     double t4eB23 = 0.0;
-    double t4eNrTax = 0.0;           // non-resident tax
-    double t4eB30 = 0.0;             // slips without a further repayment
+    double t4eNrTax = 0.0; // non-resident tax
+    double t4eB30 = 0.0;   // slips without a further repayment
     double t4eRepaymentOther = 0.0;
     double t4eB33 = 0.0;
     double t4eExempt = 0.0;
     double t4eB37 = 0.0;
-    double t4eB14 = 0.0;             // slips with box 22
+    double t4eB14 = 0.0; // slips with box 22
 
     // ---- T4RSP (4)
-    double t4rspB16 = 0.0;           // slips without the deceased-annuitant indicator
-    double t4rspB16Deceased = 0.0;   // slips with it
+    double t4rspB16 = 0.0;         // slips without the deceased-annuitant indicator
+    double t4rspB16Deceased = 0.0; // slips with it
     double t4rspB18 = 0.0;
     double t4rspB20 = 0.0;
     double t4rspB22 = 0.0;
     double t4rspB25 = 0.0;
     double t4rspB26 = 0.0;
     double t4rspB27 = 0.0;
-    double t4rspB28 = 0.0;           // box 28 of at least 0.009
-    double t4rspB28Negative = 0.0;   // the negated smaller box 28
+    double t4rspB28 = 0.0;         // box 28 of at least 0.009
+    double t4rspB28Negative = 0.0; // the negated smaller box 28
     double t4rspB30 = 0.0;
     double t4rspB34 = 0.0;
-    double t4rspSpousal = 0.0;       // box 20 + 22 + 26 of spousal-plan slips
+    double t4rspSpousal = 0.0; // box 20 + 22 + 26 of spousal-plan slips
 
     // ---- T4A(OAS) (6)
     double t4aoasB18 = 0.0;
@@ -185,7 +185,7 @@ struct SlipTotals
     double t4apB21 = 0.0;
     double t4apB22 = 0.0;
     double t4apB23 = 0.0;
-    double t4apExempt = 0.0;         // box 20 of exempt slips
+    double t4apExempt = 0.0; // box 20 of exempt slips
 
     // ---- T4A (2)
     double t4aB16 = 0.0;
@@ -195,22 +195,22 @@ struct SlipTotals
     double t4aB24 = 0.0;
     double t4aB26 = 0.0;
     double t4aB27 = 0.0;
-    double t4aB28 = 0.0;             // slips without the box 28 indicator
-    double t4aB28Indicator = 0.0;    // slips with it
+    double t4aB28 = 0.0;          // slips without the box 28 indicator
+    double t4aB28Indicator = 0.0; // slips with it
     double t4aB30 = 0.0;
-    double t4aB32 = 0.0;             // RPP contributions
+    double t4aB32 = 0.0; // RPP contributions
     double t4aB34 = 0.0;
     double t4aB37 = 0.0;
     double t4aB40 = 0.0;
     double t4aB42 = 0.0;
     double t4aB46 = 0.0;
-    double t4aTaxDeducted = 0.0;     // taxable amounts of slips with tax deducted
+    double t4aTaxDeducted = 0.0; // taxable amounts of slips with tax deducted
     double t4aB48 = 0.0;
-    double t4aB104Net = 0.0;         // research grants less expenses per slip, not below 0
-    double t4aB105Kind0 = 0.0;       // box 105 by the slip's box 105 kind
+    double t4aB104Net = 0.0;   // research grants less expenses per slip, not below 0
+    double t4aB105Kind0 = 0.0; // box 105 by the slip's box 105 kind
     double t4aB105Kind1 = 0.0;
     double t4aB105Other = 0.0;
-    double t4aB105Taxable = 0.0;     // other kinds + the kind-0 total above 500
+    double t4aB105Taxable = 0.0; // other kinds + the kind-0 total above 500
     double t4aB106 = 0.0;
     double t4aB107 = 0.0;
     double t4aB109 = 0.0;
@@ -234,9 +234,12 @@ struct SlipTotals
     double t4aB204 = 0.0;
     double t4aB210 = 0.0;
     double t4aB211 = 0.0;
-    double t4aExempt = 0.0;          // box 197 + box 203 of exempt slips
+    double t4aExempt = 0.0; // box 197 + box 203 of exempt slips
     // The amounts that go into line 10400 and line 11500.
-    double t4aLine10400() const { return t4aB104Net + t4aB107 + t4aB118 + t4aB119 + t4aB127 + t4aB117 + t4aB124 + t4aB210; }
+    double t4aLine10400() const
+    {
+        return t4aB104Net + t4aB107 + t4aB118 + t4aB119 + t4aB127 + t4aB117 + t4aB124 + t4aB210;
+    }
     double t4aLine11500() const { return t4aB16 + t4aB24 + t4aB133 + t4aB37; }
 
     // ---- T2202 (25): per session part
@@ -251,10 +254,10 @@ struct SlipTotals
     }
 
     // ---- T5007 (11)
-    double t5007B10Exempt = 0.0;     // slips with the exempt indicator
-    double t5007B10 = 0.0;           // the other slips
+    double t5007B10Exempt = 0.0; // slips with the exempt indicator
+    double t5007B10 = 0.0;       // the other slips
     double t5007B11 = 0.0;
-    double t5007Prov3Ratio = 1.0;    // the smallest ratio of a province-3 slip
+    double t5007Prov3Ratio = 1.0; // the smallest ratio of a province-3 slip
 
     // ---- T5013 (13): each amount x box 5 / 100
     double t5013B101 = 0.0;
@@ -283,18 +286,18 @@ struct SlipTotals
     double t5013B172 = 0.0;
 
     // ---- T4RIF (7)
-    double t4rifB16First = 0.0;      // first indicator set, or person 65 or older
+    double t4rifB16First = 0.0; // first indicator set, or person 65 or older
     double t4rifB20First = 0.0;
-    double t4rifB16Second = 0.0;     // the other slips
+    double t4rifB16Second = 0.0; // the other slips
     double t4rifB20Second = 0.0;
     double t4rifB18 = 0.0;
     double t4rifB22First = 0.0;
     double t4rifB22Second = 0.0;
-    double t4rifB22Negative = 0.0;   // the negated smaller box 22
+    double t4rifB22Negative = 0.0; // the negated smaller box 22
     double t4rifB24 = 0.0;
     double t4rifB26 = 0.0;
-    double t4rifB28First = 0.0;      // box 28 of first-pair slips with box 16
-    double t4rifB28 = 0.0;           // the box-28 total
+    double t4rifB28First = 0.0; // box 28 of first-pair slips with box 16
+    double t4rifB28 = 0.0;      // the box-28 total
 
     // ---- T4PS (14)
     double t4psB24 = 0.0;
@@ -303,18 +306,18 @@ struct SlipTotals
     double t4psB30 = 0.0;
     double t4psB31 = 0.0;
     double t4psB32 = 0.0;
-    double t4psB34 = 0.0;            // capital gains
-    double t4psB35 = 0.0;            // other employment income, slips without the indicator
-    double t4psB35Indicator = 0.0;   // slips with it
-    double t4psB37 = 0.0;            // foreign non-business income
+    double t4psB34 = 0.0;          // capital gains
+    double t4psB35 = 0.0;          // other employment income, slips without the indicator
+    double t4psB35Indicator = 0.0; // slips with it
+    double t4psB37 = 0.0;          // foreign non-business income
     double t4psB38 = 0.0;
     double t4psB39 = 0.0;
     double t4psB40 = 0.0;
     double t4psB41 = 0.0;
 
     // ---- T5006 (16)
-    double t5006Net1 = 0.0;          // max(box 10 - box 11, 0)
-    double t5006Net2 = 0.0;          // max(box 12 - box 13, 0)
+    double t5006Net1 = 0.0; // max(box 10 - box 11, 0)
+    double t5006Net2 = 0.0; // max(box 12 - box 13, 0)
     double t5006B14 = 0.0;
 
     // ---- T4ARCA (15)
@@ -362,16 +365,16 @@ struct SlipTotals
     double t4fhsaB38 = 0.0;
 
     // ---- flags
-    bool exemptIncome = false;       // Indian Act exempt income (T4, T4A(P), T5007): calls for the T90
-    bool t4AllIndicator2 = true;     // every T4 carries its second indicator
-    bool t5007Prov3 = false;         // a province-3 T5007 with box 11
-    bool t3CapGains1Flag = false;    // box 52 is not zero on some slip
-    bool t3CapGains2Flag = false;    // box 53 is not zero on some slip
-    bool t4CppQppExempt = false;     // some T4 is CPP/QPP exempt
+    bool exemptIncome = false;    // Indian Act exempt income (T4, T4A(P), T5007): calls for the T90
+    bool t4AllIndicator2 = true;  // every T4 carries its second indicator
+    bool t5007Prov3 = false;      // a province-3 T5007 with box 11
+    bool t3CapGains1Flag = false; // box 52 is not zero on some slip
+    bool t3CapGains2Flag = false; // box 53 is not zero on some slip
+    bool t4CppQppExempt = false;  // some T4 is CPP/QPP exempt
     bool t4EiExempt = false;
     bool t4PpipExempt = false;
-    bool t4B24Entered = false;       // some T4 says box 24 was entered
+    bool t4B24Entered = false; // some T4 says box 24 was entered
     bool t4B26Entered = false;
-    bool t4PlacementAgency = false;  // some T4 has employment code 11 (placement agency)
-    bool t4apExemptFlag = false;     // some T4A(P) is exempt
+    bool t4PlacementAgency = false; // some T4 has employment code 11 (placement agency)
+    bool t4apExemptFlag = false;    // some T4A(P) is exempt
 };

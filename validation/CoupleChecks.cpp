@@ -70,7 +70,8 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
         const double nb = netIncome(other) - b->L11700 + b->L21300;
         if (isAmountPositive(u)) {
             if (isAmountExceeding(na - nb, u))
-                messages.append(CString("UCCB must be claimed by your spouse because your spouse has lower net income."));
+                messages.append(
+                    CString("UCCB must be claimed by your spouse because your spouse has lower net income."));
         } else {
             const double v = a->spouseUccb;
             if (isAmountPositive(v) && isAmountExceeding(nb - na, v))
@@ -87,21 +88,23 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
     const QString limit = QString::asprintf("$%.2f", TaxRules2024::kAdoptionMaxPerChild);
     for (int k = 1; k <= TaxRules2024::kAdoptionChildren; ++k) {
         if (isAmountExceeding(adoption(*a, k) + adoption(*b, k), TaxRules2024::kAdoptionMaxPerChild))
-            messages.append(CString(QString::asprintf("The total of %s in both returns is more than %s.",
-                                                      qPrintable(QString::asprintf("field 31300 (adoption) for child %d", k)),
-                                                      qPrintable(limit))));
+            messages.append(CString(QString::asprintf(
+                "The total of %s in both returns is more than %s.",
+                qPrintable(QString::asprintf("field 31300 (adoption) for child %d", k)), qPrintable(limit))));
     }
 
     // The limit is the couple's total; the message names each spouse's half.
     if (isAmountExceeding(a->L31270 + b->L31270, TaxRules2024::kHomeBuyersCoupleMax))
-        messages.append(CString("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000."));
+        messages.append(
+            CString("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000."));
 
     if (auto *s2 = only<TaxData_Sch2>(*this, FORM_SCH2)) {
         if (isAmountPresent(s2->F36000)) {
             auto *s11 = only<TaxData_Sch11>(other, FORM_SCH11);
             if (!s11 || isAmountExceeding(s2->F36000, s11->transferable))
-                messages.append(CString("To claim an amount in field 36000 of Schedule 2, there has to be an even larger "
-                                        "amount in field 32700 of spouse Schedule 11."));
+                messages.append(
+                    CString("To claim an amount in field 36000 of Schedule 2, there has to be an even larger "
+                            "amount in field 32700 of spouse Schedule 11."));
         }
     }
 

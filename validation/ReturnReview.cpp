@@ -38,8 +38,14 @@
 
 namespace {
 
-bool entered(double v) { return isAmountPresent(v); }
-bool blank(double v) { return !isAmountPresent(v); }
+bool entered(double v)
+{
+    return isAmountPresent(v);
+}
+bool blank(double v)
+{
+    return !isAmountPresent(v);
+}
 
 // One review question; every question of the review is a Yes/No box over
 // the same parent with the same title.
@@ -111,7 +117,8 @@ const char kEmail2[] =
     "access your Notice of Assessment or Reassessment, and any other CRA mail that is available online. To "
     "register for My Account, go to: ";
 
-const char kT1248[] = "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D.";
+const char kT1248[] =
+    "Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule D.";
 const char kOas[] = "Please confirm that you did not receive the old age security (OAS) pension.";
 const char kUccbIncome[] =
     "Press 'OK' button to confirm you and your spouse (if applicable), didn't receive Universal Child Care "

@@ -62,8 +62,7 @@ CwbPhaseOutLimit phaseOutLimit(int province, bool spouse, bool children, bool di
         if (family)
             return disabled ? kCwbAbFamilyDisabled : kCwbAbFamily;
         return disabled ? kCwbAbAloneDisabled : kCwbAbAlone;
-    case 8:
-        return disabled ? kCwbNuDisabled : kCwbNu;
+    case 8: return disabled ? kCwbNuDisabled : kCwbNu;
     default:
         if (family)
             return disabled ? kCwbFamilyDisabled : kCwbFamily;

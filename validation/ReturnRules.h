@@ -73,9 +73,9 @@ struct ReturnRuleContext
     TaxData_T1New &t1;
     ValidationMsgGroup &group;
     unsigned char editionCode;
-    const SlipTotals &slips;     // all zero when the return has no slips
-    int t2091Count = 0;          // N: every T2091, types 147 and 160
-    int businessT2125Count = 0;  // B: T2125 forms of type 125 only
+    const SlipTotals &slips;    // all zero when the return has no slips
+    int t2091Count = 0;         // N: every T2091, types 147 and 160
+    int businessT2125Count = 0; // B: T2125 forms of type 125 only
 
     void add(ValidationTextId id) { addValidationMessage(group, CString(validationText(id))); }
     void addF(ValidationTextId pattern, ValidationTextId argument)
@@ -99,10 +99,22 @@ struct ReturnRuleContext
 };
 
 // The comparisons every rule uses (tolerance 0.009).
-inline bool isEntered(double v) { return isAmountPresent(v); }
-inline bool isBlank(double v) { return !isAmountPresent(v); }
-inline bool isPositive(double v) { return isAmountPositive(v); }
-inline bool exceeds(double a, double b) { return isAmountExceeding(a, b); }
+inline bool isEntered(double v)
+{
+    return isAmountPresent(v);
+}
+inline bool isBlank(double v)
+{
+    return !isAmountPresent(v);
+}
+inline bool isPositive(double v)
+{
+    return isAmountPositive(v);
+}
+inline bool exceeds(double a, double b)
+{
+    return isAmountExceeding(a, b);
+}
 
 // Rules 1 to 9: slips, EFILE settings, deceased beneficiary, contribution forms.
 void runSlipAndSettingRules(ReturnRuleContext &ctx);

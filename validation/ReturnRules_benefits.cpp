@@ -79,8 +79,7 @@ void rrspRules(ReturnRuleContext &ctx)
 
 // The election on the contributions form: options 0 and 3 stop or revoke
 // for the whole year; option 1 needs the amount elected.
-template <class Form>
-void cpt20Election(ReturnRuleContext &ctx, Form *form)
+template <class Form> void cpt20Election(ReturnRuleContext &ctx, Form *form)
 {
     if (!form || form->cpt20Elected == 0)
         return;

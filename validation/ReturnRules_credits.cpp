@@ -50,8 +50,8 @@ void spouseAndDependantRules(ReturnRuleContext &ctx)
     double splitGiven = 0.0;
     if (auto *t1032 = ctx.form<TaxData_T1032_New>(FORM_T1032); t1032 && t1032->pensioner == 0)
         splitGiven = t1032->splitAmount;
-    const double limit = t1.L11500 + t1.L11600 + t1.L12900 - splitGiven - t1.pensionExcluded - t1.hbpIncome
-                         - t1.llpIncome;
+    const double limit =
+        t1.L11500 + t1.L11600 + t1.L12900 - splitGiven - t1.pensionExcluded - t1.hbpIncome - t1.llpIncome;
     if (exceeds(t1.L31400, limit))
         ctx.add(VT_PENSION_31400);
 
@@ -134,9 +134,8 @@ void childCareRule(ReturnRuleContext &ctx)
 void provincialRules(ReturnRuleContext &ctx)
 {
     IndividualTaxData &p = ctx.person;
-    p.provMgr().validate(ctx.group.messages, &ctx.t1, p.getForm(FORM_SCH2), p.getForm(FORM_SCH5),
-                         p.getForm(FORM_SCH9), p.getForm(FORM_SCH11), p.getForm(FORM_T691),
-                         p.getForm(FORM_T1206));
+    p.provMgr().validate(ctx.group.messages, &ctx.t1, p.getForm(FORM_SCH2), p.getForm(FORM_SCH5), p.getForm(FORM_SCH9),
+                         p.getForm(FORM_SCH11), p.getForm(FORM_T691), p.getForm(FORM_T1206));
 }
 
 } // namespace

@@ -58,8 +58,8 @@ void t936Rules(ReturnRuleContext &ctx, TaxData_Sch3 *sch3, TaxData_T936New *t936
     }
     if (isEntered(t936->F68080) && isBlank(t1.L14100) && isBlank(t1.L14300) && isBlank(t1.L23200))
         ctx.add(VT_68080_LINES);
-    if (isEntered(t936->F68100) && isBlank(t1.L11400) && isBlank(t1.L11500) && isBlank(t1.L13000)
-        && isBlank(t1.L14100) && isBlank(t1.L14300) && isBlank(t1.L25100))
+    if (isEntered(t936->F68100) && isBlank(t1.L11400) && isBlank(t1.L11500) && isBlank(t1.L13000) && isBlank(t1.L14100)
+        && isBlank(t1.L14300) && isBlank(t1.L25100))
         ctx.add(VT_68100_LINES);
     if (isEntered(t936->F68110) && isBlank(t1.L13000))
         ctx.add(VT_68110_LINE13000);
@@ -122,8 +122,7 @@ void supportingAmountRules(ReturnRuleContext &ctx, TaxData_T936New *t936)
         && isBlank(t1.L14300) && isBlank(t1.L23200))
         ctx.add(VT_68080_LINES);
     if (isEntered(supportedAmount(t936, t936 ? double(t936->F68100) : 0.0, t1.F68100)) && isBlank(t1.L11400)
-        && isBlank(t1.L11500) && isBlank(t1.L13000) && isBlank(t1.L14100) && isBlank(t1.L14300)
-        && isBlank(t1.L25100))
+        && isBlank(t1.L11500) && isBlank(t1.L13000) && isBlank(t1.L14100) && isBlank(t1.L14300) && isBlank(t1.L25100))
         ctx.add(VT_68100_LINES);
     if (isEntered(supportedAmount(t936, t936 ? double(t936->F68110) : 0.0, t1.F68110)) && isBlank(t1.L13000))
         ctx.add(VT_68110_LINE13000);

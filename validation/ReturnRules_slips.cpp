@@ -86,8 +86,7 @@ void contributionFormRules(ReturnRuleContext &ctx)
         if (!rc381)
             ctx.add(VT_ADD_RC381);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -13,8 +13,7 @@ void addValidationMessageF(ValidationMsgGroup &group, const char *format, const 
     group.messages.append(CString(QString::asprintf(format, argument)));
 }
 
-void addValidationMessageF(ValidationMsgGroup &group, const char *format, const char *first,
-                           const char *second)
+void addValidationMessageF(ValidationMsgGroup &group, const char *format, const char *first, const char *second)
 {
     group.messages.append(CString(QString::asprintf(format, first, second)));
 }

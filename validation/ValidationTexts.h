@@ -3,15 +3,15 @@
 // rules use them.  The texts are shown to the user exactly as written here.
 
 enum ValidationTextId {
-    VT_T3_SHARING,           // rule 1
-    VT_T5_SHARING,           // rule 2
-    VT_T5013_IDS,            // rule 3
-    VT_ADD_T183,             // rule 4
-    VT_EFILER_ID,            // rule 5
-    VT_EFILER_PASSWORD,      // rule 6
-    VT_BENEFICIARY_T3,       // rule 7
-    VT_BENEFICIARY_AMOUNT,   // rule 8
-    VT_SCH8_NOT_NEEDED,      // rule 9
+    VT_T3_SHARING,         // rule 1
+    VT_T5_SHARING,         // rule 2
+    VT_T5013_IDS,          // rule 3
+    VT_ADD_T183,           // rule 4
+    VT_EFILER_ID,          // rule 5
+    VT_EFILER_PASSWORD,    // rule 6
+    VT_BENEFICIARY_T3,     // rule 7
+    VT_BENEFICIARY_AMOUNT, // rule 8
+    VT_SCH8_NOT_NEEDED,    // rule 9
     VT_REMOVE_RC381,
     VT_ADD_SCH8,
     VT_ADD_RC381,
@@ -59,62 +59,62 @@ enum ValidationTextId {
     VT_ADD_FORM_PATTERN,     // rule 54: two arguments
     VT_ADD_FORM_T90,
     VT_ADD_FORM_T90_REASON,
-    VT_SCH6_UNDER19,         // rule 55
-    VT_SCH6_IMMIGRANT,       // rule 56
-    VT_SCH6_EMIGRANT,        // rule 57
-    VT_SCH6_38105_ANSWER,    // rule 58
-    VT_SCH6_38105_AMOUNTS,   // rule 59
-    VT_SCH6_DIED,            // rule 60
-    VT_SCH7_24640,           // rule 61
-    VT_RRSP_OVER71,          // rules 62 and 64
-    VT_SPOUSE_RRSP,          // rule 63
-    VT_HBP_MINIMUM,          // rule 65
-    VT_LLP_MINIMUM,          // rule 66
-    VT_REMOVE_PATTERN,       // rules 67 and 78
+    VT_SCH6_UNDER19,       // rule 55
+    VT_SCH6_IMMIGRANT,     // rule 56
+    VT_SCH6_EMIGRANT,      // rule 57
+    VT_SCH6_38105_ANSWER,  // rule 58
+    VT_SCH6_38105_AMOUNTS, // rule 59
+    VT_SCH6_DIED,          // rule 60
+    VT_SCH7_24640,         // rule 61
+    VT_RRSP_OVER71,        // rules 62 and 64
+    VT_SPOUSE_RRSP,        // rule 63
+    VT_HBP_MINIMUM,        // rule 65
+    VT_LLP_MINIMUM,        // rule 66
+    VT_REMOVE_PATTERN,     // rules 67 and 78
     VT_REMOVE_CPT20,
-    VT_RC383_T90,            // rule 68
-    VT_AMOUNT_IN_PATTERN,    // rules 69 to 71
+    VT_RC383_T90,         // rule 68
+    VT_AMOUNT_IN_PATTERN, // rules 69 to 71
     VT_AMOUNT_IN_10686,
     VT_AMOUNT_IN_10684,
     VT_AMOUNT_IN_66905,
-    VT_T2043_FARMING,        // rule 72
-    VT_SCH11_MONTHS,         // rule 73
-    VT_T2222_DAYS,           // rule 74
-    VT_BANKRUPT_12900,       // rule 75
-    VT_BANKRUPT_SCH6,        // rule 76
-    VT_BANKRUPT_SCH7,        // rule 77
-    VT_REMOVE_T1032,         // rule 78
-    VT_T1032_SPOUSE_SIN,     // rule 79
-    VT_T1032_68026,          // rule 80
-    VT_T1032_43700,          // rule 81
-    VT_T1206_68330,          // rule 82
-    VT_T1206_68340,          // rule 83
-    VT_T1206_68360,          // rule 84
-    VT_T691_67820,           // rule 85
-    VT_T691_6783,            // rule 86
-    VT_T691_6784,            // rule 87
-    VT_T691_6786,            // rule 88
-    VT_T691_67922,           // rule 89
-    VT_SUPPORT_67820,        // rule 90
-    VT_SUPPORT_67830,        // rule 91
-    VT_SUPPORT_67840,        // rule 92
-    VT_SUPPORT_67860,        // rule 93
-    VT_CLAIM_67820,          // rule 94
-    VT_CLAIM_67830,          // rule 95
-    VT_CLAIM_67840,          // rule 96
-    VT_CLAIM_67860,          // rule 97
-    VT_T1172_13000,          // rule 98
-    VT_SUPPORT_67650,        // rule 99
-    VT_T776_CCA,             // rule 100
-    VT_T4F_T2121,            // rule 101
-    VT_FISHING_T2121,        // rule 102
-    VT_T929_DISABILITY,      // rule 103
-    VT_REMOVE_T777,          // rule 104
-    VT_FARMSTEAD_PROVINCE,   // rule 105
-    VT_NO_SLIP_PATTERN,      // rule 106
+    VT_T2043_FARMING,      // rule 72
+    VT_SCH11_MONTHS,       // rule 73
+    VT_T2222_DAYS,         // rule 74
+    VT_BANKRUPT_12900,     // rule 75
+    VT_BANKRUPT_SCH6,      // rule 76
+    VT_BANKRUPT_SCH7,      // rule 77
+    VT_REMOVE_T1032,       // rule 78
+    VT_T1032_SPOUSE_SIN,   // rule 79
+    VT_T1032_68026,        // rule 80
+    VT_T1032_43700,        // rule 81
+    VT_T1206_68330,        // rule 82
+    VT_T1206_68340,        // rule 83
+    VT_T1206_68360,        // rule 84
+    VT_T691_67820,         // rule 85
+    VT_T691_6783,          // rule 86
+    VT_T691_6784,          // rule 87
+    VT_T691_6786,          // rule 88
+    VT_T691_67922,         // rule 89
+    VT_SUPPORT_67820,      // rule 90
+    VT_SUPPORT_67830,      // rule 91
+    VT_SUPPORT_67840,      // rule 92
+    VT_SUPPORT_67860,      // rule 93
+    VT_CLAIM_67820,        // rule 94
+    VT_CLAIM_67830,        // rule 95
+    VT_CLAIM_67840,        // rule 96
+    VT_CLAIM_67860,        // rule 97
+    VT_T1172_13000,        // rule 98
+    VT_SUPPORT_67650,      // rule 99
+    VT_T776_CCA,           // rule 100
+    VT_T4F_T2121,          // rule 101
+    VT_FISHING_T2121,      // rule 102
+    VT_T929_DISABILITY,    // rule 103
+    VT_REMOVE_T777,        // rule 104
+    VT_FARMSTEAD_PROVINCE, // rule 105
+    VT_NO_SLIP_PATTERN,    // rule 106
     VT_SLIP_T4,
     VT_PLACEMENT_AGENCY,
-    VT_FORM_NEEDED_PATTERN,  // rule 107: two arguments
+    VT_FORM_NEEDED_PATTERN, // rule 107: two arguments
     VT_FORM_T2125,
     VT_T1204_REASON,
     VT_COUNT

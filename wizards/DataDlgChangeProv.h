@@ -11,6 +11,6 @@ public:
 
     int adjustData() override;
 
-    CIntField fld_NewTaxProv;   // province code, 0 none chosen
-    CIntField fld_ChgBoth;      // 0 both returns, 1 the shown return only
+    CIntField fld_NewTaxProv; // province code, 0 none chosen
+    CIntField fld_ChgBoth;    // 0 both returns, 1 the shown return only
 };

@@ -4,7 +4,9 @@
 #include "PpgWizardPage.h"
 
 class DataDlgChangeProv;
-namespace Ui { class DlgChangeProv_tab1; }
+namespace Ui {
+class DlgChangeProv_tab1;
+}
 
 class DlgChangeProv_tab1 : public PpgWizardPage
 {

@@ -17,9 +17,7 @@ DlgCoupleReturn_tab1::~DlgCoupleReturn_tab1()
     delete m_ui;
 }
 
-void DlgCoupleReturn_tab1::bindFields()
-{
-}
+void DlgCoupleReturn_tab1::bindFields() {}
 
 bool DlgCoupleReturn_tab1::validatePage()
 {

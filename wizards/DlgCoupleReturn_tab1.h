@@ -6,7 +6,9 @@
 #include "PpgWizardPage.h"
 
 class TabWndApp;
-namespace Ui { class DlgCoupleReturn_tab1; }
+namespace Ui {
+class DlgCoupleReturn_tab1;
+}
 
 class DlgCoupleReturn_tab1 : public PpgWizardPage
 {

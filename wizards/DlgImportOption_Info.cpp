@@ -5,9 +5,7 @@
 #include "PriorYearImportOptions.h"
 
 DlgImportOption_Info::DlgImportOption_Info(PriorYearImportOptions *options, QWidget *parent)
-    : QDialog(parent)
-    , m_options(options)
-    , ui(new Ui::DlgImportOption_Info)
+    : QDialog(parent), m_options(options), ui(new Ui::DlgImportOption_Info)
 {
     ui->setupUi(this);
     ui->fld_KeepForms->setChecked(m_options->KeepForms != 0);

@@ -4,7 +4,9 @@
 #include <QDialog>
 
 struct PriorYearImportOptions;
-namespace Ui { class DlgImportOption_Info; }
+namespace Ui {
+class DlgImportOption_Info;
+}
 
 class DlgImportOption_Info : public QDialog
 {

@@ -3,7 +3,9 @@
 #include "PpgWizardPage.h"
 
 class DataNewReturnBasic;
-namespace Ui { class NewReturnBasic_FormOption; }
+namespace Ui {
+class NewReturnBasic_FormOption;
+}
 
 class NewReturnBasic_FormOption : public PpgWizardPage
 {

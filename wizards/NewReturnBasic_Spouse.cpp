@@ -4,8 +4,7 @@
 #include "DataNewReturnBasic.h"
 
 NewReturnBasic_Spouse::NewReturnBasic_Spouse(DataNewReturnBasic *answers, QWidget *parent)
-    : PpgWizardPage(answers, nullptr, parent)
-    , ui(new Ui::NewReturnBasic_Spouse)
+    : PpgWizardPage(answers, nullptr, parent), ui(new Ui::NewReturnBasic_Spouse)
 {
     ui->setupUi(this);
 }

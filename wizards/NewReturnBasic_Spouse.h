@@ -4,7 +4,9 @@
 #include "PpgWizardPage.h"
 
 class DataNewReturnBasic;
-namespace Ui { class NewReturnBasic_Spouse; }
+namespace Ui {
+class NewReturnBasic_Spouse;
+}
 
 class NewReturnBasic_Spouse : public PpgWizardPage
 {

@@ -4,8 +4,7 @@
 #include "DataNewReturnBasic.h"
 
 NewReturnBasic_tab1::NewReturnBasic_tab1(DataNewReturnBasic *answers, QWidget *parent)
-    : PpgWizardPage(answers, nullptr, parent)
-    , ui(new Ui::NewReturnBasic_tab1)
+    : PpgWizardPage(answers, nullptr, parent), ui(new Ui::NewReturnBasic_tab1)
 {
     ui->setupUi(this);
 }

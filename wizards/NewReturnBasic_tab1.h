@@ -5,7 +5,9 @@
 #include "PpgWizardPage.h"
 
 class DataNewReturnBasic;
-namespace Ui { class NewReturnBasic_tab1; }
+namespace Ui {
+class NewReturnBasic_tab1;
+}
 
 class NewReturnBasic_tab1 : public PpgWizardPage
 {

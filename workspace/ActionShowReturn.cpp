@@ -4,8 +4,7 @@
 
 ActionShowReturn::ActionShowReturn(Form_Return *view, const QString &text, QObject *parent)
     : QAction(text, parent), m_view(view)
-{
-}
+{}
 
 ActionShowReturn::~ActionShowReturn() = default;
 

@@ -55,12 +55,39 @@ void AddTaxFormDlg::chooseByButton(int code)
     accept();
 }
 
-void AddTaxFormDlg::on_btnAddT2125_clicked() { chooseByButton(FORM_T2125); }
-void AddTaxFormDlg::on_btnAddT2042_clicked() { chooseByButton(FORM_T2042); }
-void AddTaxFormDlg::on_btnAddCommission_clicked() { chooseByButton(FORM_T2125_COMMISSION); }
-void AddTaxFormDlg::on_btnAddT776_clicked() { chooseByButton(FORM_T776); }
-void AddTaxFormDlg::on_btnAddT2209_clicked() { chooseByButton(FORM_T2209); }
-void AddTaxFormDlg::on_btnAddSch7_clicked() { chooseByButton(FORM_SCH7); }
-void AddTaxFormDlg::on_btnAddSch11_clicked() { chooseByButton(FORM_SCH11); }
-void AddTaxFormDlg::on_btnAddSch5_clicked() { chooseByButton(FORM_SCH5); }
-void AddTaxFormDlg::on_btnAddSch9_clicked() { chooseByButton(FORM_SCH9); }
+void AddTaxFormDlg::on_btnAddT2125_clicked()
+{
+    chooseByButton(FORM_T2125);
+}
+void AddTaxFormDlg::on_btnAddT2042_clicked()
+{
+    chooseByButton(FORM_T2042);
+}
+void AddTaxFormDlg::on_btnAddCommission_clicked()
+{
+    chooseByButton(FORM_T2125_COMMISSION);
+}
+void AddTaxFormDlg::on_btnAddT776_clicked()
+{
+    chooseByButton(FORM_T776);
+}
+void AddTaxFormDlg::on_btnAddT2209_clicked()
+{
+    chooseByButton(FORM_T2209);
+}
+void AddTaxFormDlg::on_btnAddSch7_clicked()
+{
+    chooseByButton(FORM_SCH7);
+}
+void AddTaxFormDlg::on_btnAddSch11_clicked()
+{
+    chooseByButton(FORM_SCH11);
+}
+void AddTaxFormDlg::on_btnAddSch5_clicked()
+{
+    chooseByButton(FORM_SCH5);
+}
+void AddTaxFormDlg::on_btnAddSch9_clicked()
+{
+    chooseByButton(FORM_SCH9);
+}

@@ -8,8 +8,7 @@ public:
     CCurrentStatusView() = default;
     CCurrentStatusView(int index, int kind, int key1 = 0, int key2 = 0)
         : m_index(index), m_kind(kind), m_key1(key1), m_key2(key2)
-    {
-    }
+    {}
 
     int index() const { return m_index; }
     int kind() const { return m_kind; }

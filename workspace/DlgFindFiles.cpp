@@ -87,14 +87,17 @@ bool DlgFindFiles::isSearchIdle()
 
 QStringList DlgFindFiles::standardFolders()
 {
-    const QString base =
-        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).dir().path();
+    const QString base = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).dir().path();
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return {base + QStringLiteral("/wrenfold_2022n"),      base + QStringLiteral("/wrenfold_2022e"),
-            docs + QStringLiteral("/wrenfold/2023"),       docs + QStringLiteral("/wrenfold-efile/2023"),
-            docs + QStringLiteral("/wrenfold/2024"),       docs + QStringLiteral("/wrenfold-efile/2024"),
-            home,                                          base};
+    return {base + QStringLiteral("/wrenfold_2022n"),
+            base + QStringLiteral("/wrenfold_2022e"),
+            docs + QStringLiteral("/wrenfold/2023"),
+            docs + QStringLiteral("/wrenfold-efile/2023"),
+            docs + QStringLiteral("/wrenfold/2024"),
+            docs + QStringLiteral("/wrenfold-efile/2024"),
+            home,
+            base};
 }
 
 void DlgFindFiles::on_btnSearch_clicked()
@@ -103,18 +106,10 @@ void DlgFindFiles::on_btnSearch_clicked()
         return;
     QStringList extensions;
     switch (m_ui->grpSearchOption->checkedId()) {
-    case 1:
-        extensions << QStringLiteral("r24");
-        break;
-    case 0:
-        extensions << QStringLiteral("r23");
-        break;
-    case 2:
-        extensions << QStringLiteral("r22") << QStringLiteral("r21") << QStringLiteral("r20");
-        break;
-    default:
-        messageHook()->warning(this, tr("Warning"), tr("Please choose search file option first!"));
-        return;
+    case 1: extensions << QStringLiteral("r24"); break;
+    case 0: extensions << QStringLiteral("r23"); break;
+    case 2: extensions << QStringLiteral("r22") << QStringLiteral("r21") << QStringLiteral("r20"); break;
+    default: messageHook()->warning(this, tr("Warning"), tr("Please choose search file option first!")); return;
     }
 
     QStringList folders = standardFolders();

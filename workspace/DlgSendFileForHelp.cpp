@@ -12,8 +12,7 @@
 #include "QWebClient.h"
 #include "TabWndApp.h"
 
-DlgSendFileForHelp::DlgSendFileForHelp(QWidget *parent)
-    : QDialog(parent), m_ui(new Ui::DlgSendFileForHelp)
+DlgSendFileForHelp::DlgSendFileForHelp(QWidget *parent) : QDialog(parent), m_ui(new Ui::DlgSendFileForHelp)
 {
     m_ui->setupUi(this);
 }
@@ -46,8 +45,8 @@ QString supportUploadName(const QString &fileName, const QDateTime &when)
     return when.toString(QStringLiteral("MMddHHmm-")) + fileName;
 }
 
-bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email,
-                       const QString &message, const QDateTime &when)
+bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email, const QString &message,
+                       const QDateTime &when)
 {
     const QString title = TabWndApp::instance() ? QString(TabWndApp::instance()->productTitle()) : QString();
     QWebClient client(QStringLiteral("https://%1/php/fileupload2.php").arg(host), filePath,

@@ -41,8 +41,8 @@ QString supportUploadName(const QString &fileName, const QDateTime &when);
 // Posts the file with the address and the message to the support page of
 // host.  True only when the server took it (a 2xx status); every other
 // outcome, a thrown client error included, is false.
-bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email,
-                       const QString &message, const QDateTime &when);
+bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email, const QString &message,
+                       const QDateTime &when);
 
 // The whole command on the return shown in view: commit, ask, upload, tell.
 // host: the product web server.

@@ -60,8 +60,7 @@ void Ui_DlgValidationMsgs::retranslateUi(QDialog *dialog)
     tabPeople->setTabText(tabPeople->indexOf(tab_2), QStringLiteral("Tab 2"));
 }
 
-DlgValidationMsgs::DlgValidationMsgs(QWidget *parent)
-    : BaseDialog(QString(), parent), m_ui(new Ui_DlgValidationMsgs)
+DlgValidationMsgs::DlgValidationMsgs(QWidget *parent) : BaseDialog(QString(), parent), m_ui(new Ui_DlgValidationMsgs)
 {
     m_ui->setupUi(this);
     afterCreateUI();
@@ -99,7 +98,8 @@ void DlgValidationMsgs::addPersonTab(const QString &name, const ValidationMsgLis
     m_ui->tabPeople->addTab(scroll, name);
 
     if (groups.isEmpty()) {
-        list->addItem(QStringLiteral("There are no validation errors found in this return, Please check spouse's side."));
+        list->addItem(
+            QStringLiteral("There are no validation errors found in this return, Please check spouse's side."));
         return;
     }
 
@@ -117,21 +117,16 @@ void DlgValidationMsgs::addPersonTab(const QString &name, const ValidationMsgLis
         switch (group->kind) {
         case VALMSG_FORM:
             header(QStringLiteral("------- Tax Forms -------"));
-            title = QStringLiteral("[%1] - %2 errors found")
-                        .arg(QString::fromLatin1(getFormShortName(group->type)), count);
+            title =
+                QStringLiteral("[%1] - %2 errors found").arg(QString::fromLatin1(getFormShortName(group->type)), count);
             break;
         case VALMSG_SLIP:
             header(QStringLiteral("------- Tax Slips -------"));
             title = QStringLiteral("[%1] - %2 errors found").arg(QString::fromLatin1(getSlipName(group->type)), count);
             break;
-        case VALMSG_RETURN:
-            header(QStringLiteral("------- Cross Tax Forms Validation -------"));
-            break;
-        case VALMSG_COUPLE:
-            header(QStringLiteral("------- Spouse-Return Validation -------"));
-            break;
-        default:
-            break;
+        case VALMSG_RETURN: header(QStringLiteral("------- Cross Tax Forms Validation -------")); break;
+        case VALMSG_COUPLE: header(QStringLiteral("------- Spouse-Return Validation -------")); break;
+        default: break;
         }
         if (!title.isEmpty()) {
             auto *item = new QListWidgetItem(title);

@@ -7,8 +7,7 @@
 #include "ReturnEntry.h"
 #include "TaxEnums.h"
 
-FolderView::FolderView(QWidget *parent)
-    : QTreeWidget(parent)
+FolderView::FolderView(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);

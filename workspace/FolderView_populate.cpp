@@ -46,8 +46,7 @@ void dropFrom(TreeItem *root, QTreeWidgetItem *cursor)
 // One visit of a reusing pass: the cursor item gets the caption and the
 // entry, or a new item is appended.
 template <class NewItem>
-void placeItem(FolderView *view, TreeItem *root, QTreeWidgetItem *&cursor, ReturnEntry *entry,
-               const CString &caption)
+void placeItem(FolderView *view, TreeItem *root, QTreeWidgetItem *&cursor, ReturnEntry *entry, const CString &caption)
 {
     if (cursor) {
         cursor->setText(0, caption);
@@ -64,8 +63,7 @@ void placeItem(FolderView *view, TreeItem *root, QTreeWidgetItem *&cursor, Retur
 
 CPopFormObj::CPopFormObj(FolderView *view, TreeItem *root, bool markShared)
     : m_bMarkShared(markShared), m_view(view), m_root(root)
-{
-}
+{}
 
 void CPopFormObj::beginEnum(void *)
 {
@@ -91,8 +89,7 @@ void CPopFormObj::endEnum(void *)
 
 CPopSlipObj::CPopSlipObj(FolderView *view, TreeItem *root, bool markShared)
     : m_bMarkShared(markShared), m_view(view), m_root(root)
-{
-}
+{}
 
 void CPopSlipObj::beginEnum(void *)
 {

@@ -45,8 +45,8 @@ struct WaitCursor
 
 Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *mainWindow, QWidget *parent,
                          int number, int fontSize)
-    : QWidget(parent), m_ui(new Ui::Form_Return), m_fontSize(fontSize), m_number(number),
-      m_mainWindow(mainWindow), m_family(family)
+    : QWidget(parent), m_ui(new Ui::Form_Return), m_fontSize(fontSize), m_number(number), m_mainWindow(mainWindow),
+      m_family(family)
 {
     WaitCursor wait;
     // Testing builds may transmit: the filing code reads these switches.
@@ -212,8 +212,8 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
         return;
     WaitCursor wait;
     const int before = m_family->countForms(0);
-    const int result = form ? m_family->recalculateFamily(form->getKind(), form)
-                            : m_family->recalculateFamily(-1, nullptr);
+    const int result =
+        form ? m_family->recalculateFamily(form->getKind(), form) : m_family->recalculateFamily(-1, nullptr);
     const int after = m_family->countForms(0);
     refreshOpenPages();
     refreshTree(result != 0 || before != after, false);

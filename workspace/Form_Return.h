@@ -39,8 +39,8 @@ class Form_Return : public QWidget
 public:
     // The family becomes the view's own.  file: where it was read from, or
     // null for a return never saved.
-    Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *mainWindow, QWidget *parent,
-                int number, int fontSize);
+    Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *mainWindow, QWidget *parent, int number,
+                int fontSize);
     ~Form_Return() override;
 
     // ---- identity

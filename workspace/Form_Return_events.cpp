@@ -51,9 +51,7 @@ bool syncMailingAddressOfFamily(FamilyTaxData &family)
 bool Form_Return::event(QEvent *e)
 {
     switch (int(e->type())) {
-    case MyEvent::ReloadPages:
-        refreshOpenPages();
-        return true;
+    case MyEvent::ReloadPages: refreshOpenPages(); return true;
     case MyEvent::GoToForm:
         if (auto *forward = dynamic_cast<EventForwardEdit *>(e)) {
             const int code = forward->formCode();
@@ -75,21 +73,16 @@ bool Form_Return::event(QEvent *e)
     case MyEvent::PrintT183:
         printOneForm(FORM_T183, m_family ? m_family->getForm(FORM_T183, false) : nullptr);
         return true;
-    case MyEvent::QueryT183Signature:
-        querySignatureStatus(FORM_T183);
-        return true;
+    case MyEvent::QueryT183Signature: querySignatureStatus(FORM_T183); return true;
     case MyEvent::PrintRC71:
         printOneForm(FORM_RC71, m_family ? m_family->getForm(FORM_RC71, false) : nullptr);
         return true;
-    case MyEvent::QueryRC71Signature:
-        querySignatureStatus(FORM_RC71);
-        return true;
+    case MyEvent::QueryRC71Signature: querySignatureStatus(FORM_RC71); return true;
     case MyEvent::T1AddressToT2125:
         copyAddressToT2125(m_current.data());
         refreshOpenPages();
         return true;
-    default:
-        return QWidget::event(e);
+    default: return QWidget::event(e);
     }
 }
 

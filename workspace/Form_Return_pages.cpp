@@ -47,9 +47,9 @@ int Form_Return::openFormPage(CTaxData_Form *object)
         QGuiApplication::restoreOverrideCursor();
         return -1;
     }
-    const QString style = QStringLiteral("QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}")
-                              .arg(m_fontSize)
-                          + QString::fromLatin1(kPageStyleTail);
+    const QString style =
+        QStringLiteral("QWidget {font-size: %1pt;margin-top: 1px;margin-bottom: 1px;}").arg(m_fontSize)
+        + QString::fromLatin1(kPageStyleTail);
     const QString colour = ReturnViewSettings::bkColor();
     for (BaseTaxPage *page : qAsConst(m_pages)) {
         page->setStyleSheet(style);

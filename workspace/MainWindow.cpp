@@ -46,8 +46,7 @@ void MainWindow::setVersionCheckEnabled(bool on)
     s_versionCheck = on;
 }
 
-MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
-    : QMainWindow(parent), m_app(app), m_ui(new Ui::MainWindow)
+MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m_app(app), m_ui(new Ui::MainWindow)
 {
     initWorkspaceResources();
     if (!s_instance)
@@ -169,32 +168,26 @@ void MainWindow::fillContextMenu(int kind, QMenu *menu)
     QList<QAction *> actions;
     switch (kind) {
     case 0:
-        actions = {u.actionAdd_T3_slip, u.actionAdd_T4_slip, u.actionAdd_T4A_slip, u.actionAdd_T4A_P_slip,
-                   u.actionAdd_T4A_OAS_slip, u.actionAdd_T4A_RCA_slip, u.actionAdd_T4E_slip,
-                   u.actionAdd_T4FHSA_slip, u.actionAdd_T4PS_slip, u.actionAdd_T4RIF_slip,
-                   u.actionAdd_T4RSP_slip, u.actionAdd_T5_slip, u.actionAdd_T5003_slip, u.actionAdd_T5006_slip,
-                   u.actionAdd_T5007, u.actionAdd_T5008_slip, u.actionAdd_T5013_slip, u.actionAdd_RC62_slip,
-                   u.actionAdd_RC210_slip, u.actionAdd_NR4_slip, u.actionAdd_PRPP_slip, u.actionAdd_T1204_slip,
-                   u.actionAdd_T2202_slip, u.actionAdd_Manitoba_shelter_benefit_slip};
+        actions = {u.actionAdd_T3_slip,    u.actionAdd_T4_slip,      u.actionAdd_T4A_slip,
+                   u.actionAdd_T4A_P_slip, u.actionAdd_T4A_OAS_slip, u.actionAdd_T4A_RCA_slip,
+                   u.actionAdd_T4E_slip,   u.actionAdd_T4FHSA_slip,  u.actionAdd_T4PS_slip,
+                   u.actionAdd_T4RIF_slip, u.actionAdd_T4RSP_slip,   u.actionAdd_T5_slip,
+                   u.actionAdd_T5003_slip, u.actionAdd_T5006_slip,   u.actionAdd_T5007,
+                   u.actionAdd_T5008_slip, u.actionAdd_T5013_slip,   u.actionAdd_RC62_slip,
+                   u.actionAdd_RC210_slip, u.actionAdd_NR4_slip,     u.actionAdd_PRPP_slip,
+                   u.actionAdd_T1204_slip, u.actionAdd_T2202_slip,   u.actionAdd_Manitoba_shelter_benefit_slip};
         break;
     case 1:
         actions = {u.actionRemove_Selected_Slip, u.actionShare_slip_with_spouse, u.actionUn_share_slip_with_spouse};
         break;
-    case 10:
-        actions = {u.actionAdd_a_Tax_Form};
-        break;
+    case 10: actions = {u.actionAdd_a_Tax_Form}; break;
     case 11:
         actions = {u.actionRemove_Selected_Form_Schedule, u.actionShare_Form_to_Spouse,
                    u.actionUn_share_form_with_spouse};
         break;
-    case 20:
-        actions = {u.actionAdd_a_tax_note};
-        break;
-    case 21:
-        actions = {u.actionRemove_Selected_Slip};
-        break;
-    default:
-        break;
+    case 20: actions = {u.actionAdd_a_tax_note}; break;
+    case 21: actions = {u.actionRemove_Selected_Slip}; break;
+    default: break;
     }
     menu->addActions(actions);
 }
@@ -225,12 +218,12 @@ void MainWindow::updateTitleAndActions()
     }
 
     Ui::MainWindow &u = *m_ui;
-    for (QAction *a : {u.actionSave_Return, u.actionClose_Return, u.actionDe_Couple_Return_1to2,
-                       u.actionSet_Return_for_ReFile, u.actionAdd_T3_slip, u.actionAdd_T4_slip, u.actionAdd_T5_slip,
-                       u.actionShare_Form_to_Spouse, u.actionAdd_a_Tax_Form, u.actionAdd_a_tax_note,
-                       u.actionArrange_Order_of_Tax_Forms, u.actionTax_Planning, u.actionOptimize,
-                       u.actionValidate_Return, u.actionGenerate_Print_pdf_Files, u.actionInternetFiling,
-                       u.actionSubmit_T1135, u.actionSend_Return_File_to_Harrowmere})
+    for (QAction *a :
+         {u.actionSave_Return, u.actionClose_Return, u.actionDe_Couple_Return_1to2, u.actionSet_Return_for_ReFile,
+          u.actionAdd_T3_slip, u.actionAdd_T4_slip, u.actionAdd_T5_slip, u.actionShare_Form_to_Spouse,
+          u.actionAdd_a_Tax_Form, u.actionAdd_a_tax_note, u.actionArrange_Order_of_Tax_Forms, u.actionTax_Planning,
+          u.actionOptimize, u.actionValidate_Return, u.actionGenerate_Print_pdf_Files, u.actionInternetFiling,
+          u.actionSubmit_T1135, u.actionSend_Return_File_to_Harrowmere})
         a->setEnabled(haveView);
     for (QAction *a : {u.actionSubmit_E_Auth_former_T1013, u.actionSubmit_PAD_Pre_authorized_Debit,
                        u.actionSend_T183_for_E_Signature, u.actionSend_E_Auth_for_E_Signature})

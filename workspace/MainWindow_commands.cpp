@@ -133,32 +133,98 @@ void addSlipTo(Form_Return *view, int code)
 }
 } // namespace
 
-void MainWindow::on_actionAdd_T4_slip_triggered() { addSlipTo(committedView(), SLIP_T4); }
-void MainWindow::on_actionAdd_T4A_slip_triggered() { addSlipTo(committedView(), SLIP_T4A); }
-void MainWindow::on_actionAdd_T4A_P_slip_triggered() { addSlipTo(committedView(), SLIP_T4AP); }
-void MainWindow::on_actionAdd_T4RSP_slip_triggered() { addSlipTo(committedView(), SLIP_T4RSP); }
-void MainWindow::on_actionAdd_T4E_slip_triggered() { addSlipTo(committedView(), SLIP_T4E); }
-void MainWindow::on_actionAdd_T4A_OAS_slip_triggered() { addSlipTo(committedView(), SLIP_T4AOAS); }
-void MainWindow::on_actionAdd_T4RIF_slip_triggered() { addSlipTo(committedView(), SLIP_T4RIF); }
-void MainWindow::on_actionAdd_T5_slip_triggered() { addSlipTo(committedView(), SLIP_T5); }
-void MainWindow::on_actionAdd_T3_slip_triggered() { addSlipTo(committedView(), SLIP_T3); }
-void MainWindow::on_actionAdd_T5003_slip_triggered() { addSlipTo(committedView(), SLIP_T5003); }
-void MainWindow::on_actionAdd_T5007_triggered() { addSlipTo(committedView(), SLIP_T5007); }
-void MainWindow::on_actionAdd_T5013_slip_triggered() { addSlipTo(committedView(), SLIP_T5013); }
-void MainWindow::on_actionAdd_T4PS_slip_triggered() { addSlipTo(committedView(), SLIP_T4PS); }
-void MainWindow::on_actionAdd_T4A_RCA_slip_triggered() { addSlipTo(committedView(), SLIP_T4ARCA); }
-void MainWindow::on_actionAdd_T5006_slip_triggered() { addSlipTo(committedView(), SLIP_T5006); }
-void MainWindow::on_actionAdd_RC62_slip_triggered() { addSlipTo(committedView(), SLIP_RC62); }
-void MainWindow::on_actionAdd_RC210_slip_triggered() { addSlipTo(committedView(), SLIP_RC210); }
+void MainWindow::on_actionAdd_T4_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4);
+}
+void MainWindow::on_actionAdd_T4A_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4A);
+}
+void MainWindow::on_actionAdd_T4A_P_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4AP);
+}
+void MainWindow::on_actionAdd_T4RSP_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4RSP);
+}
+void MainWindow::on_actionAdd_T4E_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4E);
+}
+void MainWindow::on_actionAdd_T4A_OAS_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4AOAS);
+}
+void MainWindow::on_actionAdd_T4RIF_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4RIF);
+}
+void MainWindow::on_actionAdd_T5_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T5);
+}
+void MainWindow::on_actionAdd_T3_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T3);
+}
+void MainWindow::on_actionAdd_T5003_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T5003);
+}
+void MainWindow::on_actionAdd_T5007_triggered()
+{
+    addSlipTo(committedView(), SLIP_T5007);
+}
+void MainWindow::on_actionAdd_T5013_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T5013);
+}
+void MainWindow::on_actionAdd_T4PS_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4PS);
+}
+void MainWindow::on_actionAdd_T4A_RCA_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T4ARCA);
+}
+void MainWindow::on_actionAdd_T5006_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T5006);
+}
+void MainWindow::on_actionAdd_RC62_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_RC62);
+}
+void MainWindow::on_actionAdd_RC210_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_RC210);
+}
 void MainWindow::on_actionAdd_Manitoba_shelter_benefit_slip_triggered()
 {
     addSlipTo(committedView(), SLIP_MB_SHELTER_ASSIST);
 }
-void MainWindow::on_actionAdd_PRPP_slip_triggered() { addSlipTo(committedView(), SLIP_PRPP); }
-void MainWindow::on_actionAdd_T1204_slip_triggered() { addSlipTo(committedView(), SLIP_T1204); }
-void MainWindow::on_actionAdd_NR4_slip_triggered() { addSlipTo(committedView(), SLIP_NR4); }
-void MainWindow::on_actionAdd_T2202_slip_triggered() { addSlipTo(committedView(), SLIP_T2202); }
-void MainWindow::onAddSlip_T4FHSA() { addSlipTo(committedView(), SLIP_T4FHSA); }
+void MainWindow::on_actionAdd_PRPP_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_PRPP);
+}
+void MainWindow::on_actionAdd_T1204_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T1204);
+}
+void MainWindow::on_actionAdd_NR4_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_NR4);
+}
+void MainWindow::on_actionAdd_T2202_slip_triggered()
+{
+    addSlipTo(committedView(), SLIP_T2202);
+}
+void MainWindow::onAddSlip_T4FHSA()
+{
+    addSlipTo(committedView(), SLIP_T4FHSA);
+}
 
 void MainWindow::on_actionAdd_a_Tax_Form_triggered()
 {
@@ -216,8 +282,7 @@ void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
     if (!view)
         return;
     if (!makeFolderExists(m_app->config().RetPdfPath)) {
-        showInformation(tr("Wrenfold cannot open or create the file folder for printable tax form (.pdf) file."),
-                        this);
+        showInformation(tr("Wrenfold cannot open or create the file folder for printable tax form (.pdf) file."), this);
         return;
     }
     view->printReturn();

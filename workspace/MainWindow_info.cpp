@@ -45,10 +45,11 @@ QString editionName()
 
 void MainWindow::on_actionAdd_T5008_slip_triggered()
 {
-    showPage(this, tr("T5008 Tax Slip Information"), tr("T5008 tax slip is NOT used directly in tax return."),
-             tr("Capital gain is calculated from Schedule 3, you need to enter T5008 data into schedule 3.\n"
-                "Read the following FAQ link:"),
-             productLink(m_app, QStringLiteral("/faq/index.php?action=artikel&cat=8&id=48&artlang=en&highlight=t5008")));
+    showPage(
+        this, tr("T5008 Tax Slip Information"), tr("T5008 tax slip is NOT used directly in tax return."),
+        tr("Capital gain is calculated from Schedule 3, you need to enter T5008 data into schedule 3.\n"
+           "Read the following FAQ link:"),
+        productLink(m_app, QStringLiteral("/faq/index.php?action=artikel&cat=8&id=48&artlang=en&highlight=t5008")));
 }
 
 void MainWindow::on_actionFind_Industry_Code_triggered()
@@ -80,18 +81,19 @@ void MainWindow::on_actionUpdate_Wrenfold_triggered()
 {
     const QString name = editionName();
     const bool netfile = (g_editionCode & kEditionNetfile) != 0;
-    showPage(this, tr("Update ") + name,
-             tr("Today's anti-virus software favours software update by re-install. "
-                "Re-installing keeps every tax return file you have saved."),
-             tr("You can download %1 from the following link").arg(name),
-             productLink(m_app, netfile ? QStringLiteral("/download24-in.html") : QStringLiteral("/download24-do.html")));
+    showPage(
+        this, tr("Update ") + name,
+        tr("Today's anti-virus software favours software update by re-install. "
+           "Re-installing keeps every tax return file you have saved."),
+        tr("You can download %1 from the following link").arg(name),
+        productLink(m_app, netfile ? QStringLiteral("/download24-in.html") : QStringLiteral("/download24-do.html")));
 }
 
 void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
 {
-    const QString path = QStringLiteral("%1/filing%2.txt")
-                             .arg(QString(m_app->runPath()),
-                                  QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
+    const QString path =
+        QStringLiteral("%1/filing%2.txt")
+            .arg(QString(m_app->runPath()), QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
     QFile report(path);
     if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         showInformation(tr("cannot create report file ") + path, this);
@@ -125,10 +127,8 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         in.close();
         family.clear();
     }
-    report.write(QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n")
-                     .arg(rows)
-                     .arg(notFiled)
-                     .toUtf8());
+    report.write(
+        QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n").arg(rows).arg(notFiled).toUtf8());
     report.close();
 
     QDesktopServices::openUrl(QUrl(QStringLiteral("file:///%1").arg(path)));

@@ -25,7 +25,6 @@
 #include "ReturnFile.h"
 #include "TabWndApp.h"
 
-
 MainWindow::RoadStepHook MainWindow::s_roadStepHook;
 
 namespace {
@@ -114,8 +113,8 @@ void MainWindow::actionOpenReturn()
 {
     if (!canOpenAnotherReturn())
         return;
-    const QString start = !m_app->LastOpenPath.isEmpty() ? QString(m_app->LastOpenPath)
-                                                          : QString(m_app->config().RetPath);
+    const QString start =
+        !m_app->LastOpenPath.isEmpty() ? QString(m_app->LastOpenPath) : QString(m_app->config().RetPath);
     const QString path = bwOpenFileName(this, tr("Open Return File"), start,
                                         QStringLiteral("*.r24 Return files (*.r24);;All files (*.*)"));
     if (!path.isEmpty())

@@ -22,7 +22,8 @@ PendingServices defaults()
 {
     PendingServices s;
     s.taxDataDialog = [](int kind, const QString &, Form_Return *, QWidget *) {
-        sayNotAvailable(kind == 1 ? QObject::tr("Auto-Fill My Return") : QObject::tr("The notice of assessment download"));
+        sayNotAvailable(kind == 1 ? QObject::tr("Auto-Fill My Return")
+                                  : QObject::tr("The notice of assessment download"));
     };
     s.generatePrintFiles = [](bool) { sayNotAvailable(QObject::tr("Generating print files")); };
     s.taxPlanning = [](FamilyTaxData &, QWidget *) { sayNotAvailable(QObject::tr("Tax planning")); };

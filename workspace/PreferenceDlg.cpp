@@ -26,8 +26,8 @@ void readContact(int &value, const QRadioButton *preparer, const QRadioButton *t
 
 void browseInto(QWidget *parent, QLineEdit *edit)
 {
-    const QString folder = bwExistingDirectory(parent, PreferenceDlg::tr("Select Folder (need write access)"),
-                                               edit->text());
+    const QString folder =
+        bwExistingDirectory(parent, PreferenceDlg::tr("Select Folder (need write access)"), edit->text());
     if (!folder.isEmpty())
         edit->setText(QDir::toNativeSeparators(folder));
 }
@@ -53,9 +53,9 @@ PreferenceDlg::PreferenceDlg(QWidget *parent) : QDialog(parent), m_ui(new Ui::Pr
                                + tr(", you can easily search filing records later."));
     const QString linkStyle = QStringLiteral("<span style=\"color:blue; text-decoration:underline;\">%1</span>");
     u.label_30->setText(linkStyle.arg(address.toHtmlEscaped()));
-    u.lblHelpLink->setText(linkStyle.arg(
-        (QStringLiteral("https://") + QString(c.WrenfoldWebServer) + QStringLiteral("/faq/index.php"))
-            .toHtmlEscaped()));
+    u.lblHelpLink->setText(
+        linkStyle.arg((QStringLiteral("https://") + QString(c.WrenfoldWebServer) + QStringLiteral("/faq/index.php"))
+                          .toHtmlEscaped()));
 
     u.edtFolderRetFiles->setText(c.RetPath);
     u.edtFolderPdfFiles->setText(c.RetPdfPath);

@@ -12,4 +12,4 @@ void setLeftPaneSize(int width);
 QString dirSeparator();
 // Testing mode (MODEDEBUG).
 bool testMode();
-}
+} // namespace ReturnViewSettings

@@ -31,9 +31,8 @@ ThreadFindFiles::ThreadFindFiles(QObject *parent, QStandardItemModel *model, QSt
 {
     // The model's thread appends the rows (queued, since the walk emits on
     // its own thread), in the order the paths were found.
-    connect(this, &ThreadFindFiles::pathFound, m_model, [model = m_model](const QString &path) {
-        model->appendRow(new QStandardItem(path));
-    });
+    connect(this, &ThreadFindFiles::pathFound, m_model,
+            [model = m_model](const QString &path) { model->appendRow(new QStandardItem(path)); });
 }
 
 ThreadFindFiles::~ThreadFindFiles()
@@ -75,7 +74,7 @@ void ThreadFindFiles::run()
     qint64 lastReportMs = startMs;
     int reportedSeconds = 0;
     const QString folderText = QStringLiteral("search ") + m_extensions.join(QLatin1Char(','))
-        + QStringLiteral(" from ") + m_folders.join(QLatin1Char(','));
+                               + QStringLiteral(" from ") + m_folders.join(QLatin1Char(','));
     for (const QString &folder : qAsConst(m_folders)) {
         setStatus(folderText);
         emit progressChanged(reportedSeconds);
@@ -115,7 +114,7 @@ bool ThreadFindFiles::walkFolder(const QString &folder, qint64 startMs, qint64 &
             if (!entry)
                 break;
             const char *name = entry->d_name;
-            if (name[0] == '.')   // ".", ".." and hidden entries
+            if (name[0] == '.') // ".", ".." and hidden entries
                 continue;
             unsigned char type = entry->d_type;
             if (type == DT_UNKNOWN) {

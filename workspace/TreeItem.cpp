@@ -1,9 +1,6 @@
 #include "TreeItem.h"
 
-TreeItem::TreeItem()
-    : QTreeWidgetItem(0)
-{
-}
+TreeItem::TreeItem() : QTreeWidgetItem(0) {}
 
 TreeItem::~TreeItem() = default;
 

@@ -130,10 +130,10 @@ void ViewIntroduction::on_delButton_clicked()
         messageHook()->information(this, title, tr("Please choose a return file entry first."));
         return;
     }
-    const BwAnswer answer =
-        messageHook()->question(this, title, tr("Please confirm to remove this return file? This change is "
-                                                "unrecoverable."),
-                                BwOk | BwCancel, BwNoButton);
+    const BwAnswer answer = messageHook()->question(this, title,
+                                                    tr("Please confirm to remove this return file? This change is "
+                                                       "unrecoverable."),
+                                                    BwOk | BwCancel, BwNoButton);
     if (answer != BwAnswer::Ok || !m_app)
         return;
     m_app->deleteRecentFile(m_ui->tableView->model()->index(row, 0));

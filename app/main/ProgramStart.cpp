@@ -11,8 +11,7 @@
 namespace {
 bool isBatchRun(int argc, char **argv)
 {
-    return argc > 2
-           && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+    return argc > 2 && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 

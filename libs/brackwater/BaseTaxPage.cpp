@@ -2,8 +2,7 @@
 
 #include "CField.h"
 
-BaseTaxPage::BaseTaxPage(QWidget *parent)
-    : QWidget(parent)
+BaseTaxPage::BaseTaxPage(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<CField *>();
 }

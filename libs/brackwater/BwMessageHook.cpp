@@ -49,8 +49,7 @@ void CNonInteractiveMessageHook::warning(QWidget *, const QString &title, const 
     emitLine(QStringLiteral("Warning"), title, text);
 }
 
-BwAnswer CNonInteractiveMessageHook::question(QWidget *, const QString &title, const QString &text, BwButtons,
-                                              BwButton)
+BwAnswer CNonInteractiveMessageHook::question(QWidget *, const QString &title, const QString &text, BwButtons, BwButton)
 {
     emitLine(QStringLiteral("Question (answered No)"), title, text);
     return BwAnswer::No;
@@ -62,8 +61,7 @@ bool CNonInteractiveMessageHook::input(QWidget *, const QString &title, const QS
     return false;
 }
 
-void CNonInteractiveMessageHook::linkBox(QWidget *, const QString &title, const QString &text,
-                                         const QString &link)
+void CNonInteractiveMessageHook::linkBox(QWidget *, const QString &title, const QString &text, const QString &link)
 {
     emitLine(QStringLiteral("Information"), title, link.isEmpty() ? text : text + QLatin1Char(' ') + link);
 }

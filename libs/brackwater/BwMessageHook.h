@@ -58,8 +58,7 @@ public:
                               BwButton defaultButton) = 0;
     // One-line prompt; false when cancelled.  value carries the preset in and
     // the answer out.
-    virtual bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-                       BwEchoMode echo) = 0;
+    virtual bool input(QWidget *parent, const QString &title, const QString &text, QString &value, BwEchoMode echo) = 0;
     // Information with one clickable address (may be empty).
     virtual void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) = 0;
     // Yes/No question made of numbered lines, shown at size (an invalid size:
@@ -81,8 +80,7 @@ public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     BwAnswer question(QWidget *parent, const QString &title, const QString &text, BwButtons buttons,
                       BwButton defaultButton) override;
-    bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-               BwEchoMode echo) override;
+    bool input(QWidget *parent, const QString &title, const QString &text, QString &value, BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
 
 private:

@@ -10,8 +10,7 @@
 
 // The hook's values are the platform's standard-button values.
 static_assert(unsigned(BwOk) == unsigned(QMessageBox::Ok) && unsigned(BwYes) == unsigned(QMessageBox::Yes)
-                  && unsigned(BwNo) == unsigned(QMessageBox::No)
-                  && unsigned(BwCancel) == unsigned(QMessageBox::Cancel)
+                  && unsigned(BwNo) == unsigned(QMessageBox::No) && unsigned(BwCancel) == unsigned(QMessageBox::Cancel)
                   && unsigned(BwNoButton) == unsigned(QMessageBox::NoButton),
               "BwButton values must be the standard-button values");
 
@@ -66,8 +65,7 @@ bool CInteractiveMessageHook::input(QWidget *parent, const QString &title, const
     return ok;
 }
 
-void CInteractiveMessageHook::linkBox(QWidget *parent, const QString &title, const QString &text,
-                                      const QString &link)
+void CInteractiveMessageHook::linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link)
 {
     QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
@@ -136,8 +134,7 @@ QMessageBox::StandardButton gMsgQuestion(unsigned char edition, const CString &t
 
 // ---- CYesNoContinueDlg -----------------------------------------------------
 
-CYesNoContinueDlg::CYesNoContinueDlg(const QString &title, QWidget *parent)
-    : QDialog(parent), m_title(title)
+CYesNoContinueDlg::CYesNoContinueDlg(const QString &title, QWidget *parent) : QDialog(parent), m_title(title)
 {
     setWindowTitle(title);
 }

@@ -170,9 +170,9 @@ int DaysInCanadaInTaxYear(int taxYear, const QDate &entry, const QDate &departur
 
 bool checkEmail(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "\\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+\\z"));
+    static const QRegularExpression re(
+        QStringLiteral("\\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+                       "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+\\z"));
     return text.size() <= 254 && re.match(text).hasMatch();
 }
 

@@ -18,11 +18,9 @@ bool CAppConfig::parseFlag(const QString &text, bool *ok)
 {
     const QString t = text.trimmed().toLower();
     *ok = true;
-    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes")
-        || t == QLatin1String("on"))
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("on"))
         return true;
-    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no")
-        || t == QLatin1String("off"))
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("off"))
         return false;
     *ok = false;
     return false;
@@ -33,7 +31,7 @@ void CAppConfig::applyLine(const QString &raw)
     const QString line = raw.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
         return;
-    if (line.startsWith(QLatin1Char('[')))  // section lines carry no meaning here
+    if (line.startsWith(QLatin1Char('['))) // section lines carry no meaning here
         return;
     const int eq = line.indexOf(QLatin1Char('='));
     if (eq <= 0)

@@ -26,12 +26,14 @@ CString fromC(const char *s)
         return CString();
     // Open addressing on the pointer; the copy of the bytes tells a pointer
     // reused for another text.
-    struct Known {
+    struct Known
+    {
         const char *ptr = nullptr;
         QByteArray bytes;
         CString text;
     };
-    struct Table {
+    struct Table
+    {
         std::vector<Known> cells = std::vector<Known>(1024);
         size_t used = 0;
     };
@@ -92,11 +94,16 @@ bool toInt(const QVariant &v, int &out)
 
 // Dates and date-times: a null or invalid variant, or a blank text, clears
 // the value; anything else must give a valid one.
-QDate variantTo(const QVariant &v, const QDate *) { return v.toDate(); }
-QDateTime variantTo(const QVariant &v, const QDateTime *) { return v.toDateTime(); }
+QDate variantTo(const QVariant &v, const QDate *)
+{
+    return v.toDate();
+}
+QDateTime variantTo(const QVariant &v, const QDateTime *)
+{
+    return v.toDateTime();
+}
 
-template <class T>
-bool setTemporal(T &target, const QVariant &v)
+template <class T> bool setTemporal(T &target, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
         target = T();
@@ -109,8 +116,7 @@ bool setTemporal(T &target, const QVariant &v)
     return true;
 }
 
-template <class T>
-bool parseTemporal(T &target, const QString &t)
+template <class T> bool parseTemporal(T &target, const QString &t)
 {
     const QString s = t.trimmed();
     if (s.isEmpty()) {
@@ -124,15 +130,13 @@ bool parseTemporal(T &target, const QString &t)
     return true;
 }
 
-template <class T>
-CString temporalText(const T &v)
+template <class T> CString temporalText(const T &v)
 {
     return v.isValid() ? CString(v.toString(Qt::ISODate)) : CString();
 }
 
 // A value read from a stream is taken only when the stream is still sound.
-template <class T>
-bool keepIfRead(const QDataStream &in, T &target, const T &read)
+template <class T> bool keepIfRead(const QDataStream &in, T &target, const T &read)
 {
     if (in.status() != QDataStream::Ok)
         return false;
@@ -203,8 +207,7 @@ bool readDateTime(QDataStream &in, QDateTime &d)
 
 // ---------------------------------------------------------------- CField
 
-CField::CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
-               quint32 flags)
+CField::CField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags)
     : m_key(fromC(key)), m_lineText(line), m_labelText(label), m_page(page), m_flags(flags)
 {
     if (owner)
@@ -256,17 +259,14 @@ CField::BytesRead CField::readValueBytes(const char *data, int size)
 int CStringField::s_largeVersion = 0;
 int CStringField::s_largeSize = 0;
 
-CStringField::CStringField(CFieldList *owner, const char *key, const char *line, const char *label,
-                           int page, quint32 flags, const QString &def)
+CStringField::CStringField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+                           quint32 flags, const QString &def)
     : CValueField(owner, key, line, label, page, flags, def)
-{
-}
+{}
 
 CStringField::CStringField(int, const char *def, int width, quint32 flags)
-    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, flags & ~quint32(FF_OWN_MASK), fromC(def)),
-      m_width(width)
-{
-}
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, flags & ~quint32(FF_OWN_MASK), fromC(def)), m_width(width)
+{}
 
 CString CStringField::RemoveBlanks() const
 {
@@ -281,7 +281,10 @@ void CStringField::setLargeSizeSerializeOption(int version, int size)
     s_largeSize = size;
 }
 
-void CStringField::writeValue(QDataStream &out) const { out << QString(m_value); }
+void CStringField::writeValue(QDataStream &out) const
+{
+    out << QString(m_value);
+}
 
 bool CStringField::readValue(QDataStream &in)
 {
@@ -290,7 +293,10 @@ bool CStringField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, CString(s));
 }
 
-void CStringField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putString(out, m_value); }
+void CStringField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::putString(out, m_value);
+}
 
 CField::BytesRead CStringField::readValueBytes(const char *data, int size)
 {
@@ -306,26 +312,28 @@ CField::BytesRead CStringField::readValueBytes(const char *data, int size)
 
 int CFloatField::p_for_harrowmere = 0;
 
-CFloatField::CFloatField(CFieldList *owner, const char *key, const char *line, const char *label,
-                         int page, quint32 flags, double def)
+CFloatField::CFloatField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+                         quint32 flags, double def)
     : CValueField(owner, key, line, label, page, flags, def)
-{
-}
+{}
 
 CFloatField::CFloatField(double init, int attr)
     : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
-{
-}
+{}
 
 CFloatField::CFloatField(bool, double init, int, bool, int attr, int, quint32 flags)
-    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, (quint32(attr) | flags) & ~quint32(FF_OWN_MASK),
-                  init)
+    : CValueField(nullptr, nullptr, nullptr, nullptr, 0, (quint32(attr) | flags) & ~quint32(FF_OWN_MASK), init)
+{}
+
+bool CFloatField::setValue(const QVariant &v)
 {
+    return toDouble(v, m_value);
 }
 
-bool CFloatField::setValue(const QVariant &v) { return toDouble(v, m_value); }
-
-CString CFloatField::text() const { return CString(QString::number(m_value, 'f', 2)); }
+CString CFloatField::text() const
+{
+    return CString(QString::number(m_value, 'f', 2));
+}
 
 bool CFloatField::setText(const QString &t)
 {
@@ -343,7 +351,10 @@ bool CFloatField::setText(const QString &t)
     return ok;
 }
 
-void CFloatField::writeValue(QDataStream &out) const { writeDouble(out, m_value); }
+void CFloatField::writeValue(QDataStream &out) const
+{
+    writeDouble(out, m_value);
+}
 
 bool CFloatField::readValue(QDataStream &in)
 {
@@ -351,7 +362,10 @@ bool CFloatField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
-void CFloatField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDouble(out, m_value); }
+void CFloatField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::putDouble(out, m_value);
+}
 
 CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
 {
@@ -361,21 +375,18 @@ CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
 
 // ---------------------------------------------------------------- CIntField
 
-CIntField::CIntField(CFieldList *owner, const char *key, const char *line, const char *label,
-                     int page, quint32 flags, int def)
+CIntField::CIntField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags,
+                     int def)
     : CValueField(owner, key, line, label, page, flags, def)
-{
-}
+{}
 
 CIntField::CIntField(int init, int attr)
     : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
-{
-}
+{}
 
 CIntField::CIntField(int init, int, int attr)
     : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
-{
-}
+{}
 
 bool CIntField::setValue(const QVariant &v)
 {
@@ -400,7 +411,10 @@ bool CIntField::setText(const QString &t)
     return ok;
 }
 
-void CIntField::writeValue(QDataStream &out) const { out << m_value; }
+void CIntField::writeValue(QDataStream &out) const
+{
+    out << m_value;
+}
 
 bool CIntField::readValue(QDataStream &in)
 {
@@ -409,7 +423,10 @@ bool CIntField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
-void CIntField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
+void CIntField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::put32(out, quint32(m_value));
+}
 
 CField::BytesRead CIntField::readValueBytes(const char *data, int size)
 {
@@ -419,16 +436,14 @@ CField::BytesRead CIntField::readValueBytes(const char *data, int size)
 
 // ---------------------------------------------------------------- CBoolField
 
-CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label,
-                       int page, quint32 flags, bool def)
+CBoolField::CBoolField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags,
+                       bool def)
     : CValueField(owner, key, line, label, page, flags, def ? 1 : 0)
-{
-}
+{}
 
 CBoolField::CBoolField(int init, int attr)
     : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), init)
-{
-}
+{}
 
 bool CBoolField::setValue(const QVariant &v)
 {
@@ -452,7 +467,10 @@ bool CBoolField::setText(const QString &t)
     return false;
 }
 
-void CBoolField::writeValue(QDataStream &out) const { out << m_value; }
+void CBoolField::writeValue(QDataStream &out) const
+{
+    out << m_value;
+}
 
 bool CBoolField::readValue(QDataStream &in)
 {
@@ -461,7 +479,10 @@ bool CBoolField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, v);
 }
 
-void CBoolField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::put32(out, quint32(m_value)); }
+void CBoolField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::put32(out, quint32(m_value));
+}
 
 CField::BytesRead CBoolField::readValueBytes(const char *data, int size)
 {
@@ -471,21 +492,31 @@ CField::BytesRead CBoolField::readValueBytes(const char *data, int size)
 
 // ---------------------------------------------------------------- CDateField
 
-CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label,
-                       int page, quint32 flags, const QDate &def)
+CDateField::CDateField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags,
+                       const QDate &def)
     : CValueField(owner, key, line, label, page, flags, def)
-{
-}
+{}
 
 CDateField::CDateField(int, int attr)
     : CValueField(nullptr, nullptr, nullptr, nullptr, 0, quint32(attr) & ~quint32(FF_OWN_MASK), QDate())
-{
-}
+{}
 
-bool CDateField::setValue(const QVariant &v) { return setTemporal(m_value, v); }
-CString CDateField::text() const { return temporalText(m_value); }
-bool CDateField::setText(const QString &t) { return parseTemporal(m_value, t); }
-void CDateField::writeValue(QDataStream &out) const { writeDate(out, m_value); }
+bool CDateField::setValue(const QVariant &v)
+{
+    return setTemporal(m_value, v);
+}
+CString CDateField::text() const
+{
+    return temporalText(m_value);
+}
+bool CDateField::setText(const QString &t)
+{
+    return parseTemporal(m_value, t);
+}
+void CDateField::writeValue(QDataStream &out) const
+{
+    writeDate(out, m_value);
+}
 
 bool CDateField::readValue(QDataStream &in)
 {
@@ -493,7 +524,10 @@ bool CDateField::readValue(QDataStream &in)
     return keepIfRead(in, m_value, d);
 }
 
-void CDateField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDate(out, m_value); }
+void CDateField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::putDate(out, m_value);
+}
 
 CField::BytesRead CDateField::readValueBytes(const char *data, int size)
 {
@@ -503,16 +537,27 @@ CField::BytesRead CDateField::readValueBytes(const char *data, int size)
 
 // ---------------------------------------------------------------- CDateTimeField
 
-CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line,
-                               const char *label, int page, quint32 flags, const QDateTime &def)
+CDateTimeField::CDateTimeField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
+                               quint32 flags, const QDateTime &def)
     : CValueField(owner, key, line, label, page, flags, def)
-{
-}
+{}
 
-bool CDateTimeField::setValue(const QVariant &v) { return setTemporal(m_value, v); }
-CString CDateTimeField::text() const { return temporalText(m_value); }
-bool CDateTimeField::setText(const QString &t) { return parseTemporal(m_value, t); }
-void CDateTimeField::writeValue(QDataStream &out) const { writeDateTime(out, m_value); }
+bool CDateTimeField::setValue(const QVariant &v)
+{
+    return setTemporal(m_value, v);
+}
+CString CDateTimeField::text() const
+{
+    return temporalText(m_value);
+}
+bool CDateTimeField::setText(const QString &t)
+{
+    return parseTemporal(m_value, t);
+}
+void CDateTimeField::writeValue(QDataStream &out) const
+{
+    writeDateTime(out, m_value);
+}
 
 bool CDateTimeField::readValue(QDataStream &in)
 {
@@ -520,7 +565,10 @@ bool CDateTimeField::readValue(QDataStream &in)
     return readDateTime(in, d) && keepIfRead(in, m_value, d);
 }
 
-void CDateTimeField::appendValueBytes(fieldbytes::Sink &out) const { fieldbytes::putDateTime(out, m_value); }
+void CDateTimeField::appendValueBytes(fieldbytes::Sink &out) const
+{
+    fieldbytes::putDateTime(out, m_value);
+}
 
 CField::BytesRead CDateTimeField::readValueBytes(const char *data, int size)
 {
@@ -534,8 +582,8 @@ CField::BytesRead CDateTimeField::readValueBytes(const char *data, int size)
 
 // ---------------------------------------------------------------- CTableField
 
-CTableField::CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns,
-                         const char *label, int page, quint32 flags)
+CTableField::CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns, const char *label,
+                         int page, quint32 flags)
     : CField(owner, key, nullptr, label, page, flags)
 {
     for (const Column &c : columns)
@@ -777,7 +825,7 @@ static bool readCell(QDataStream &in, CField::Kind k, QVariant &v)
     case CField::KindDate: v = readDate(in); break;
     case CField::KindDateTime: {
         QDateTime d;
-        readDateTime(in, d);    // out of range reads as no date
+        readDateTime(in, d); // out of range reads as no date
         v = d;
         break;
     }
@@ -786,7 +834,10 @@ static bool readCell(QDataStream &in, CField::Kind k, QVariant &v)
     return in.status() == QDataStream::Ok;
 }
 
-static bool isCellKind(int k) { return k >= CField::KindString && k <= CField::KindDateTime; }
+static bool isCellKind(int k)
+{
+    return k >= CField::KindString && k <= CField::KindDateTime;
+}
 
 void CTableField::writeValue(QDataStream &out) const
 {
@@ -808,7 +859,11 @@ bool CTableField::readValue(QDataStream &in)
     const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
     if (in.status() != QDataStream::Ok || qint64(ncol) * 5 > left)
         return false;
-    struct InCol { int own; CField::Kind kind; };
+    struct InCol
+    {
+        int own;
+        CField::Kind kind;
+    };
     QVector<InCol> cols;
     for (quint32 i = 0; i < ncol; ++i) {
         QString key;
@@ -818,7 +873,7 @@ bool CTableField::readValue(QDataStream &in)
             return false;
         int own = columnIndex(key);
         if (own >= 0 && m_columns[own].kind != CField::Kind(k))
-            own = -1;   // same key, other kind: read and drop
+            own = -1; // same key, other kind: read and drop
         cols.append(InCol{own, CField::Kind(k)});
     }
     quint32 nrows = 0;
@@ -827,8 +882,7 @@ bool CTableField::readValue(QDataStream &in)
     // Every row takes at least one byte per column (four in practice).
     // A table is always written with its own columns: rows without any
     // column are damage, refused before anything is allocated for them.
-    if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest)
-        || (ncol == 0 && nrows > 0))
+    if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest) || (ncol == 0 && nrows > 0))
         return false;
     setRowCount(int(nrows));
     for (quint32 r = 0; r < nrows; ++r) {
@@ -879,7 +933,11 @@ CField::BytesRead CTableField::readValueBytes(const char *data, int size)
     quint32 ncol = 0;
     if (!in.u32(ncol) || qint64(ncol) * 5 > in.left())
         return BytesBadValue;
-    struct InCol { int own; CField::Kind kind; };
+    struct InCol
+    {
+        int own;
+        CField::Kind kind;
+    };
     QVector<InCol> cols;
     cols.reserve(int(ncol));
     for (quint32 i = 0; i < ncol; ++i) {
@@ -905,11 +963,36 @@ CField::BytesRead CTableField::readValueBytes(const char *data, int size)
             QVariant v;
             bool ok = true;
             switch (c.kind) {
-            case KindString: { QString t; ok = in.string(t); v = t; break; }
-            case KindFloat: { double d = 0; ok = in.f64(d); v = d; break; }
-            case KindInt: { qint32 i = 0; ok = in.i32(i); v = int(i); break; }
-            case KindBool: { qint32 i = 0; ok = in.i32(i); v = i != 0; break; }
-            case KindDate: { QDate d; ok = in.date(d); v = d; break; }
+            case KindString: {
+                QString t;
+                ok = in.string(t);
+                v = t;
+                break;
+            }
+            case KindFloat: {
+                double d = 0;
+                ok = in.f64(d);
+                v = d;
+                break;
+            }
+            case KindInt: {
+                qint32 i = 0;
+                ok = in.i32(i);
+                v = int(i);
+                break;
+            }
+            case KindBool: {
+                qint32 i = 0;
+                ok = in.i32(i);
+                v = i != 0;
+                break;
+            }
+            case KindDate: {
+                QDate d;
+                ok = in.date(d);
+                v = d;
+                break;
+            }
             case KindDateTime: {
                 // Out of range reads as no date, as in the stream reader.
                 QDateTime d;

@@ -22,33 +22,41 @@
 
 class QDataStream;
 class CFieldList;
-namespace fieldbytes { class Sink; }
+namespace fieldbytes {
+class Sink;
+}
 
 // Field flags.  Bits above FF_OWN_MASK are kept and handed back unchanged
 // (field sets pass their own attribute words there).
 enum FieldFlag : quint32 {
-    FF_INPUT = 0x0000,          // entered by the user (default)
-    FF_CALC = 0x0001,           // computed by the form's calculation
-    FF_HIDDEN = 0x0002,         // not shown on generic pages
-    FF_TRANSIENT = 0x0004,      // never written to a file, never compared
-    FF_KEEP_CF = 0x0008,        // keeps its value on carry-forward even without kept data
-    FF_CLEAR_CF = 0x0010,       // cleared on carry-forward even with kept data
-    FF_PER_PERSON = 0x0020,     // not taken over by the shared partner's copy
-    FF_NETFILE = 0x0040,        // written as a NETFILE line (line code = the field's line)
-    FF_PASSWORD = 0x0080,       // shown masked
-    FF_INSTANCE = 0x0100,       // its text tells instances of one form code apart
+    FF_INPUT = 0x0000,      // entered by the user (default)
+    FF_CALC = 0x0001,       // computed by the form's calculation
+    FF_HIDDEN = 0x0002,     // not shown on generic pages
+    FF_TRANSIENT = 0x0004,  // never written to a file, never compared
+    FF_KEEP_CF = 0x0008,    // keeps its value on carry-forward even without kept data
+    FF_CLEAR_CF = 0x0010,   // cleared on carry-forward even with kept data
+    FF_PER_PERSON = 0x0020, // not taken over by the shared partner's copy
+    FF_NETFILE = 0x0040,    // written as a NETFILE line (line code = the field's line)
+    FF_PASSWORD = 0x0080,   // shown masked
+    FF_INSTANCE = 0x0100,   // its text tells instances of one form code apart
     FF_OWN_MASK = 0xffff
 };
 
 class CField
 {
 public:
-    enum Kind { KindString = 1, KindFloat = 2, KindInt = 3, KindBool = 4, KindDate = 5,
-                KindDateTime = 6, KindTable = 7 };
+    enum Kind {
+        KindString = 1,
+        KindFloat = 2,
+        KindInt = 3,
+        KindBool = 4,
+        KindDate = 5,
+        KindDateTime = 6,
+        KindTable = 7
+    };
 
     // Registers with owner (when not null) at the end of its list.
-    CField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
-           quint32 flags);
+    CField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags);
     virtual ~CField();
     CField(const CField &) = delete;
     CField &operator=(const CField &) = delete;
@@ -65,7 +73,11 @@ public:
     // fields and needs neither.
     CString line() const;
     CString label() const;
-    void setLabel(const QString &label) { m_label = label; m_labelSet = true; }
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+        m_labelSet = true;
+    }
     int page() const { return m_page; }
     quint32 flags() const { return m_flags; }
     void setFlags(quint32 flags) { m_flags = flags; }
@@ -100,9 +112,9 @@ public:
     // it; the record reader and writer use these rather than a stream per
     // value.  The defaults go through writeValue / readValue.
     enum BytesRead {
-        BytesBadValue = 0,    // not a value of this kind: the field keeps its default
+        BytesBadValue = 0, // not a value of this kind: the field keeps its default
         BytesOk = 1,
-        BytesDamaged = -1     // no writer makes such a value: the whole record is damaged
+        BytesDamaged = -1 // no writer makes such a value: the whole record is damaged
     };
     virtual void appendValueBytes(fieldbytes::Sink &out) const;
     virtual BytesRead readValueBytes(const char *data, int size);
@@ -113,7 +125,7 @@ protected:
     CString m_key;
     const char *m_lineText = nullptr;
     const char *m_labelText = nullptr;
-    CString m_label;               // a label set after construction
+    CString m_label; // a label set after construction
     bool m_labelSet = false;
     int m_page = 0;
     quint32 m_flags = 0;
@@ -124,8 +136,7 @@ Q_DECLARE_METATYPE(CField *)
 
 // What every single-value field does alike: a value of type T, the default
 // it returns to, and the copy and comparison between two fields of one kind.
-template <class T, CField::Kind K>
-class CValueField : public CField
+template <class T, CField::Kind K> class CValueField : public CField
 {
 public:
     Kind kind() const override { return K; }
@@ -155,11 +166,10 @@ public:
     }
 
 protected:
-    CValueField(CFieldList *owner, const char *key, const char *line, const char *label, int page,
-                quint32 flags, const T &def)
+    CValueField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags,
+                const T &def)
         : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
-    {
-    }
+    {}
     T m_value;
     T m_default;
 };
@@ -167,14 +177,25 @@ protected:
 class CStringField : public CValueField<CString, CField::KindString>
 {
 public:
-    CStringField(CFieldList *owner, const char *key, const char *line = nullptr,
-                 const char *label = nullptr, int page = 0, quint32 flags = 0,
-                 const QString &def = QString());
+    CStringField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
+                 int page = 0, quint32 flags = 0, const QString &def = QString());
     // Field-set form: (0, default text, width, attribute word); not registered.
     CStringField(int unused, const char *def, int width, quint32 flags);
-    CStringField &operator=(const CStringField &o) { m_value = o.m_value; return *this; }
-    CStringField &operator=(const QString &v) { m_value = v; return *this; }
-    CStringField &operator=(const char *v) { m_value = CString(v); return *this; }
+    CStringField &operator=(const CStringField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CStringField &operator=(const QString &v)
+    {
+        m_value = v;
+        return *this;
+    }
+    CStringField &operator=(const char *v)
+    {
+        m_value = CString(v);
+        return *this;
+    }
     operator const CString &() const { return m_value; }
     const CString &get() const { return m_value; }
     void set(const QString &v) { m_value = v; }
@@ -195,9 +216,17 @@ public:
     static int largeSizeLimit() { return s_largeSize; }
 
     QVariant value() const override { return QVariant(QString(m_value)); }
-    bool setValue(const QVariant &v) override { m_value = v.toString(); return true; }
+    bool setValue(const QVariant &v) override
+    {
+        m_value = v.toString();
+        return true;
+    }
     CString text() const override { return m_value; }
-    bool setText(const QString &t) override { m_value = t; return true; }
+    bool setText(const QString &t) override
+    {
+        m_value = t;
+        return true;
+    }
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
@@ -212,17 +241,32 @@ private:
 class CFloatField : public CValueField<double, CField::KindFloat>
 {
 public:
-    CFloatField(CFieldList *owner, const char *key, const char *line = nullptr,
-                const char *label = nullptr, int page = 0, quint32 flags = 0, double def = 0.0);
+    CFloatField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
+                int page = 0, quint32 flags = 0, double def = 0.0);
     // Field-set short form: (initial value, attribute); not registered.
     CFloatField(double init, int attr);
     // Field-set attribute form: (shown, initial value, decimals, signed, attribute, spare, flags).
-    CFloatField(bool shown, double init, int decimals, bool allowNegative, int attr, int spare,
-                quint32 flags);
-    CFloatField &operator=(const CFloatField &o) { m_value = o.m_value; return *this; }
-    CFloatField &operator=(double v) { m_value = v; return *this; }
-    CFloatField &operator+=(double v) { m_value += v; return *this; }
-    CFloatField &operator-=(double v) { m_value -= v; return *this; }
+    CFloatField(bool shown, double init, int decimals, bool allowNegative, int attr, int spare, quint32 flags);
+    CFloatField &operator=(const CFloatField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CFloatField &operator=(double v)
+    {
+        m_value = v;
+        return *this;
+    }
+    CFloatField &operator+=(double v)
+    {
+        m_value += v;
+        return *this;
+    }
+    CFloatField &operator-=(double v)
+    {
+        m_value -= v;
+        return *this;
+    }
     operator double() const { return m_value; }
     double get() const { return m_value; }
     void set(double v) { m_value = v; }
@@ -240,20 +284,31 @@ public:
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
     BytesRead readValueBytes(const char *data, int size) override;
-
 };
 
 class CIntField : public CValueField<qint32, CField::KindInt>
 {
 public:
-    CIntField(CFieldList *owner, const char *key, const char *line = nullptr,
-              const char *label = nullptr, int page = 0, quint32 flags = 0, int def = 0);
+    CIntField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr, int page = 0,
+              quint32 flags = 0, int def = 0);
     // Field-set forms: (initial value, attribute) and (initial value, spare, attribute).
     CIntField(int init, int attr);
     CIntField(int init, int spare, int attr);
-    CIntField &operator=(const CIntField &o) { m_value = o.m_value; return *this; }
-    CIntField &operator=(int v) { m_value = v; return *this; }
-    CIntField &operator+=(int v) { m_value += v; return *this; }
+    CIntField &operator=(const CIntField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CIntField &operator=(int v)
+    {
+        m_value = v;
+        return *this;
+    }
+    CIntField &operator+=(int v)
+    {
+        m_value += v;
+        return *this;
+    }
     operator int() const { return m_value; }
     int get() const { return m_value; }
     void set(int v) { m_value = v; }
@@ -266,19 +321,26 @@ public:
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
     BytesRead readValueBytes(const char *data, int size) override;
-
 };
 
 // A check box: a 32-bit word, 0 unchecked, anything else checked.
 class CBoolField : public CValueField<qint32, CField::KindBool>
 {
 public:
-    CBoolField(CFieldList *owner, const char *key, const char *line = nullptr,
-               const char *label = nullptr, int page = 0, quint32 flags = 0, bool def = false);
+    CBoolField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
+               int page = 0, quint32 flags = 0, bool def = false);
     // Field-set form: (initial value, attribute); not registered.
     CBoolField(int init, int attr);
-    CBoolField &operator=(const CBoolField &o) { m_value = o.m_value; return *this; }
-    CBoolField &operator=(int v) { m_value = v; return *this; }
+    CBoolField &operator=(const CBoolField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CBoolField &operator=(int v)
+    {
+        m_value = v;
+        return *this;
+    }
     operator int() const { return m_value; }
     bool isChecked() const { return m_value != 0; }
     int get() const { return m_value; }
@@ -292,20 +354,26 @@ public:
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
     BytesRead readValueBytes(const char *data, int size) override;
-
 };
 
 // A date; a null date means "not given".
 class CDateField : public CValueField<QDate, CField::KindDate>
 {
 public:
-    CDateField(CFieldList *owner, const char *key, const char *line = nullptr,
-               const char *label = nullptr, int page = 0, quint32 flags = 0,
-               const QDate &def = QDate());
+    CDateField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
+               int page = 0, quint32 flags = 0, const QDate &def = QDate());
     // Field-set form: (spare, attribute); starts as a null date, not registered.
     CDateField(int spare, int attr);
-    CDateField &operator=(const CDateField &o) { m_value = o.m_value; return *this; }
-    CDateField &operator=(const QDate &v) { m_value = v; return *this; }
+    CDateField &operator=(const CDateField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CDateField &operator=(const QDate &v)
+    {
+        m_value = v;
+        return *this;
+    }
     operator QDate() const { return m_value; }
     const QDate &get() const { return m_value; }
     void set(const QDate &v) { m_value = v; }
@@ -313,23 +381,29 @@ public:
 
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
-    CString text() const override;     // yyyy-MM-dd, empty for a null date
+    CString text() const override; // yyyy-MM-dd, empty for a null date
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
     BytesRead readValueBytes(const char *data, int size) override;
-
 };
 
 class CDateTimeField : public CValueField<QDateTime, CField::KindDateTime>
 {
 public:
-    CDateTimeField(CFieldList *owner, const char *key, const char *line = nullptr,
-                   const char *label = nullptr, int page = 0, quint32 flags = 0,
-                   const QDateTime &def = QDateTime());
-    CDateTimeField &operator=(const CDateTimeField &o) { m_value = o.m_value; return *this; }
-    CDateTimeField &operator=(const QDateTime &v) { m_value = v; return *this; }
+    CDateTimeField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
+                   int page = 0, quint32 flags = 0, const QDateTime &def = QDateTime());
+    CDateTimeField &operator=(const CDateTimeField &o)
+    {
+        m_value = o.m_value;
+        return *this;
+    }
+    CDateTimeField &operator=(const QDateTime &v)
+    {
+        m_value = v;
+        return *this;
+    }
     operator QDateTime() const { return m_value; }
     const QDateTime &get() const { return m_value; }
     void set(const QDateTime &v) { m_value = v; }
@@ -337,13 +411,12 @@ public:
 
     QVariant value() const override { return QVariant(m_value); }
     bool setValue(const QVariant &v) override;
-    CString text() const override;     // ISO 8601, empty when null
+    CString text() const override; // ISO 8601, empty when null
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
     void appendValueBytes(fieldbytes::Sink &out) const override;
     BytesRead readValueBytes(const char *data, int size) override;
-
 };
 
 // Repeating rows with typed columns (string, float, int, bool, date,
@@ -353,12 +426,13 @@ public:
 class CTableField : public CField
 {
 public:
-    struct Column {
+    struct Column
+    {
         const char *key;
         CField::Kind kind;
     };
-    CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns,
-                const char *label = nullptr, int page = 0, quint32 flags = 0);
+    CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns, const char *label = nullptr,
+                int page = 0, quint32 flags = 0);
     CTableField &operator=(const CTableField &o);
 
     int columnCount() const { return m_columns.size(); }
@@ -367,13 +441,13 @@ public:
     CField::Kind columnKind(int col) const { return m_columns[col].kind; }
 
     int rowCount() const { return m_rows.size(); }
-    void setRowCount(int n);            // new rows hold each column's default
-    int appendRow();                    // index of the new row
+    void setRowCount(int n); // new rows hold each column's default
+    int appendRow();         // index of the new row
     void removeRow(int row);
     void clearRows() { m_rows.clear(); }
 
     QVariant cell(int row, int col) const;
-    bool setCell(int row, int col, const QVariant &v);   // converted to the column kind
+    bool setCell(int row, int col, const QVariant &v); // converted to the column kind
     double num(int row, int col) const { return cell(row, col).toDouble(); }
     int integer(int row, int col) const { return cell(row, col).toInt(); }
     CString str(int row, int col) const { return CString(cell(row, col).toString()); }
@@ -385,9 +459,9 @@ public:
     bool isDefault() const override { return m_rows.isEmpty(); }
     bool copyValueFrom(const CField &other) override;
     bool sameValue(const CField &other) const override;
-    QVariant value() const override;        // QVariantList of QVariantList rows
+    QVariant value() const override; // QVariantList of QVariantList rows
     bool setValue(const QVariant &v) override;
-    CString text() const override;          // rows on lines, cells separated by tabs
+    CString text() const override; // rows on lines, cells separated by tabs
     bool setText(const QString &t) override;
     void writeValue(QDataStream &out) const override;
     bool readValue(QDataStream &in) override;
@@ -398,7 +472,8 @@ public:
     static QVariant convertTo(CField::Kind k, const QVariant &v);
 
 private:
-    struct Col {
+    struct Col
+    {
         CString key;
         CField::Kind kind;
     };

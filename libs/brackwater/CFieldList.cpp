@@ -212,15 +212,13 @@ qint64 CFieldList::readKeyedValues(const char *data, qint64 size, quint32 skipFl
             return -1;
         CField *f = matchKey(key, keyChars, hint);
         if (!f || int(f->kind()) != int(kind) || (f->flags() & skipFlags))
-            continue;   // unknown here, or another kind under the same key
+            continue; // unknown here, or another kind under the same key
         switch (f->readValueBytes(value, valueSize)) {
-        case CField::BytesOk:
-            break;
+        case CField::BytesOk: break;
         case CField::BytesBadValue:
-            f->reset();   // a damaged value leaves the default, the rest still reads
+            f->reset(); // a damaged value leaves the default, the rest still reads
             break;
-        case CField::BytesDamaged:
-            return -1;
+        case CField::BytesDamaged: return -1;
         }
     }
     return in.pos() - data;
@@ -274,7 +272,7 @@ bool CFieldList::readKeyedValuesStream(QDataStream &in, quint32 skipFlags)
         if (!f || f->key() != key)
             f = findField(key);
         if (!f || int(f->kind()) != int(kind) || (f->flags() & skipFlags))
-            continue;   // unknown here, or another kind under the same key
+            continue; // unknown here, or another kind under the same key
         if (in.byteOrder() == QDataStream::BigEndian) {
             const CField::BytesRead r = f->readValueBytes(value.constData(), value.size());
             if (r == CField::BytesDamaged) {
@@ -290,7 +288,7 @@ bool CFieldList::readKeyedValuesStream(QDataStream &in, quint32 skipFlags)
         vs.setByteOrder(in.byteOrder());
         vs.setFloatingPointPrecision(in.floatingPointPrecision());
         if (!f->readValue(vs))
-            f->reset();   // a damaged value leaves the default, the rest still reads
+            f->reset(); // a damaged value leaves the default, the rest still reads
     }
     return true;
 }

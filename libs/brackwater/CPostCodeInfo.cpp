@@ -17,8 +17,14 @@ int CPostCodeInfo::ProvFromPostCode(const CString &postCode) const
     case 'B': return PROV_NS;
     case 'C': return PROV_PE;
     case 'E': return PROV_NB;
-    case 'G': case 'H': case 'J': return PROV_QC;
-    case 'K': case 'L': case 'M': case 'N': case 'P': return PROV_ON;
+    case 'G':
+    case 'H':
+    case 'J': return PROV_QC;
+    case 'K':
+    case 'L':
+    case 'M':
+    case 'N':
+    case 'P': return PROV_ON;
     case 'R': return PROV_MB;
     case 'S': return PROV_SK;
     case 'T': return PROV_AB;

@@ -18,10 +18,26 @@ public:
     CString(QLatin1String s) : QString(s) {}
     CString(QChar c) : QString(c) {}
 
-    CString &operator=(const QString &s) { QString::operator=(s); return *this; }
-    CString &operator=(const char *utf8) { QString::operator=(QString::fromUtf8(utf8)); return *this; }
-    CString &operator=(const QByteArray &utf8) { QString::operator=(QString::fromUtf8(utf8)); return *this; }
-    CString &operator=(const std::string &utf8) { QString::operator=(QString::fromStdString(utf8)); return *this; }
+    CString &operator=(const QString &s)
+    {
+        QString::operator=(s);
+        return *this;
+    }
+    CString &operator=(const char *utf8)
+    {
+        QString::operator=(QString::fromUtf8(utf8));
+        return *this;
+    }
+    CString &operator=(const QByteArray &utf8)
+    {
+        QString::operator=(QString::fromUtf8(utf8));
+        return *this;
+    }
+    CString &operator=(const std::string &utf8)
+    {
+        QString::operator=(QString::fromStdString(utf8));
+        return *this;
+    }
 
     // 0 when equal, <0 / >0 like strcmp.
     int Compare(const QString &other) const { return QString::compare(*this, other, Qt::CaseSensitive); }
@@ -37,9 +53,21 @@ public:
     int ReverseFind(QChar c) const { return lastIndexOf(c); }
     CString &TrimLeft();
     CString &TrimRight();
-    CString &Trim() { TrimLeft(); return TrimRight(); }
-    CString &MakeLower() { QString::operator=(toLower()); return *this; }
-    CString &MakeUpper() { QString::operator=(toUpper()); return *this; }
+    CString &Trim()
+    {
+        TrimLeft();
+        return TrimRight();
+    }
+    CString &MakeLower()
+    {
+        QString::operator=(toLower());
+        return *this;
+    }
+    CString &MakeUpper()
+    {
+        QString::operator=(toUpper());
+        return *this;
+    }
 
     // Fixed user texts pass through here so that they can be translated;
     // the text itself is the key.  Always true.

@@ -2,10 +2,7 @@
 
 #include "FormPredicates.h"
 
-CT1ComboBox::CT1ComboBox(QWidget *parent)
-    : QComboBox(parent)
-{
-}
+CT1ComboBox::CT1ComboBox(QWidget *parent) : QComboBox(parent) {}
 
 int CT1ComboBox::LoadTaxForms(unsigned char edition, const QList<int> &codes, const QString &filter)
 {
@@ -22,7 +19,8 @@ int CT1ComboBox::LoadTaxForms(unsigned char edition, const QList<int> &codes, co
         if (!f.isEmpty() && !shortName.contains(f, Qt::CaseInsensitive) && !name.contains(f, Qt::CaseInsensitive)
             && !desc.contains(f, Qt::CaseInsensitive))
             continue;
-        const QString text = (name.isEmpty() || name == shortName) ? shortName : shortName + QStringLiteral(" - ") + name;
+        const QString text =
+            (name.isEmpty() || name == shortName) ? shortName : shortName + QStringLiteral(" - ") + name;
         addItem(text, code);
         ++added;
     }

@@ -1,9 +1,15 @@
 #include "CWSBaseData.h"
 #include "MyDataStream.h"
 
-int CWSBaseData::adjustData() { return 0; }
+int CWSBaseData::adjustData()
+{
+    return 0;
+}
 
-void CWSBaseData::copyFrom(const CWSBaseData &other) { copyFieldsFrom(other); }
+void CWSBaseData::copyFrom(const CWSBaseData &other)
+{
+    copyFieldsFrom(other);
+}
 
 void CWSBaseData::Serialize(MyDataStream &ar)
 {
@@ -88,8 +94,9 @@ void CWSBaseData::WriteJavaFileContruction(CString &out) const
         case CField::KindBool: v = f->value().toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
         default: {
             QString t = f->text();
-            t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""))
-             .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            t.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('"'), QLatin1String("\\\""))
+                .replace(QLatin1Char('\n'), QLatin1String("\\n"));
             v = QLatin1Char('"') + t + QLatin1Char('"');
         }
         }

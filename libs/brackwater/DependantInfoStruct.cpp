@@ -17,7 +17,7 @@ bool readName(MyDataStream &ar, char (&field)[DependantRecord::kNameSize])
     std::memcpy(field, b.constData(), size_t(b.size()));
     return true;
 }
-}
+} // namespace
 
 // ---- DependantRecord -------------------------------------------------------
 
@@ -57,9 +57,9 @@ bool DependantRecord::operator==(const DependantRecord &o) const
     // Doubles compare exactly (a copy reproduces the value), NaN equal to NaN
     // so that a record always equals its copy.
     return std::strncmp(firstName, o.firstName, kNameSize) == 0
-           && std::strncmp(secondName, o.secondName, kNameSize) == 0 && birthDate == o.birthDate
-           && code == o.code && sameDouble(amount, o.amount) && flag == o.flag && text == o.text
-           && text2 == o.text2 && sameDouble(count, o.count);
+           && std::strncmp(secondName, o.secondName, kNameSize) == 0 && birthDate == o.birthDate && code == o.code
+           && sameDouble(amount, o.amount) && flag == o.flag && text == o.text && text2 == o.text2
+           && sameDouble(count, o.count);
 }
 
 // ---- DependantInfoStruct ---------------------------------------------------
@@ -76,8 +76,8 @@ bool DependantInfoStruct::serilize(int version, MyDataStream &ar)
         ar << kMagic << quint32(m_records.size());
         for (const DependantRecord &r : m_records) {
             ar << QByteArray(r.firstName, int(qstrnlen(r.firstName, DependantRecord::kNameSize)))
-               << QByteArray(r.secondName, int(qstrnlen(r.secondName, DependantRecord::kNameSize)))
-               << r.birthDate << r.code << r.amount << r.flag << r.text << r.text2 << r.count;
+               << QByteArray(r.secondName, int(qstrnlen(r.secondName, DependantRecord::kNameSize))) << r.birthDate
+               << r.code << r.amount << r.flag << r.text << r.text2 << r.count;
         }
         return ar.ok();
     }

@@ -85,10 +85,7 @@ public:
     int GetCount() const { return m_records.size(); }
     // Null outside 0..count-1.
     DependantRecord *GetData(int i) { return i >= 0 && i < m_records.size() ? &m_records[i] : nullptr; }
-    const DependantRecord *GetData(int i) const
-    {
-        return i >= 0 && i < m_records.size() ? &m_records[i] : nullptr;
-    }
+    const DependantRecord *GetData(int i) const { return i >= 0 && i < m_records.size() ? &m_records[i] : nullptr; }
     DependantRecord &operator[](int i) { return m_records[i]; }
     const DependantRecord &operator[](int i) const { return m_records[i]; }
 

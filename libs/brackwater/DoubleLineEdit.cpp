@@ -2,8 +2,7 @@
 
 #include "BwUtils.h"
 
-DoubleLineEdit::DoubleLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+DoubleLineEdit::DoubleLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

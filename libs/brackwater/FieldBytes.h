@@ -33,10 +33,7 @@ constexpr int kMsecsPerDay = 86400000;
 class Sink
 {
 public:
-    explicit Sink(QByteArray &out) : m_out(out), m_size(out.size()), m_cap(out.size())
-    {
-        m_data = m_out.data();
-    }
+    explicit Sink(QByteArray &out) : m_out(out), m_size(out.size()), m_cap(out.size()) { m_data = m_out.data(); }
     ~Sink() { m_out.resize(m_size); }
     Sink(const Sink &) = delete;
     Sink &operator=(const Sink &) = delete;

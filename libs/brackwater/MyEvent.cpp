@@ -1,15 +1,9 @@
 #include "MyEvent.h"
 
-MyEvent::MyEvent(int type)
-    : QEvent(QEvent::Type(type))
-{
-}
+MyEvent::MyEvent(int type) : QEvent(QEvent::Type(type)) {}
 
 MyEvent::~MyEvent() = default;
 
-EventForwardEdit::EventForwardEdit(int formCode)
-    : MyEvent(GoToForm), m_formCode(formCode)
-{
-}
+EventForwardEdit::EventForwardEdit(int formCode) : MyEvent(GoToForm), m_formCode(formCode) {}
 
 EventForwardEdit::~EventForwardEdit() = default;

@@ -2,10 +2,7 @@
 
 #include <QMutexLocker>
 
-MyWorkerThread::MyWorkerThread(QObject *parent)
-    : QThread(parent)
-{
-}
+MyWorkerThread::MyWorkerThread(QObject *parent) : QThread(parent) {}
 
 MyWorkerThread::~MyWorkerThread() = default;
 

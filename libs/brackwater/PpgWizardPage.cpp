@@ -14,11 +14,8 @@
 #include <QtDebug>
 
 PpgWizardPage::PpgWizardPage(CWSBaseData *fields, CTaxData_Form *form, QWidget *parent)
-    : QWizardPage(parent)
-    , m_data(fields)
-    , m_form(form)
-{
-}
+    : QWizardPage(parent), m_data(fields), m_form(form)
+{}
 
 PpgWizardPage::~PpgWizardPage() = default;
 
@@ -28,9 +25,7 @@ bool PpgWizardPage::validatePage()
     return true;
 }
 
-void PpgWizardPage::bindFields()
-{
-}
+void PpgWizardPage::bindFields() {}
 
 void PpgWizardPage::ensureBound()
 {
@@ -189,23 +184,20 @@ void PpgWizardPage::onFloatEditFinished()
 
 // ---- binding -------------------------------------------------------------
 
-template <class F>
-F *PpgWizardPage::namedField(const QString &name, F *given, int kind) const
+template <class F> F *PpgWizardPage::namedField(const QString &name, F *given, int kind) const
 {
     if (given)
         return given;
     CField *f = m_data ? m_data->fieldByName(name) : nullptr;
     if (!f || f->kind() != kind) {
-        qWarning("PpgWizardPage %s: no field %s of the widget's kind", qPrintable(objectName()),
-                 qPrintable(name));
+        qWarning("PpgWizardPage %s: no field %s of the widget's kind", qPrintable(objectName()), qPrintable(name));
         return nullptr;
     }
     return static_cast<F *>(f);
 }
 
 namespace {
-template <class W>
-W *pageWidget(QObject *page, const QString &name)
+template <class W> W *pageWidget(QObject *page, const QString &name)
 {
     W *w = page->findChild<W *>(name);
     if (!w)

@@ -15,8 +15,8 @@
 // Kinds:
 //   text       StringLineEdit  CStringField  editingFinished()      -> onStringEditFinished()
 //   date       StyledDateEdit  CDateField    dateChanged(QDate)     -> onDateChanged(QDate)   calendar pop-up on
-//   combo box  QComboBox       CIntField     currentIndexChanged()  -> onCmbCurIndexChanged() strong focus; stores the item data
-//   check box  StyledCheckBox  CBoolField    stateChanged(int)      -> onBoolChanged(int)     strong focus
+//   combo box  QComboBox       CIntField     currentIndexChanged()  -> onCmbCurIndexChanged() strong focus; stores the
+//   item data check box  StyledCheckBox  CBoolField    stateChanged(int)      -> onBoolChanged(int)     strong focus
 //   radios     QButtonGroup    CIntField     idClicked(int)         -> onRadioIdClicked(int)  button <name>_i gets id i
 //   amount     DoubleLineEdit  CFloatField   editingFinished()      -> onFloatEditFinished()
 //   shown amount DoubleLineEdit CFloatField  (none: only shown, never written back)
@@ -79,8 +79,7 @@ public:
     void commitFocusedEdit();
 
     // The registries: name -> widget and widget -> field, one pair per kind.
-    template <class W, class F>
-    struct Registry
+    template <class W, class F> struct Registry
     {
         QMap<QString, W *> byName;
         QHash<W *, F *> fields;
@@ -125,8 +124,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    template <class F>
-    F *namedField(const QString &name, F *given, int kind) const;
+    template <class F> F *namedField(const QString &name, F *given, int kind) const;
     // Widget -> field for one widget of any kind; false when not bound.
     bool storeWidget(QObject *w);
     static void checkRadio(QButtonGroup *group, int id);

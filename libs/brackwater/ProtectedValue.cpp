@@ -21,9 +21,14 @@ constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 
 // Wipes the key bytes when the holder goes out of scope.
-struct KeyBytes {
+struct KeyBytes
+{
     QByteArray bytes;
-    ~KeyBytes() { if (!bytes.isEmpty()) OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+    ~KeyBytes()
+    {
+        if (!bytes.isEmpty())
+            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    }
 };
 
 bool writeAll(int fd, const char *data, int size)
@@ -49,7 +54,7 @@ bool createKeyFile(const QByteArray &path)
         return false;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EEXIST;   // made by someone else meanwhile: read theirs
+        return errno == EEXIST; // made by someone else meanwhile: read theirs
     const bool ok = writeAll(fd, key.bytes.constData(), kKeySize) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok)
@@ -79,7 +84,8 @@ bool ProtectedValue::loadKey(QByteArray &key, bool createIfMissing)
     const QString folder = keyFolder();
     const QByteArray path = QFile::encodeName(keyFilePath());
 
-    struct stat st {};
+    struct stat st
+    {};
     if (::lstat(path.constData(), &st) != 0) {
         if (errno != ENOENT || !createIfMissing)
             return false;
@@ -95,10 +101,8 @@ bool ProtectedValue::loadKey(QByteArray &key, bool createIfMissing)
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fstat(fd, &st) == 0
-              && S_ISREG(st.st_mode)
-              && st.st_uid == ::geteuid()
-              && (st.st_mode & 077) == 0      // a key others can read protects nothing
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+              && (st.st_mode & 077) == 0 // a key others can read protects nothing
               && st.st_size == kKeySize;
     unsigned char buf[kKeySize];
     if (ok) {
@@ -126,15 +130,15 @@ bool ProtectedValue::protect(const QString &plain, const QString &rowName, QStri
 
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     int len = 0;
-    ok = ok && ctx
-         && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+    ok = ok && ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
          && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
-         && EVP_EncryptInit_ex(ctx, nullptr, nullptr,
-                               reinterpret_cast<const unsigned char *>(key.bytes.constData()), nonce) == 1
-         && EVP_EncryptUpdate(ctx, nullptr, &len,
-                              reinterpret_cast<const unsigned char *>(aad.constData()), aad.size()) == 1
-         && EVP_EncryptUpdate(ctx, cipher, &len,
-                              reinterpret_cast<const unsigned char *>(text.constData()), text.size()) == 1
+         && EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.bytes.constData()),
+                               nonce)
+                == 1
+         && EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()), aad.size())
+                == 1
+         && EVP_EncryptUpdate(ctx, cipher, &len, reinterpret_cast<const unsigned char *>(text.constData()), text.size())
+                == 1
          && EVP_EncryptFinal_ex(ctx, cipher + len, &len) == 1
          && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + text.size()) == 1;
     EVP_CIPHER_CTX_free(ctx);
@@ -151,8 +155,8 @@ ProtectedValue::Result ProtectedValue::unprotect(const QString &stored, const QS
     if (!isProtected(stored))
         return NotProtected;
 
-    const QByteArray raw = QByteArray::fromBase64(stored.mid(prefix().size()).toLatin1(),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray raw =
+        QByteArray::fromBase64(stored.mid(prefix().size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (raw.size() < kNonceSize + kTagSize)
         return Damaged;
 
@@ -170,16 +174,17 @@ ProtectedValue::Result ProtectedValue::unprotect(const QString &stored, const QS
 
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     int len = 0;
-    const bool ok = ctx
-         && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-         && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
-         && EVP_DecryptInit_ex(ctx, nullptr, nullptr,
-                               reinterpret_cast<const unsigned char *>(key.bytes.constData()), nonce) == 1
-         && EVP_DecryptUpdate(ctx, nullptr, &len,
-                              reinterpret_cast<const unsigned char *>(aad.constData()), aad.size()) == 1
-         && EVP_DecryptUpdate(ctx, out, &len, cipher, textSize) == 1
-         && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1
-         && EVP_DecryptFinal_ex(ctx, out + len, &len) == 1;
+    const bool ok =
+        ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
+        && EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.bytes.constData()),
+                              nonce)
+               == 1
+        && EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(aad.constData()), aad.size())
+               == 1
+        && EVP_DecryptUpdate(ctx, out, &len, cipher, textSize) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1
+        && EVP_DecryptFinal_ex(ctx, out + len, &len) == 1;
     EVP_CIPHER_CTX_free(ctx);
 
     Result result = Damaged;

@@ -12,9 +12,9 @@ public:
     // Result of unprotect().
     enum Result {
         Ok = 0,
-        NotProtected = 1,   // plain text written by an earlier version
-        NoKey = -1,         // key file missing, unreadable or open to others
-        Damaged = -2        // wrong key, altered text or a different row name
+        NotProtected = 1, // plain text written by an earlier version
+        NoKey = -1,       // key file missing, unreadable or open to others
+        Damaged = -2      // wrong key, altered text or a different row name
     };
 
     static QString prefix() { return QStringLiteral("wfp1:"); }

@@ -18,7 +18,8 @@
 
 namespace {
 
-struct CaStore {
+struct CaStore
+{
     QMutex mutex;
     QStringList paths;
     QList<QSslCertificate> extra;
@@ -69,34 +70,23 @@ bool isTransportError(QNetworkReply::NetworkError e)
 {
     if (e == QNetworkReply::NoError)
         return false;
-    if (e < QNetworkReply::ContentAccessDenied)   // connection, TLS and proxy errors
+    if (e < QNetworkReply::ContentAccessDenied) // connection, TLS and proxy errors
         return true;
     return e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
 
-QWebClient::QWebClient(const char *url, bool quiet)
-    : QWebClient(QString::fromUtf8(url), quiet)
-{
-}
+QWebClient::QWebClient(const char *url, bool quiet) : QWebClient(QString::fromUtf8(url), quiet) {}
 
-QWebClient::QWebClient(const QByteArray &url, bool quiet)
-    : QWebClient(QString::fromUtf8(url), quiet)
-{
-}
+QWebClient::QWebClient(const QByteArray &url, bool quiet) : QWebClient(QString::fromUtf8(url), quiet) {}
 
-QWebClient::QWebClient(const QString &url, bool quiet)
-    : m_url(url, QUrl::StrictMode), m_quiet(quiet)
-{
-}
+QWebClient::QWebClient(const QString &url, bool quiet) : m_url(url, QUrl::StrictMode), m_quiet(quiet) {}
 
-QWebClient::QWebClient(const QString &url, const QString &filePath, const QString &uploadName,
-                       const QString &fieldName)
-    : m_url(url, QUrl::StrictMode), m_upload(true), m_filePath(filePath),
-      m_uploadName(uploadName), m_fieldName(fieldName)
-{
-}
+QWebClient::QWebClient(const QString &url, const QString &filePath, const QString &uploadName, const QString &fieldName)
+    : m_url(url, QUrl::StrictMode), m_upload(true), m_filePath(filePath), m_uploadName(uploadName),
+      m_fieldName(fieldName)
+{}
 
 QWebClient::~QWebClient() = default;
 
@@ -189,8 +179,7 @@ QHttpMultiPart *QWebClient::multipartBody(QString &error) const
         multi->append(part);
     }
     const QString field = quotedParameter(m_fieldName);
-    const QString fileName =
-        quotedParameter(m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName);
+    const QString fileName = quotedParameter(m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName);
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
@@ -201,8 +190,8 @@ QHttpMultiPart *QWebClient::multipartBody(QString &error) const
     return multi;
 }
 
-QWebClient::Result QWebClient::run(const QByteArray &verb, QNetworkRequest request,
-                                   const QByteArray &body, QHttpMultiPart *multipart)
+QWebClient::Result QWebClient::run(const QByteArray &verb, QNetworkRequest request, const QByteArray &body,
+                                   QHttpMultiPart *multipart)
 {
     Result r;
     m_status = 0;
@@ -302,7 +291,10 @@ bool QWebClient::postForm(QNetworkRequest req, QString &answer)
     return finishAnswer(run("POST", req, formBody(), nullptr), answer);
 }
 
-bool QWebClient::post(QString &answer) { return postForm(makeRequest(), answer); }
+bool QWebClient::post(QString &answer)
+{
+    return postForm(makeRequest(), answer);
+}
 
 bool QWebClient::post(QString &answer, const QString &credentials, const char *scheme)
 {

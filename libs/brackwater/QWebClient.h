@@ -23,8 +23,7 @@ class QHttpMultiPart;
 class QWebClientError : public std::runtime_error
 {
 public:
-    explicit QWebClientError(const QString &message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit QWebClientError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 class QWebClient
@@ -38,8 +37,7 @@ public:
     QWebClient(const QString &url, bool quiet);
     // A client for a multipart upload of the file at filePath, sent under the
     // form field fieldName with uploadName as the file's name.
-    QWebClient(const QString &url, const QString &filePath, const QString &uploadName,
-               const QString &fieldName);
+    QWebClient(const QString &url, const QString &filePath, const QString &uploadName, const QString &fieldName);
     virtual ~QWebClient();
 
     QWebClient(const QWebClient &) = delete;
@@ -60,10 +58,10 @@ public:
     // Posts body with the given content type.  soapAction, when given, goes
     // out as the SOAPAction header; extraHeaders, when given, holds further
     // "Name: value" lines separated by CR LF.
-    bool postSoapXML(const QString &body, const char *contentType, const char *soapAction,
-                     const char *extraHeaders, QString &answer);
-    bool postSoapXML(const QByteArray &body, const char *contentType, const char *soapAction,
-                     const char *extraHeaders, QString &answer);
+    bool postSoapXML(const QString &body, const char *contentType, const char *soapAction, const char *extraHeaders,
+                     QString &answer);
+    bool postSoapXML(const QByteArray &body, const char *contentType, const char *soapAction, const char *extraHeaders,
+                     QString &answer);
     bool postSoapXML(const QString &body, const char *contentType, QString &answer)
     {
         return postSoapXML(body, contentType, nullptr, nullptr, answer);
@@ -95,7 +93,8 @@ public:
     static QStringList extraCaCertificatePaths();
 
 private:
-    struct Result {
+    struct Result
+    {
         bool transportOk = false;
         int status = 0;
         QByteArray body;
@@ -105,8 +104,7 @@ private:
     QNetworkRequest makeRequest() const;
     QByteArray formBody() const;
     QHttpMultiPart *multipartBody(QString &error) const;
-    Result run(const QByteArray &verb, QNetworkRequest request, const QByteArray &body,
-               QHttpMultiPart *multipart);
+    Result run(const QByteArray &verb, QNetworkRequest request, const QByteArray &body, QHttpMultiPart *multipart);
     bool finishAnswer(const Result &r, QString &answer);
     bool postForm(QNetworkRequest req, QString &answer);
     bool fail(const QString &message);

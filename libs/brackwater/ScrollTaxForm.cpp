@@ -1,7 +1,6 @@
 #include "ScrollTaxForm.h"
 
-ScrollTaxForm::ScrollTaxForm(const QString &colour, QWidget *parent, QWidget *content)
-    : QScrollArea(parent)
+ScrollTaxForm::ScrollTaxForm(const QString &colour, QWidget *parent, QWidget *content) : QScrollArea(parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

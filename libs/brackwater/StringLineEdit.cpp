@@ -1,8 +1,5 @@
 #include "StringLineEdit.h"
 
-StringLineEdit::StringLineEdit(QWidget *parent)
-    : QLineEdit(parent)
-{
-}
+StringLineEdit::StringLineEdit(QWidget *parent) : QLineEdit(parent) {}
 
 StringLineEdit::~StringLineEdit() = default;

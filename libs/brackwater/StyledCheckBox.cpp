@@ -1,13 +1,7 @@
 #include "StyledCheckBox.h"
 
-StyledCheckBox::StyledCheckBox(QWidget *parent)
-    : QCheckBox(parent)
-{
-}
+StyledCheckBox::StyledCheckBox(QWidget *parent) : QCheckBox(parent) {}
 
-StyledCheckBox::StyledCheckBox(const QString &text, QWidget *parent)
-    : QCheckBox(text, parent)
-{
-}
+StyledCheckBox::StyledCheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
 
 StyledCheckBox::~StyledCheckBox() = default;

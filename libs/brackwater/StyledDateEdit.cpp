@@ -1,7 +1,6 @@
 #include "StyledDateEdit.h"
 
-StyledDateEdit::StyledDateEdit(QWidget *parent)
-    : QDateEdit(parent)
+StyledDateEdit::StyledDateEdit(QWidget *parent) : QDateEdit(parent)
 {
     // A blank special text turns the minimum date into "no date".
     setSpecialValueText(QStringLiteral(" "));

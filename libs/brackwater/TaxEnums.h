@@ -8,8 +8,7 @@
 
 // Form codes 1..213.  Codes that no form of this edition uses keep a
 // FORM_CODE_<n> placeholder so that every number still has a name.
-enum ENUMTYPE_FORM
-{
+enum ENUMTYPE_FORM {
     FORM_NONE = 0,
     FORM_T1 = 1,
     FORM_UNUSED_2 = 2,
@@ -242,8 +241,7 @@ constexpr int FORM_CODE_LAST = 213;
 
 // Slip codes 1..26.  12 is a retired slip that no factory makes; 19 (T5008)
 // and 20 (RRSP receipt) exist only as downloaded kinds.
-enum ENUMTYPE_SLIP
-{
+enum ENUMTYPE_SLIP {
     SLIP_NONE = 0,
     SLIP_T4 = 1,
     SLIP_T4A = 2,
@@ -279,8 +277,7 @@ constexpr int SLIP_CODE_LAST = 26;
 // Province codes: 1..13 the provinces and territories in the order of their
 // two-letter codes, above 13 the non-resident returns.  A return whose own
 // province is 13 or lower belongs to the resident edition.
-enum ENUMTYPE_PROVINCE
-{
+enum ENUMTYPE_PROVINCE {
     PROV_NONE = 0,
     PROV_AB = 1,
     PROV_BC = 2,
@@ -295,17 +292,16 @@ enum ENUMTYPE_PROVINCE
     PROV_QC = 11,
     PROV_SK = 12,
     PROV_YT = 13,
-    PROV_NONRESIDENT = 14,  // non-resident return (Schedules A and B)
-    PROV_SEC216 = 15,       // section 216 return on the T1159
-    PROV_SEC217 = 16,       // non-resident electing under section 217 (Schedule C)
+    PROV_NONRESIDENT = 14, // non-resident return (Schedules A and B)
+    PROV_SEC216 = 15,      // section 216 return on the T1159
+    PROV_SEC217 = 16,      // non-resident electing under section 217 (Schedule C)
 };
 
-constexpr int PROV_CODE_LAST_RESIDENT = 13;   // 1..13: provinces with a tax library
+constexpr int PROV_CODE_LAST_RESIDENT = 13; // 1..13: provinces with a tax library
 constexpr int PROV_CODE_LAST = 16;
 
 // Wizard-data kinds 1..6; kind 6 is supplied by the provincial tax manager.
-enum ENUMTYPE_WIZARD
-{
+enum ENUMTYPE_WIZARD {
     WIZARD_NONE = 0,
     WIZARD_GENERAL = 1,
     WIZARD_LASTYEAR_AMOUNTS = 2,

@@ -2,8 +2,7 @@
 
 #include "PpgWizardPage.h"
 
-WizardBase::WizardBase(QWidget *parent, const QString &title)
-    : QWizard(parent)
+WizardBase::WizardBase(QWidget *parent, const QString &title) : QWizard(parent)
 {
     setWindowTitle(title);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

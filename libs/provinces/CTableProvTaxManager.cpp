@@ -34,8 +34,7 @@ void addToAmount(CTaxData_Form *form, const char *key, double value)
 
 CTableProvTaxManager::CTableProvTaxManager(int province, const ProvincialRates &rates)
     : CProvincialTaxManager(province), m_rates(rates)
-{
-}
+{}
 
 // The forms and the wizard data belong to the person; they are not touched
 // here, so the person may outlive this manager (and this library).
@@ -127,10 +126,9 @@ TaxData_ProvSch11 *CTableProvTaxManager::tuitionForm() const
     return qobject_cast<TaxData_ProvSch11 *>(findForm(m_rates.tuitionForm));
 }
 
-void CTableProvTaxManager::stage4StepB(CTaxData_Form *t1, CTaxData_Form *, CTaxData_Form *,
-                                       CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                       CTaxData_Form *, CTaxData_Form *, const TaxFormList *,
-                                       CTaxData_Form *, CTaxData_Form *)
+void CTableProvTaxManager::stage4StepB(CTaxData_Form *t1, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                       CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                       const TaxFormList *, CTaxData_Form *, CTaxData_Form *)
 {
     TaxData_ProvTax *tax = taxForm();
     TaxData_ProvSch11 *s11 = tuitionForm();
@@ -143,8 +141,7 @@ void CTableProvTaxManager::stage4StepB(CTaxData_Form *t1, CTaxData_Form *, CTaxD
     // the rest is carried to next year.
     double tuition = 0.0;
     if (s11) {
-        const double available =
-            qMax(0.0, double(s11->carryForwardPrior)) + qMax(0.0, double(s11->currentTuition));
+        const double available = qMax(0.0, double(s11->carryForwardPrior)) + qMax(0.0, double(s11->currentTuition));
         const double needed = qMax(0.0, taxOnIncome / rate - m_rates.basicAmount - spouse);
         tuition = qMin(available, needed);
         s11->availableTotal = available;
@@ -165,10 +162,9 @@ void CTableProvTaxManager::stage4StepB(CTaxData_Form *t1, CTaxData_Form *, CTaxD
     tax->unusedCredits = qMax(0.0, credits - taxOnIncome);
 }
 
-void CTableProvTaxManager::stage5StepA(CTaxData_Form *t1, CTaxData_Form *, CTaxData_Form *,
-                                       CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                       const TaxFormList *, CTaxData_Form *, CTaxData_Form *,
-                                       CTaxData_Form *)
+void CTableProvTaxManager::stage5StepA(CTaxData_Form *t1, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                       CTaxData_Form *, CTaxData_Form *, const TaxFormList *, CTaxData_Form *,
+                                       CTaxData_Form *, CTaxData_Form *)
 {
     // The holder cleared the T1's provincial tax; every province adds its own.
     if (TaxData_ProvTax *tax = taxForm())
@@ -194,8 +190,7 @@ bool CTableProvTaxManager::getAmount(int id, double &out)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -207,14 +202,13 @@ void CTableProvTaxManager::setAmount(int id, double value)
         s11->carryForwardPrior = value;
 }
 
-void CTableProvTaxManager::validate(ProvMessageList &messages, CTaxData_Form *, CTaxData_Form *,
-                                    CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                    CTaxData_Form *, CTaxData_Form *)
+void CTableProvTaxManager::validate(ProvMessageList &messages, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                    CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *)
 {
     const auto negative = [&](int formCode, const char *what) {
-        messages.append(CString(QStringLiteral("%1: %2 cannot be negative.")
-                                    .arg(QString::fromUtf8(Global_Forms_Info[formCode].shortName),
-                                         QString::fromUtf8(what))));
+        messages.append(
+            CString(QStringLiteral("%1: %2 cannot be negative.")
+                        .arg(QString::fromUtf8(Global_Forms_Info[formCode].shortName), QString::fromUtf8(what))));
     };
     if (TaxData_ProvTax *tax = taxForm())
         if (tax->spouseUnusedAmount < 0 && isAmountPresent(tax->spouseUnusedAmount))

@@ -22,20 +22,16 @@ public:
     CTaxData_Form *createWizardData() override;
     bool releaseWizardData() override;
     void applyWizardData() override;
-    void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3,
-                     CTaxData_Form *worksheet, CTaxData_Form *sch5, CTaxData_Form *sch9,
-                     CTaxData_Form *sch11, CTaxData_Form *t1206,
-                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
-                     CTaxData_Form *t1219) override;
-    void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2,
-                     CTaxData_Form *sch3, CTaxData_Form *sch9, CTaxData_Form *t1206,
-                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
+    void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3, CTaxData_Form *worksheet,
+                     CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t1206,
+                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691, CTaxData_Form *t1219) override;
+    void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2, CTaxData_Form *sch3,
+                     CTaxData_Form *sch9, CTaxData_Form *t1206, const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
                      CTaxData_Form *t1219, CTaxData_Form *t2017) override;
     bool getAmount(int id, double &out) override;
     void setAmount(int id, double value) override;
-    void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2,
-                  CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11,
-                  CTaxData_Form *t691, CTaxData_Form *t1206) override;
+    void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch5,
+                  CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t691, CTaxData_Form *t1206) override;
     void getIncomeThresholds(QList<double> &thresholds) override;
     bool allCreditsUsed() override;
 

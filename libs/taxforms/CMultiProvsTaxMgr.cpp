@@ -19,10 +19,7 @@ void zeroT1Amount(CTaxData_Form *t1, const char *key)
 }
 } // namespace
 
-CMultiProvsTaxMgr::CMultiProvsTaxMgr(int mode, DependantInfoStruct *depInfo)
-    : m_mode(mode), m_depInfo(depInfo)
-{
-}
+CMultiProvsTaxMgr::CMultiProvsTaxMgr(int mode, DependantInfoStruct *depInfo) : m_mode(mode), m_depInfo(depInfo) {}
 
 CMultiProvsTaxMgr::~CMultiProvsTaxMgr()
 {
@@ -126,8 +123,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::currentManager() const
 
 CTaxData_Form *CMultiProvsTaxMgr::createForm(int formCode, bool listed)
 {
-    CProvincialTaxManager *m =
-        m_mode ? getManager(getFormProv(formCode), false) : firstManager();
+    CProvincialTaxManager *m = m_mode ? getManager(getFormProv(formCode), false) : firstManager();
     return m ? m->createProvincialForm(formCode, listed) : nullptr;
 }
 
@@ -203,29 +199,24 @@ void CMultiProvsTaxMgr::stage4StepA(CTaxData_Form *t1)
 }
 
 void CMultiProvsTaxMgr::stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3,
-                                    CTaxData_Form *worksheet, CTaxData_Form *sch5,
-                                    CTaxData_Form *sch9, CTaxData_Form *sch11,
-                                    CTaxData_Form *t1206, const TaxFormList *foreignTaxForms,
+                                    CTaxData_Form *worksheet, CTaxData_Form *sch5, CTaxData_Form *sch9,
+                                    CTaxData_Form *sch11, CTaxData_Form *t1206, const TaxFormList *foreignTaxForms,
                                     CTaxData_Form *t691, CTaxData_Form *t1219)
 {
     for (auto *m : m_managers)
         if (m)
-            m->stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, foreignTaxForms,
-                           t691, t1219);
+            m->stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, foreignTaxForms, t691, t1219);
 }
 
-void CMultiProvsTaxMgr::stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2,
-                                    CTaxData_Form *sch3, CTaxData_Form *sch9,
-                                    CTaxData_Form *t1206, const TaxFormList *foreignTaxForms,
-                                    CTaxData_Form *t691, CTaxData_Form *t1219,
-                                    CTaxData_Form *t2017)
+void CMultiProvsTaxMgr::stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2, CTaxData_Form *sch3,
+                                    CTaxData_Form *sch9, CTaxData_Form *t1206, const TaxFormList *foreignTaxForms,
+                                    CTaxData_Form *t691, CTaxData_Form *t1219, CTaxData_Form *t2017)
 {
     // Every manager adds its share; start from nothing on each pass.
     zeroT1Amount(t1, kT1ProvincialTaxKey);
     for (auto *m : m_managers)
         if (m)
-            m->stage5StepA(t1, t2203, sch2, sch3, sch9, t1206, foreignTaxForms, t691, t1219,
-                           t2017);
+            m->stage5StepA(t1, t2203, sch2, sch3, sch9, t1206, foreignTaxForms, t691, t1219, t2017);
 }
 
 void CMultiProvsTaxMgr::stage5StepB(int code, CTaxData_Form *data)
@@ -312,9 +303,8 @@ void CMultiProvsTaxMgr::setAmount(int id, double value)
         m->setAmount(id, value);
 }
 
-void CMultiProvsTaxMgr::validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2,
-                                 CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11,
-                                 CTaxData_Form *t691, CTaxData_Form *t1206)
+void CMultiProvsTaxMgr::validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch5,
+                                 CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t691, CTaxData_Form *t1206)
 {
     for (auto *m : m_managers)
         if (m)
@@ -345,8 +335,8 @@ bool CMultiProvsTaxMgr::confirmWarnings(CTaxData_Form *t1, CTaxData_Form *sch11,
     return true;
 }
 
-void CMultiProvsTaxMgr::calcInstalmentPart(CTaxData_Form *t1ks, CTaxData_Form *t2203,
-                                           CTaxData_Form *sch5, CTaxData_Form *sch9)
+void CMultiProvsTaxMgr::calcInstalmentPart(CTaxData_Form *t1ks, CTaxData_Form *t2203, CTaxData_Form *sch5,
+                                           CTaxData_Form *sch9)
 {
     for (auto *m : m_managers)
         if (m)

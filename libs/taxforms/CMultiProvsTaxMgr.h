@@ -48,19 +48,15 @@ public:
 
     void stage0Step(bool changedIsWizardData, int changedType, CTaxData_Form *t1);
     void stage4StepA(CTaxData_Form *t1);
-    void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3,
-                     CTaxData_Form *worksheet, CTaxData_Form *sch5, CTaxData_Form *sch9,
-                     CTaxData_Form *sch11, CTaxData_Form *t1206,
-                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
-                     CTaxData_Form *t1219);
-    void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2,
-                     CTaxData_Form *sch3, CTaxData_Form *sch9, CTaxData_Form *t1206,
-                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
+    void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3, CTaxData_Form *worksheet,
+                     CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t1206,
+                     const TaxFormList *foreignTaxForms, CTaxData_Form *t691, CTaxData_Form *t1219);
+    void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2, CTaxData_Form *sch3,
+                     CTaxData_Form *sch9, CTaxData_Form *t1206, const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
                      CTaxData_Form *t1219, CTaxData_Form *t2017);
     void stage5StepB(int code, CTaxData_Form *data);
     void stage5StepC(int code, CTaxData_Form *data);
-    void stage5StepD(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch5,
-                     const TaxFormList *foreignTaxForms);
+    void stage5StepD(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch5, const TaxFormList *foreignTaxForms);
     void instalmentStep(bool flag, CTaxData_Form *t1, CTaxData_Form *t1ks);
 
     void exchangeCoupled1(CMultiProvsTaxMgr *partner);
@@ -70,15 +66,13 @@ public:
     int checkFilingEligibility();
     bool getAmount(int id, double &out);
     void setAmount(int id, double value);
-    void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2,
-                  CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11,
-                  CTaxData_Form *t691, CTaxData_Form *t1206);
+    void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch5,
+                  CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t691, CTaxData_Form *t1206);
     void validateCouple(ProvMessageList &messages, CMultiProvsTaxMgr *partner);
     // Asks every manager's review warnings as Yes/No questions over parent
     // (the caller's window; null: no parent); false at the first No.
     bool confirmWarnings(CTaxData_Form *t1, CTaxData_Form *sch11, QWidget *parent = nullptr);
-    void calcInstalmentPart(CTaxData_Form *t1ks, CTaxData_Form *t2203, CTaxData_Form *sch5,
-                            CTaxData_Form *sch9);
+    void calcInstalmentPart(CTaxData_Form *t1ks, CTaxData_Form *t2203, CTaxData_Form *sch5, CTaxData_Form *sch9);
     void getIncomeThresholds(QList<double> &thresholds);
     bool allCreditsUsed();
 

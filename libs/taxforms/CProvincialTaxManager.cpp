@@ -7,7 +7,10 @@ CProvincialTaxManager::CProvincialTaxManager(int province) : m_province(province
 
 CProvincialTaxManager::~CProvincialTaxManager() = default;
 
-int CProvincialTaxManager::getProvince() const { return m_province; }
+int CProvincialTaxManager::getProvince() const
+{
+    return m_province;
+}
 
 void CProvincialTaxManager::initNewReturn(CTaxData_Form *, CTaxData_Form *) {}
 
@@ -15,17 +18,35 @@ void CProvincialTaxManager::notifyForm(int, DependantInfoStruct *) {}
 
 void CProvincialTaxManager::unusedOp6(int, CTaxData_Form *) {}
 
-CTaxData_Form *CProvincialTaxManager::createProvincialForm(int, bool) { return nullptr; }
+CTaxData_Form *CProvincialTaxManager::createProvincialForm(int, bool)
+{
+    return nullptr;
+}
 
-bool CProvincialTaxManager::releaseForm(CTaxData_Form *, bool) { return false; }
+bool CProvincialTaxManager::releaseForm(CTaxData_Form *, bool)
+{
+    return false;
+}
 
-int CProvincialTaxManager::formAction(int, int, int) { return 0; }
+int CProvincialTaxManager::formAction(int, int, int)
+{
+    return 0;
+}
 
-int CProvincialTaxManager::getCounterpartForm(int) { return 0; }
+int CProvincialTaxManager::getCounterpartForm(int)
+{
+    return 0;
+}
 
-CTaxData_Form *CProvincialTaxManager::createWizardData() { return nullptr; }
+CTaxData_Form *CProvincialTaxManager::createWizardData()
+{
+    return nullptr;
+}
 
-bool CProvincialTaxManager::releaseWizardData() { return false; }
+bool CProvincialTaxManager::releaseWizardData()
+{
+    return false;
+}
 
 void CProvincialTaxManager::applyWizardData() {}
 
@@ -39,26 +60,19 @@ void CProvincialTaxManager::unusedOp17() {}
 
 void CProvincialTaxManager::stage4StepA(CTaxData_Form *) {}
 
-void CProvincialTaxManager::stage5StepD(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                        const TaxFormList *)
-{
-}
+void CProvincialTaxManager::stage5StepD(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, const TaxFormList *) {}
 
 void CProvincialTaxManager::stage0Step(bool, int, CTaxData_Form *) {}
 
-void CProvincialTaxManager::stage4StepB(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                        CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                        CTaxData_Form *, CTaxData_Form *, const TaxFormList *,
-                                        CTaxData_Form *, CTaxData_Form *)
-{
-}
+void CProvincialTaxManager::stage4StepB(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                        CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                        const TaxFormList *, CTaxData_Form *, CTaxData_Form *)
+{}
 
-void CProvincialTaxManager::stage5StepA(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                        CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                        const TaxFormList *, CTaxData_Form *, CTaxData_Form *,
-                                        CTaxData_Form *)
-{
-}
+void CProvincialTaxManager::stage5StepA(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                        CTaxData_Form *, CTaxData_Form *, const TaxFormList *, CTaxData_Form *,
+                                        CTaxData_Form *, CTaxData_Form *)
+{}
 
 void CProvincialTaxManager::stage5StepB(int, CTaxData_Form *) {}
 
@@ -72,9 +86,15 @@ void CProvincialTaxManager::exchangeCoupled2(CProvincialTaxManager *) {}
 
 void CProvincialTaxManager::exchangeCoupled3(CProvincialTaxManager *) {}
 
-int CProvincialTaxManager::checkFilingEligibility() { return 0; }
+int CProvincialTaxManager::checkFilingEligibility()
+{
+    return 0;
+}
 
-bool CProvincialTaxManager::getAmount(int, double &) { return false; }
+bool CProvincialTaxManager::getAmount(int, double &)
+{
+    return false;
+}
 
 void CProvincialTaxManager::unusedOp31(int, double) {}
 
@@ -82,26 +102,27 @@ void CProvincialTaxManager::unusedOp32(int, double) {}
 
 void CProvincialTaxManager::setAmount(int, double) {}
 
-void CProvincialTaxManager::validate(ProvMessageList &, CTaxData_Form *, CTaxData_Form *,
-                                     CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                     CTaxData_Form *, CTaxData_Form *)
-{
-}
+void CProvincialTaxManager::validate(ProvMessageList &, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                                     CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *)
+{}
 
 void CProvincialTaxManager::validateCouple(ProvMessageList &, CProvincialTaxManager *) {}
 
 void CProvincialTaxManager::getReviewWarnings(CTaxData_Form *, CTaxData_Form *, QStringList &) {}
 
-void CProvincialTaxManager::calcInstalmentPart(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                                               CTaxData_Form *)
-{
-}
+void CProvincialTaxManager::calcInstalmentPart(CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *) {}
 
 void CProvincialTaxManager::getIncomeThresholds(QList<double> &) {}
 
-bool CProvincialTaxManager::allCreditsUsed() { return true; }
+bool CProvincialTaxManager::allCreditsUsed()
+{
+    return true;
+}
 
-void CProvincialTaxManager::setDepInfo(DependantInfoStruct *depInfo) { m_depInfo = depInfo; }
+void CProvincialTaxManager::setDepInfo(DependantInfoStruct *depInfo)
+{
+    m_depInfo = depInfo;
+}
 
 void CProvincialTaxManager::setTaxFormInfo(CTaxData_Form *t1, CTaxData_Form *sch5)
 {

@@ -63,15 +63,12 @@ public:
     virtual void stage5StepD(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch5,
                              const TaxFormList *foreignTaxForms);
     virtual void stage0Step(bool changedIsWizardData, int changedType, CTaxData_Form *t1);
-    virtual void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3,
-                             CTaxData_Form *worksheet, CTaxData_Form *sch5, CTaxData_Form *sch9,
-                             CTaxData_Form *sch11, CTaxData_Form *t1206,
-                             const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
-                             CTaxData_Form *t1219);
-    virtual void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2,
-                             CTaxData_Form *sch3, CTaxData_Form *sch9, CTaxData_Form *t1206,
-                             const TaxFormList *foreignTaxForms, CTaxData_Form *t691,
-                             CTaxData_Form *t1219, CTaxData_Form *t2017);
+    virtual void stage4StepB(CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch3, CTaxData_Form *worksheet,
+                             CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t1206,
+                             const TaxFormList *foreignTaxForms, CTaxData_Form *t691, CTaxData_Form *t1219);
+    virtual void stage5StepA(CTaxData_Form *t1, CTaxData_Form *t2203, CTaxData_Form *sch2, CTaxData_Form *sch3,
+                             CTaxData_Form *sch9, CTaxData_Form *t1206, const TaxFormList *foreignTaxForms,
+                             CTaxData_Form *t691, CTaxData_Form *t1219, CTaxData_Form *t2017);
     virtual void stage5StepB(int code, CTaxData_Form *data);
     virtual void stage5StepC(int code, CTaxData_Form *data);
     virtual void instalmentStep(bool flag, CTaxData_Form *t1, CTaxData_Form *t1ks);
@@ -85,9 +82,8 @@ public:
     virtual void unusedOp31(int a, double b);
     virtual void unusedOp32(int a, double b);
     virtual void setAmount(int id, double value);
-    virtual void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2,
-                          CTaxData_Form *sch5, CTaxData_Form *sch9, CTaxData_Form *sch11,
-                          CTaxData_Form *t691, CTaxData_Form *t1206);
+    virtual void validate(ProvMessageList &messages, CTaxData_Form *t1, CTaxData_Form *sch2, CTaxData_Form *sch5,
+                          CTaxData_Form *sch9, CTaxData_Form *sch11, CTaxData_Form *t691, CTaxData_Form *t1206);
     virtual void validateCouple(ProvMessageList &messages, CProvincialTaxManager *partner);
     // Appends one text per warning.
     virtual void getReviewWarnings(CTaxData_Form *t1, CTaxData_Form *sch11, QStringList &warnings);

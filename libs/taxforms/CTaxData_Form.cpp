@@ -7,8 +7,7 @@
 
 CTaxData_Form::CTaxData_Form(int kind, int typeCode, QObject *parent)
     : QObject(parent), m_nKind(kind), m_nType(quint16(typeCode))
-{
-}
+{}
 
 CTaxData_Form::~CTaxData_Form() = default;
 
@@ -45,7 +44,10 @@ bool CTaxData_Form::differsFrom(const CTaxData_Form &other) const
     return !sameFields(other, FF_TRANSIENT);
 }
 
-bool CTaxData_Form::canCarryForward(unsigned char, int) const { return true; }
+bool CTaxData_Form::canCarryForward(unsigned char, int) const
+{
+    return true;
+}
 
 void CTaxData_Form::carryForward(int keepData)
 {
@@ -64,7 +66,10 @@ void CTaxData_Form::takeSharedData(const CTaxData_Form &partner)
     copyFieldsFrom(partner, FF_PER_PERSON | FF_TRANSIENT);
 }
 
-bool CTaxData_Form::isSlipShared() const { return false; }
+bool CTaxData_Form::isSlipShared() const
+{
+    return false;
+}
 
 int CTaxData_Form::serialize(int, const CString &, MyDataStream &ar)
 {
@@ -88,17 +93,32 @@ void CTaxData_Form::getInstanceText(CString &out) const
     out = parts.join(QLatin1Char(' '));
 }
 
-int CTaxData_Form::calculateForm() { return 0; }
+int CTaxData_Form::calculateForm()
+{
+    return 0;
+}
 
-int CTaxData_Form::calculate() { return 0; }
+int CTaxData_Form::calculate()
+{
+    return 0;
+}
 
-int CTaxData_Form::validate(int, QList<CString> &) { return 0; }
+int CTaxData_Form::validate(int, QList<CString> &)
+{
+    return 0;
+}
 
 void CTaxData_Form::preCalculate() {}
 
-int CTaxData_Form::WriteFreeData(unsigned char, NetfileGenObjParamStru &) { return 0; }
+int CTaxData_Form::WriteFreeData(unsigned char, NetfileGenObjParamStru &)
+{
+    return 0;
+}
 
-void CTaxData_Form::setDependantInfo(DependantInfoStruct *info) { m_pDepInfo = info; }
+void CTaxData_Form::setDependantInfo(DependantInfoStruct *info)
+{
+    m_pDepInfo = info;
+}
 
 void CTaxData_Form::collectReviewWarnings(QList<CString> &) const {}
 
@@ -220,10 +240,8 @@ bool CTaxData_Form::skipRecord(QDataStream &in)
 
 // ---------------------------------------------------------------- sharable slip
 
-CTaxData_SharableSlip::CTaxData_SharableSlip(int typeCode, QObject *parent)
-    : CTaxData_Form(KIND_SLIP, typeCode, parent)
-{
-}
+CTaxData_SharableSlip::CTaxData_SharableSlip(int typeCode, QObject *parent) : CTaxData_Form(KIND_SLIP, typeCode, parent)
+{}
 
 bool CTaxData_SharableSlip::isSlipShared() const
 {

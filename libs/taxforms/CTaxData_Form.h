@@ -30,7 +30,7 @@ public:
     enum Kind { KIND_FORM = 0, KIND_SLIP = 1, KIND_WIZARD = 2, KIND_NOTE = 3 };
     // Bit 0 of the flag word: made by Auto-Fill.
     enum { FLAG_AUTOFILLED = 0x0001 };
-    static constexpr quint32 kRecordMagic = 0x57464F42;   // "WFOB"
+    static constexpr quint32 kRecordMagic = 0x57464F42; // "WFOB"
     static constexpr quint16 kRecordFormat = 1;
     // Results of serialize.
     enum { SER_OK = 0, SER_DAMAGED = -1, SER_TRUNCATED = -2 };
@@ -44,21 +44,27 @@ public:
     CTaxData_Form &operator=(const CTaxData_Form &other);
 
     // Members the program reads directly.
-    qint32 m_nKind;            // KIND_…
-    quint16 m_nType;           // form, slip, note or wizard code
-    quint32 m_nFlag = 0;       // bit 0: made by Auto-Fill
+    qint32 m_nKind;      // KIND_…
+    quint16 m_nType;     // form, slip, note or wizard code
+    quint32 m_nFlag = 0; // bit 0: made by Auto-Fill
     // Run-time state, not in the field list: the record format keeps neither,
     // so they are copied with the data part but never saved or compared.
     // Putting them in the field list would change every record.
-    bool m_bNotRemovable = false;  // no command may remove the form from its return
+    bool m_bNotRemovable = false; // no command may remove the form from its return
     bool m_bCoupled = false;
-    qint32 m_nMainTaxProv = 0;     // province whose tax the form follows
+    qint32 m_nMainTaxProv = 0; // province whose tax the form follows
 
     int getKind() const { return m_nKind; }
     int getType() const { return m_nType; }
     void setTypeCode(int code) { m_nType = quint16(code); }
     bool isAutoFilled() const { return (m_nFlag & FLAG_AUTOFILLED) != 0; }
-    void setAutoFilled(bool on) { if (on) m_nFlag |= FLAG_AUTOFILLED; else m_nFlag &= ~quint32(FLAG_AUTOFILLED); }
+    void setAutoFilled(bool on)
+    {
+        if (on)
+            m_nFlag |= FLAG_AUTOFILLED;
+        else
+            m_nFlag &= ~quint32(FLAG_AUTOFILLED);
+    }
 
     void setCoupledReturn(bool coupled) { m_bCoupled = coupled; }
     bool isCoupledReturn() const { return m_bCoupled; }
@@ -132,8 +138,8 @@ public:
     explicit CTaxData_SharableSlip(int typeCode, QObject *parent = nullptr);
     CTaxData_SharableSlip &operator=(const CTaxData_SharableSlip &o) = default;
 
-    CFloatField ownPercent{this, "ownPercent", nullptr, "Your share of this slip (%)", 0,
-                           FF_INPUT | FF_PER_PERSON, 100.0};
+    CFloatField ownPercent{this, "ownPercent", nullptr, "Your share of this slip (%)", 0, FF_INPUT | FF_PER_PERSON,
+                           100.0};
 
     bool isSlipShared() const override;
     // An amount of the slip times the own share.

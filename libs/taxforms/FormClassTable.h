@@ -11,11 +11,12 @@
 
 namespace FormClassTable {
 
-struct Entry {
-    int kind;              // CTaxData_Form::KIND_FORM, KIND_SLIP, KIND_NOTE or KIND_WIZARD
-    int code;              // form or slip code, wizard kind; 0 for the note
+struct Entry
+{
+    int kind; // CTaxData_Form::KIND_FORM, KIND_SLIP, KIND_NOTE or KIND_WIZARD
+    int code; // form or slip code, wizard kind; 0 for the note
     const char *className;
-    std::function<CTaxData_Form *()> make;  // a new object carrying kind and code
+    std::function<CTaxData_Form *()> make; // a new object carrying kind and code
 };
 
 // Every form code the factories build, in code order.

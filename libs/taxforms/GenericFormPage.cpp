@@ -43,10 +43,8 @@ QString cellText(CField::Kind k, const QVariant &v)
 }
 } // namespace
 
-GenericFormPage::GenericFormPage(CTaxData_Form *form, int pageNumber, int pageIndex, int pageCount,
-                                 QWidget *view)
-    : BaseTaxPage(view), m_form(form), m_view(view), m_page(pageNumber), m_pageIndex(pageIndex),
-      m_pageCount(pageCount)
+GenericFormPage::GenericFormPage(CTaxData_Form *form, int pageNumber, int pageIndex, int pageCount, QWidget *view)
+    : BaseTaxPage(view), m_form(form), m_view(view), m_page(pageNumber), m_pageIndex(pageIndex), m_pageCount(pageCount)
 {
     qRegisterMetaType<CTaxData_Form *>();
     setObjectName(QStringLiteral("GenericFormPage_%1").arg(pageIndex));
@@ -302,12 +300,8 @@ void GenericFormPage::loadEditor(Editor &e)
     QWidget *w = e.widget;
     const bool blocked = w->blockSignals(true);
     switch (f->kind()) {
-    case CField::KindBool:
-        static_cast<QCheckBox *>(w)->setChecked(f->value().toBool());
-        break;
-    case CField::KindFloat:
-        static_cast<QLineEdit *>(w)->setText(amountText(f->value().toDouble()));
-        break;
+    case CField::KindBool: static_cast<QCheckBox *>(w)->setChecked(f->value().toBool()); break;
+    case CField::KindFloat: static_cast<QLineEdit *>(w)->setText(amountText(f->value().toDouble())); break;
     case CField::KindTable: {
         auto *t = static_cast<CTableField *>(f);
         auto *tw = qobject_cast<QTableWidget *>(w);
@@ -327,9 +321,7 @@ void GenericFormPage::loadEditor(Editor &e)
             break;
         }
         Q_FALLTHROUGH();
-    default:
-        static_cast<QLineEdit *>(w)->setText(f->text());
-        break;
+    default: static_cast<QLineEdit *>(w)->setText(f->text()); break;
     }
     w->blockSignals(blocked);
     e.edited = false;
@@ -341,9 +333,7 @@ void GenericFormPage::writeEditor(Editor &e)
     CField *f = e.field;
     QWidget *w = e.widget;
     switch (f->kind()) {
-    case CField::KindBool:
-        f->setValue(static_cast<QCheckBox *>(w)->isChecked());
-        break;
+    case CField::KindBool: f->setValue(static_cast<QCheckBox *>(w)->isChecked()); break;
     case CField::KindTable: {
         auto *t = static_cast<CTableField *>(f);
         auto *tw = qobject_cast<QTableWidget *>(w);
@@ -374,9 +364,7 @@ void GenericFormPage::writeEditor(Editor &e)
             break;
         }
         Q_FALLTHROUGH();
-    default:
-        f->setText(static_cast<QLineEdit *>(w)->text());
-        break;
+    default: f->setText(static_cast<QLineEdit *>(w)->text()); break;
     }
 }
 

@@ -46,7 +46,7 @@ public:
     {
         QString text;
         int eventType;
-        int formCode;   // for a go-to-form command, else 0
+        int formCode; // for a go-to-form command, else 0
     };
     // The commands a form type carries on its first page.
     static QList<Command> commandsFor(const CTaxData_Form *form);

@@ -35,11 +35,8 @@ QList<GenericFormPage::Command> GenericFormPage::commandsFor(const CTaxData_Form
             << Command{tr("Query RC71 signature status"), MyEvent::QueryRC71Signature, 0};
         break;
     case FORM_T2125:
-    case FORM_T2125_COMMISSION:
-        out << Command{tr("Copy address from T1"), MyEvent::T1AddressToT2125, 0};
-        break;
-    default:
-        break;
+    case FORM_T2125_COMMISSION: out << Command{tr("Copy address from T1"), MyEvent::T1AddressToT2125, 0}; break;
+    default: break;
     }
     return out;
 }

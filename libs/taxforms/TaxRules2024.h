@@ -9,21 +9,25 @@ namespace TaxRules2024 {
 constexpr int kTaxYear = 2024;
 
 // Limits the return-level validation compares with.
-constexpr double kSch2Line36100Max = 57552.0;       // amounts transferred from the spouse
-constexpr double kBeneficiaryAmountMin = 1.50;      // field 52080
-constexpr double kQuebecTransferFactor = 0.45;      // line 438 against non-Quebec T4 tax
+constexpr double kSch2Line36100Max = 57552.0;  // amounts transferred from the spouse
+constexpr double kBeneficiaryAmountMin = 1.50; // field 52080
+constexpr double kQuebecTransferFactor = 0.45; // line 438 against non-Quebec T4 tax
 constexpr int kTrainingCreditMinAge = 26;
 constexpr int kTrainingCreditMaxAge = 65;
 constexpr int kFhsaMinAge = 18;
-constexpr int kCwbMaxExcludedAge = 18;              // Schedule 6 needs age 19
+constexpr int kCwbMaxExcludedAge = 18; // Schedule 6 needs age 19
 constexpr int kRrspMaxAge = 71;
 // The Schedule 12 review question: a filer under 18 whose spouse is under 65.
 constexpr int kReviewSch12MaxAge = 17;
 constexpr int kReviewSch12MaxSpouseAge = 64;
-constexpr int kCwbDeathMonthLimit = 6;              // died before July 1st
+constexpr int kCwbDeathMonthLimit = 6; // died before July 1st
 
 // Federal brackets: upper bound of each band and its rate; the last band is open.
-struct Bracket { double upTo; double rate; };
+struct Bracket
+{
+    double upTo;
+    double rate;
+};
 constexpr std::array<Bracket, 5> kFederalBrackets{{
     {55867.0, 0.15},
     {111733.0, 0.205},
@@ -57,10 +61,10 @@ constexpr double kCppYmpe = 68500.0;
 constexpr double kCppBasicExemption = 3500.0;
 constexpr double kCppBaseRate = 0.0495;
 constexpr double kCppFirstAdditionalRate = 0.01;
-constexpr double kCppRate = kCppBaseRate + kCppFirstAdditionalRate;   // 5.95 %
+constexpr double kCppRate = kCppBaseRate + kCppFirstAdditionalRate; // 5.95 %
 constexpr double kCpp2Yampe = 73200.0;
 constexpr double kCpp2Rate = 0.04;
-constexpr double kCppSelfEmployedFactor = 2.0;  // both shares on self-employment
+constexpr double kCppSelfEmployedFactor = 2.0; // both shares on self-employment
 // Quebec Pension Plan (the RC381's Quebec part): base 5.40 % + 1 %, QPP2 4 %.
 constexpr double kQppBaseRate = 0.054;
 constexpr double kQppFirstAdditionalRate = 0.01;
@@ -68,7 +72,7 @@ constexpr double kQpp2Rate = 0.04;
 
 // Employment insurance and the Quebec parental insurance plan.
 constexpr double kEiRate = 0.0166;
-constexpr double kEiRateQuebec = 0.0132;   // employees in Quebec (they pay PPIP)
+constexpr double kEiRateQuebec = 0.0132; // employees in Quebec (they pay PPIP)
 constexpr double kEiMaxInsurable = 63200.0;
 constexpr double kQpipRate = 0.00494;
 constexpr double kQpipMaxPremium = 464.36;
@@ -110,20 +114,20 @@ constexpr int kInstalmentsPerYear = 4;
 // province code (0 where the federal fuel charge does not apply), plus shares
 // for a spouse and each child and a rural supplement.
 constexpr std::array<double, 14> kCaiBaseByProvince{{
-    0.0,    // 0 none
-    900.0,  // 1 Alberta
-    0.0,    // 2 British Columbia
-    600.0,  // 3 Manitoba
-    380.0,  // 4 New Brunswick
-    596.0,  // 5 Newfoundland and Labrador
-    0.0,    // 6 Northwest Territories
-    412.0,  // 7 Nova Scotia
-    0.0,    // 8 Nunavut
-    560.0,  // 9 Ontario
-    440.0,  // 10 Prince Edward Island
-    0.0,    // 11 Quebec
-    752.0,  // 12 Saskatchewan
-    0.0,    // 13 Yukon
+    0.0,   // 0 none
+    900.0, // 1 Alberta
+    0.0,   // 2 British Columbia
+    600.0, // 3 Manitoba
+    380.0, // 4 New Brunswick
+    596.0, // 5 Newfoundland and Labrador
+    0.0,   // 6 Northwest Territories
+    412.0, // 7 Nova Scotia
+    0.0,   // 8 Nunavut
+    560.0, // 9 Ontario
+    440.0, // 10 Prince Edward Island
+    0.0,   // 11 Quebec
+    752.0, // 12 Saskatchewan
+    0.0,   // 13 Yukon
 }};
 constexpr double kCaiSpouseShare = 0.5;
 constexpr double kCaiChildShare = 0.25;
@@ -203,7 +207,8 @@ constexpr double kRestrictedFarmFirst = 2500.0;
 constexpr double kRestrictedFarmHalfShare = 0.5;
 constexpr double kRestrictedFarmMaxLoss = 17500.0;
 // The loss at and beyond which the maximum applies (2 500 + 30 000).
-constexpr double kRestrictedFarmMaxAt = kRestrictedFarmFirst + (kRestrictedFarmMaxLoss - kRestrictedFarmFirst) / kRestrictedFarmHalfShare;
+constexpr double kRestrictedFarmMaxAt =
+    kRestrictedFarmFirst + (kRestrictedFarmMaxLoss - kRestrictedFarmFirst) / kRestrictedFarmHalfShare;
 
 // Spouse's split income scaled for the spouse's adjusted amounts (top rate
 // over lowest rate).
@@ -312,8 +317,8 @@ constexpr CwbPhaseOutLimit kCwbAloneDisabled{1150, 37044};
 constexpr CwbPhaseOutLimit kCwbAlone{3000, 32244};
 
 // ---- couple cross-checks
-constexpr double kAdoptionMaxPerChild = 19066.0;   // both returns together
-constexpr double kHomeBuyersCoupleMax = 10000.0;   // both returns together
+constexpr double kAdoptionMaxPerChild = 19066.0; // both returns together
+constexpr double kHomeBuyersCoupleMax = 10000.0; // both returns together
 constexpr int kAdoptionChildren = 6;
 
 // Amounts below this are treated as zero throughout the return.

@@ -21,22 +21,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("gr_path.ini");
-        writeFile(path,
-                  "\xEF\xBB\xBF"
-                  "; a comment line\r\n"
-                  "[Paths]\r\n"
-                  "\r\n"
-                  "JAVACLASSPATH = C:\\wf\\bin\\itext13.jar;C:\\wf\\bin\\mr.jar\r\n"
-                  "netfileserver=host.example, with comma\r\n"
-                  "  PDFPATH =  \\\\server\\share\\pdf\\  \r\n"
-                  "TDDDataFile=a=b\r\n"
-                  "JVMPATH=/opt/j\xC3\xA9vm\r\n"
-                  "FullLog = maybe\r\n"
-                  "PrintHeader = off\r\n"
-                  "allow2nd=Yes\r\n"
-                  "# another comment\r\n"
-                  "NotAKey=1\r\n"
-                  "MODEDEBUG=TRUE");
+        writeFile(path, "\xEF\xBB\xBF"
+                        "; a comment line\r\n"
+                        "[Paths]\r\n"
+                        "\r\n"
+                        "JAVACLASSPATH = C:\\wf\\bin\\itext13.jar;C:\\wf\\bin\\mr.jar\r\n"
+                        "netfileserver=host.example, with comma\r\n"
+                        "  PDFPATH =  \\\\server\\share\\pdf\\  \r\n"
+                        "TDDDataFile=a=b\r\n"
+                        "JVMPATH=/opt/j\xC3\xA9vm\r\n"
+                        "FullLog = maybe\r\n"
+                        "PrintHeader = off\r\n"
+                        "allow2nd=Yes\r\n"
+                        "# another comment\r\n"
+                        "NotAKey=1\r\n"
+                        "MODEDEBUG=TRUE");
         CT1AppConfig c;
         c.FullLog = true; // a bad flag value must leave it as it was
         c.readConfigFile(path.toUtf8());
@@ -113,62 +112,106 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         // No file, edition 2, testing mode off, program in /opt/wf/bin.
-        QTest::newRow("NetfileSoftwareCode") << "NetfileSoftwareCode" << "097";
-        QTest::newRow("NetfileSoftwareDate") << "NetfileSoftwareDate" << "2025-04-23";
-        QTest::newRow("EfileSoftwareCode") << "EfileSoftwareCode" << "097";
-        QTest::newRow("EfileSoftwareDate") << "EfileSoftwareDate" << "2025-04-23";
-        QTest::newRow("EOLSERVER") << "EOLSERVER" << "";
-        QTest::newRow("NETFILESERVER") << "NETFILESERVER" << "";
-        QTest::newRow("T1013SERVER") << "T1013SERVER" << "";
-        QTest::newRow("WrenfoldWebServer") << "WrenfoldWebServer" << "www.wrenfold.example";
-        QTest::newRow("URL_SEND_RETURN_FILE") << "URL_SEND_RETURN_FILE" << "/fileupload.php";
-        QTest::newRow("URL_SEND_COMMENT") << "URL_SEND_COMMENT" << "/commentupload.php";
-        QTest::newRow("LeftPaneSize") << "LeftPaneSize" << "270";
-        QTest::newRow("PDFPATH") << "PDFPATH" << "/opt/wf/pdf";
-        QTest::newRow("XMLPATH") << "XMLPATH" << "/opt/wf/xml";
-        QTest::newRow("BFORM_XMLPATH") << "BFORM_XMLPATH" << "/opt/wf/bin/BFormxml";
-        QTest::newRow("HTMLPATH") << "HTMLPATH" << "/opt/wf/bin/help";
-        QTest::newRow("EFILEXML_TEMPLATE_PATH") << "EFILEXML_TEMPLATE_PATH" << "/opt/wf/bin/bin";
+        QTest::newRow("NetfileSoftwareCode") << "NetfileSoftwareCode"
+                                             << "097";
+        QTest::newRow("NetfileSoftwareDate") << "NetfileSoftwareDate"
+                                             << "2025-04-23";
+        QTest::newRow("EfileSoftwareCode") << "EfileSoftwareCode"
+                                           << "097";
+        QTest::newRow("EfileSoftwareDate") << "EfileSoftwareDate"
+                                           << "2025-04-23";
+        QTest::newRow("EOLSERVER") << "EOLSERVER"
+                                   << "";
+        QTest::newRow("NETFILESERVER") << "NETFILESERVER"
+                                       << "";
+        QTest::newRow("T1013SERVER") << "T1013SERVER"
+                                     << "";
+        QTest::newRow("WrenfoldWebServer") << "WrenfoldWebServer"
+                                           << "www.wrenfold.example";
+        QTest::newRow("URL_SEND_RETURN_FILE") << "URL_SEND_RETURN_FILE"
+                                              << "/fileupload.php";
+        QTest::newRow("URL_SEND_COMMENT") << "URL_SEND_COMMENT"
+                                          << "/commentupload.php";
+        QTest::newRow("LeftPaneSize") << "LeftPaneSize"
+                                      << "270";
+        QTest::newRow("PDFPATH") << "PDFPATH"
+                                 << "/opt/wf/pdf";
+        QTest::newRow("XMLPATH") << "XMLPATH"
+                                 << "/opt/wf/xml";
+        QTest::newRow("BFORM_XMLPATH") << "BFORM_XMLPATH"
+                                       << "/opt/wf/bin/BFormxml";
+        QTest::newRow("HTMLPATH") << "HTMLPATH"
+                                  << "/opt/wf/bin/help";
+        QTest::newRow("EFILEXML_TEMPLATE_PATH") << "EFILEXML_TEMPLATE_PATH"
+                                                << "/opt/wf/bin/bin";
         QTest::newRow("JAVACLASSPATH") << "JAVACLASSPATH"
                                        << "/opt/wf/bin/itext13.jar" + QString(QDir::listSeparator())
                                               + "/opt/wf/bin/mr.jar";
-        QTest::newRow("JAVAPROJPATH") << "JAVAPROJPATH" << "";
-        QTest::newRow("JVMPATH") << "JVMPATH" << "";
-        QTest::newRow("InkvaultServer") << "InkvaultServer" << "";
-        QTest::newRow("TDDDataFile") << "TDDDataFile" << "";
-        QTest::newRow("PrintLogo") << "PrintLogo" << "1";
-        QTest::newRow("PrintHeader") << "PrintHeader" << "1";
-        QTest::newRow("PrintTailer") << "PrintTailer" << "1";
-        QTest::newRow("FullLog") << "FullLog" << "0";
-        QTest::newRow("Allow2nd") << "Allow2nd" << "0";
-        QTest::newRow("MODEDEBUG") << "MODEDEBUG" << "0";
-        QTest::newRow("NoWarningMsg") << "NoWarningMsg" << "0";
-        QTest::newRow("EnableGenPrint") << "EnableGenPrint" << "0";
-        QTest::newRow("OverwriteStatus") << "OverwriteStatus" << "0";
-        QTest::newRow("installPath") << "installPath" << "/opt/wf";
-        QTest::newRow("RetPath") << "RetPath" << "/home/u/Documents/wrenfold_special/2024/data";
-        QTest::newRow("RetPdfPath") << "RetPdfPath" << "/home/u/Documents/wrenfold_special/2024/data";
-        QTest::newRow("noaPath") << "noaPath" << "/home/u/Documents/wrenfold_special/2024/data/noa1";
-        QTest::newRow("PdfPathSameAsRet") << "PdfPathSameAsRet" << "0";
-        QTest::newRow("BKColor") << "BKColor" << "#d0f1ff";
-        QTest::newRow("FontSize") << "FontSize" << "12";
-        for (const char *key : {"LeftX", "LeftY", "Width", "Height", "PrntClientLetter", "SaveBackup",
-                                "FilingReport", "CustomizedClientLetter", "CustomizedClientLetter_Ver"})
+        QTest::newRow("JAVAPROJPATH") << "JAVAPROJPATH"
+                                      << "";
+        QTest::newRow("JVMPATH") << "JVMPATH"
+                                 << "";
+        QTest::newRow("InkvaultServer") << "InkvaultServer"
+                                        << "";
+        QTest::newRow("TDDDataFile") << "TDDDataFile"
+                                     << "";
+        QTest::newRow("PrintLogo") << "PrintLogo"
+                                   << "1";
+        QTest::newRow("PrintHeader") << "PrintHeader"
+                                     << "1";
+        QTest::newRow("PrintTailer") << "PrintTailer"
+                                     << "1";
+        QTest::newRow("FullLog") << "FullLog"
+                                 << "0";
+        QTest::newRow("Allow2nd") << "Allow2nd"
+                                  << "0";
+        QTest::newRow("MODEDEBUG") << "MODEDEBUG"
+                                   << "0";
+        QTest::newRow("NoWarningMsg") << "NoWarningMsg"
+                                      << "0";
+        QTest::newRow("EnableGenPrint") << "EnableGenPrint"
+                                        << "0";
+        QTest::newRow("OverwriteStatus") << "OverwriteStatus"
+                                         << "0";
+        QTest::newRow("installPath") << "installPath"
+                                     << "/opt/wf";
+        QTest::newRow("RetPath") << "RetPath"
+                                 << "/home/u/Documents/wrenfold_special/2024/data";
+        QTest::newRow("RetPdfPath") << "RetPdfPath"
+                                    << "/home/u/Documents/wrenfold_special/2024/data";
+        QTest::newRow("noaPath") << "noaPath"
+                                 << "/home/u/Documents/wrenfold_special/2024/data/noa1";
+        QTest::newRow("PdfPathSameAsRet") << "PdfPathSameAsRet"
+                                          << "0";
+        QTest::newRow("BKColor") << "BKColor"
+                                 << "#d0f1ff";
+        QTest::newRow("FontSize") << "FontSize"
+                                  << "12";
+        for (const char *key : {"LeftX", "LeftY", "Width", "Height", "PrntClientLetter", "SaveBackup", "FilingReport",
+                                "CustomizedClientLetter", "CustomizedClientLetter_Ver"})
             QTest::newRow(key) << key << "0";
-        QTest::newRow("PreAssessment") << "PreAssessment" << "-1";
-        QTest::newRow("PostAssessment") << "PostAssessment" << "-1";
-        for (const char *key : {"BusinessName", "BusinessAddr", "BusinessCity", "BusinessProv",
-                                "BusinessPostcode", "BusinessPhone", "BusinessEFileNum", "BusinessEFilePassword",
-                                "DiscounterCode", "ShowRelMsg", "InkvaultEmail", "InkvaultPswd",
-                                "InkvaultFromEmail"})
+        QTest::newRow("PreAssessment") << "PreAssessment"
+                                       << "-1";
+        QTest::newRow("PostAssessment") << "PostAssessment"
+                                        << "-1";
+        for (const char *key : {"BusinessName", "BusinessAddr", "BusinessCity", "BusinessProv", "BusinessPostcode",
+                                "BusinessPhone", "BusinessEFileNum", "BusinessEFilePassword", "DiscounterCode",
+                                "ShowRelMsg", "InkvaultEmail", "InkvaultPswd", "InkvaultFromEmail"})
             QTest::newRow(key) << key << "";
-        QTest::newRow("tddBasePath") << "tddBasePath" << "/ebci/awsc/tdd/ws/";
-        QTest::newRow("tddServiceName") << "tddServiceName" << "/TaxDataDeliveryService";
-        QTest::newRow("noaServiceName") << "noaServiceName" << "/NoticeOfAssessmentService";
-        QTest::newRow("signInStartPath") << "signInStartPath" << "/gol-ged/awsc/tdd/auth/start";
-        QTest::newRow("signInScriptUrl") << "signInScriptUrl" << "https:///gol-ged/awsc/tdd/auth/pub/js/cra.js";
-        QTest::newRow("tddPassword095") << "tddPassword095" << "";
-        QTest::newRow("wsNonce") << "wsNonce" << "";
+        QTest::newRow("tddBasePath") << "tddBasePath"
+                                     << "/ebci/awsc/tdd/ws/";
+        QTest::newRow("tddServiceName") << "tddServiceName"
+                                        << "/TaxDataDeliveryService";
+        QTest::newRow("noaServiceName") << "noaServiceName"
+                                        << "/NoticeOfAssessmentService";
+        QTest::newRow("signInStartPath") << "signInStartPath"
+                                         << "/gol-ged/awsc/tdd/auth/start";
+        QTest::newRow("signInScriptUrl") << "signInScriptUrl"
+                                         << "https:///gol-ged/awsc/tdd/auth/pub/js/cra.js";
+        QTest::newRow("tddPassword095") << "tddPassword095"
+                                        << "";
+        QTest::newRow("wsNonce") << "wsNonce"
+                                 << "";
     }
     void defaults()
     {
@@ -187,19 +230,39 @@ private slots:
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        const QStringList keys{"NETFILESERVER", "EOLSERVER", "T1013SERVER", "InkvaultServer", "tddHost",
-                               "tddServiceName", "noaServiceName", "signInHost", "signInStartPath",
-                               "signInScriptUrl", "tddPassword095", "noaPassword095", "tddPasswordOther",
-                               "noaPasswordOther", "wsNonce"};
-        const QStringList prod{"given.example", "prod.agency", "prod.agency", "ink.prod", "prod.agency",
-                               "/TaxDataDeliveryService", "/NoticeOfAssessmentService", "signin.agency",
+        const QStringList keys{"NETFILESERVER",    "EOLSERVER",        "T1013SERVER",    "InkvaultServer",
+                               "tddHost",          "tddServiceName",   "noaServiceName", "signInHost",
+                               "signInStartPath",  "signInScriptUrl",  "tddPassword095", "noaPassword095",
+                               "tddPasswordOther", "noaPasswordOther", "wsNonce"};
+        const QStringList prod{"given.example",
+                               "prod.agency",
+                               "prod.agency",
+                               "ink.prod",
+                               "prod.agency",
+                               "/TaxDataDeliveryService",
+                               "/NoticeOfAssessmentService",
+                               "signin.agency",
                                "/gol-ged/awsc/tdd/auth/start",
-                               "https://signin.agency/gol-ged/awsc/tdd/auth/pub/js/cra.js", "PA", "PA", "PB", "PB",
+                               "https://signin.agency/gol-ged/awsc/tdd/auth/pub/js/cra.js",
+                               "PA",
+                               "PA",
+                               "PB",
+                               "PB",
                                "nonce16chars0000"};
-        const QStringList test{"given.example", "test.agency", "test.agency", "ink.test", "test.agency",
-                               "/CertTestDeliveryService", "/CertTestNOAService", "test.agency",
+        const QStringList test{"given.example",
+                               "test.agency",
+                               "test.agency",
+                               "ink.test",
+                               "test.agency",
+                               "/CertTestDeliveryService",
+                               "/CertTestNOAService",
+                               "test.agency",
                                "/ebci/awsc/tdd/certtest/auth/start",
-                               "https://test.agency/ebci/awsc/tdd/certtest/pub/js/cra.js", "TA", "TA", "TB", "TB",
+                               "https://test.agency/ebci/awsc/tdd/certtest/pub/js/cra.js",
+                               "TA",
+                               "TA",
+                               "TB",
+                               "TB",
                                "nonce16chars0000"};
         for (int i = 0; i < keys.size(); ++i) {
             QTest::newRow(qPrintable("prod " + keys[i])) << false << keys[i] << prod[i];
@@ -232,11 +295,16 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("netfile");
         QTest::addColumn<QString>("efile");
-        QTest::newRow("ed2 none") << 2 << QByteArray() << "097" << "097";
-        QTest::newRow("ed1 none") << 1 << QByteArray() << "097" << "097";
-        QTest::newRow("ed3 none") << 3 << QByteArray() << "095" << "095";
-        QTest::newRow("ed2 netfile 095") << 2 << QByteArray("NetfileSoftwareCode=095") << "095" << "097";
-        QTest::newRow("ed3 efile 123") << 3 << QByteArray("EfileSoftwareCode=123") << "095" << "123";
+        QTest::newRow("ed2 none") << 2 << QByteArray() << "097"
+                                  << "097";
+        QTest::newRow("ed1 none") << 1 << QByteArray() << "097"
+                                  << "097";
+        QTest::newRow("ed3 none") << 3 << QByteArray() << "095"
+                                  << "095";
+        QTest::newRow("ed2 netfile 095") << 2 << QByteArray("NetfileSoftwareCode=095") << "095"
+                                         << "097";
+        QTest::newRow("ed3 efile 123") << 3 << QByteArray("EfileSoftwareCode=123") << "095"
+                                       << "123";
     }
     void softwareCodes()
     {
@@ -270,40 +338,78 @@ private:
     static QString valueOf(const CT1AppConfig &c, const QString &key)
     {
         const QHash<QString, QString> v{
-            {"NetfileSoftwareCode", c.NetfileSoftwareCode}, {"NetfileSoftwareDate", c.NetfileSoftwareDate},
-            {"EfileSoftwareCode", c.EfileSoftwareCode}, {"EfileSoftwareDate", c.EfileSoftwareDate},
-            {"EOLSERVER", c.EOLSERVER}, {"NETFILESERVER", c.NETFILESERVER}, {"T1013SERVER", c.T1013SERVER},
-            {"WrenfoldWebServer", c.WrenfoldWebServer}, {"URL_SEND_RETURN_FILE", c.URL_SEND_RETURN_FILE},
-            {"URL_SEND_COMMENT", c.URL_SEND_COMMENT}, {"LeftPaneSize", c.LeftPaneSize}, {"PDFPATH", c.PDFPATH},
-            {"XMLPATH", c.XMLPATH}, {"BFORM_XMLPATH", c.BFORM_XMLPATH}, {"HTMLPATH", c.HTMLPATH},
-            {"EFILEXML_TEMPLATE_PATH", c.EFILEXML_TEMPLATE_PATH}, {"JAVACLASSPATH", c.JAVACLASSPATH},
-            {"JAVAPROJPATH", c.JAVAPROJPATH}, {"JVMPATH", c.JVMPATH}, {"InkvaultServer", c.InkvaultServer},
-            {"TDDDataFile", c.TDDDataFile}, {"installPath", c.installPath}, {"RetPath", c.RetPath},
-            {"RetPdfPath", c.RetPdfPath}, {"noaPath", c.noaPath}, {"BKColor", c.BKColor},
-            {"FontSize", c.FontSize}, {"tddHost", c.tddHost}, {"tddBasePath", c.tddBasePath},
-            {"tddServiceName", c.tddServiceName}, {"noaServiceName", c.noaServiceName},
-            {"signInHost", c.signInHost}, {"signInStartPath", c.signInStartPath},
-            {"signInScriptUrl", c.signInScriptUrl}, {"tddPassword095", c.tddPassword095},
-            {"tddPasswordOther", c.tddPasswordOther}, {"noaPassword095", c.noaPassword095},
-            {"noaPasswordOther", c.noaPasswordOther}, {"wsNonce", c.wsNonce},
-            {"PrintLogo", QString::number(c.PrintLogo)}, {"PrintHeader", QString::number(c.PrintHeader)},
-            {"PrintTailer", QString::number(c.PrintTailer)}, {"FullLog", QString::number(c.FullLog)},
-            {"Allow2nd", QString::number(c.Allow2nd)}, {"MODEDEBUG", QString::number(c.MODEDEBUG)},
+            {"NetfileSoftwareCode", c.NetfileSoftwareCode},
+            {"NetfileSoftwareDate", c.NetfileSoftwareDate},
+            {"EfileSoftwareCode", c.EfileSoftwareCode},
+            {"EfileSoftwareDate", c.EfileSoftwareDate},
+            {"EOLSERVER", c.EOLSERVER},
+            {"NETFILESERVER", c.NETFILESERVER},
+            {"T1013SERVER", c.T1013SERVER},
+            {"WrenfoldWebServer", c.WrenfoldWebServer},
+            {"URL_SEND_RETURN_FILE", c.URL_SEND_RETURN_FILE},
+            {"URL_SEND_COMMENT", c.URL_SEND_COMMENT},
+            {"LeftPaneSize", c.LeftPaneSize},
+            {"PDFPATH", c.PDFPATH},
+            {"XMLPATH", c.XMLPATH},
+            {"BFORM_XMLPATH", c.BFORM_XMLPATH},
+            {"HTMLPATH", c.HTMLPATH},
+            {"EFILEXML_TEMPLATE_PATH", c.EFILEXML_TEMPLATE_PATH},
+            {"JAVACLASSPATH", c.JAVACLASSPATH},
+            {"JAVAPROJPATH", c.JAVAPROJPATH},
+            {"JVMPATH", c.JVMPATH},
+            {"InkvaultServer", c.InkvaultServer},
+            {"TDDDataFile", c.TDDDataFile},
+            {"installPath", c.installPath},
+            {"RetPath", c.RetPath},
+            {"RetPdfPath", c.RetPdfPath},
+            {"noaPath", c.noaPath},
+            {"BKColor", c.BKColor},
+            {"FontSize", c.FontSize},
+            {"tddHost", c.tddHost},
+            {"tddBasePath", c.tddBasePath},
+            {"tddServiceName", c.tddServiceName},
+            {"noaServiceName", c.noaServiceName},
+            {"signInHost", c.signInHost},
+            {"signInStartPath", c.signInStartPath},
+            {"signInScriptUrl", c.signInScriptUrl},
+            {"tddPassword095", c.tddPassword095},
+            {"tddPasswordOther", c.tddPasswordOther},
+            {"noaPassword095", c.noaPassword095},
+            {"noaPasswordOther", c.noaPasswordOther},
+            {"wsNonce", c.wsNonce},
+            {"PrintLogo", QString::number(c.PrintLogo)},
+            {"PrintHeader", QString::number(c.PrintHeader)},
+            {"PrintTailer", QString::number(c.PrintTailer)},
+            {"FullLog", QString::number(c.FullLog)},
+            {"Allow2nd", QString::number(c.Allow2nd)},
+            {"MODEDEBUG", QString::number(c.MODEDEBUG)},
             {"NoWarningMsg", QString::number(c.NoWarningMsg)},
             {"EnableGenPrint", QString::number(c.EnableGenPrint)},
             {"OverwriteStatus", QString::number(c.OverwriteStatus)},
-            {"PdfPathSameAsRet", QString::number(c.PdfPathSameAsRet)}, {"LeftX", QString::number(c.LeftX)},
-            {"Height", QString::number(c.Height)}, {"PreAssessment", QString::number(c.PreAssessment)},
-            {"PostAssessment", QString::number(c.PostAssessment)}, {"LeftY", QString::number(c.LeftY)},
-            {"Width", QString::number(c.Width)}, {"PrntClientLetter", QString::number(c.PrntClientLetter)},
-            {"SaveBackup", QString::number(c.SaveBackup)}, {"FilingReport", QString::number(c.FilingReport)},
+            {"PdfPathSameAsRet", QString::number(c.PdfPathSameAsRet)},
+            {"LeftX", QString::number(c.LeftX)},
+            {"Height", QString::number(c.Height)},
+            {"PreAssessment", QString::number(c.PreAssessment)},
+            {"PostAssessment", QString::number(c.PostAssessment)},
+            {"LeftY", QString::number(c.LeftY)},
+            {"Width", QString::number(c.Width)},
+            {"PrntClientLetter", QString::number(c.PrntClientLetter)},
+            {"SaveBackup", QString::number(c.SaveBackup)},
+            {"FilingReport", QString::number(c.FilingReport)},
             {"CustomizedClientLetter", QString::number(c.CustomizedClientLetter)},
             {"CustomizedClientLetter_Ver", QString::number(c.CustomizedClientLetter_Ver)},
-            {"BusinessName", c.BusinessName}, {"BusinessAddr", c.BusinessAddr}, {"BusinessCity", c.BusinessCity},
-            {"BusinessProv", c.BusinessProv}, {"BusinessPostcode", c.BusinessPostcode},
-            {"BusinessPhone", c.BusinessPhone}, {"BusinessEFileNum", c.BusinessEFileNum},
-            {"BusinessEFilePassword", c.BusinessEFilePassword}, {"DiscounterCode", c.DiscounterCode},
-            {"ShowRelMsg", c.ShowRelMsg}, {"InkvaultEmail", c.InkvaultEmail}, {"InkvaultPswd", c.InkvaultPswd},
+            {"BusinessName", c.BusinessName},
+            {"BusinessAddr", c.BusinessAddr},
+            {"BusinessCity", c.BusinessCity},
+            {"BusinessProv", c.BusinessProv},
+            {"BusinessPostcode", c.BusinessPostcode},
+            {"BusinessPhone", c.BusinessPhone},
+            {"BusinessEFileNum", c.BusinessEFileNum},
+            {"BusinessEFilePassword", c.BusinessEFilePassword},
+            {"DiscounterCode", c.DiscounterCode},
+            {"ShowRelMsg", c.ShowRelMsg},
+            {"InkvaultEmail", c.InkvaultEmail},
+            {"InkvaultPswd", c.InkvaultPswd},
             {"InkvaultFromEmail", c.InkvaultFromEmail},
         };
         if (!v.contains(key))

@@ -47,10 +47,9 @@ private slots:
         // and before the service defaults.
         const QString run = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/run";
         QVERIFY(!QFileInfo::exists(run)); // fresh HOME
-        writeFile(run + "/gr_path.ini",
-                  "MODEDEBUG=yes\nHTMLPATH=/srv/help\nAgencyTestHost=cert.agency\n"
-                  "TrustedCACertificates=/nowhere/a.pem"
-                      + QString(QDir::listSeparator()).toUtf8() + "/nowhere/b.pem\n");
+        writeFile(run + "/gr_path.ini", "MODEDEBUG=yes\nHTMLPATH=/srv/help\nAgencyTestHost=cert.agency\n"
+                                        "TrustedCACertificates=/nowhere/a.pem"
+                                            + QString(QDir::listSeparator()).toUtf8() + "/nowhere/b.pem\n");
         QCOMPARE(app->initialize(), 0);
     }
 
@@ -78,17 +77,29 @@ private slots:
     {
         const QString log = QString::fromUtf8(readAll(app->logFilePath()));
         const QString s = kStamp;
-        const QString paths = "Doc path : " + app->documentsPath() + "\nAppLocal Version path: "
-                              + app->appDataPath() + " \ndb path : " + app->sysPath();
-        const QRegularExpression re(
-            "^Log file created\n"
-            "Log: " + s + "Only one instance of wrenfold can run\n"
-            "Log: " + s + "check 70\n"
-            "Log: " + s + "check 80\n"
-            "Log: " + s + QRegularExpression::escape(paths) + "\n"
-            "Log: " + s + "check 90\n"
-            "Log: " + s + "check 120\n"
-            "Log: " + s + "check 130\n");
+        const QString paths = "Doc path : " + app->documentsPath() + "\nAppLocal Version path: " + app->appDataPath()
+                              + " \ndb path : " + app->sysPath();
+        const QRegularExpression re("^Log file created\n"
+                                    "Log: "
+                                    + s
+                                    + "Only one instance of wrenfold can run\n"
+                                      "Log: "
+                                    + s
+                                    + "check 70\n"
+                                      "Log: "
+                                    + s
+                                    + "check 80\n"
+                                      "Log: "
+                                    + s + QRegularExpression::escape(paths)
+                                    + "\n"
+                                      "Log: "
+                                    + s
+                                    + "check 90\n"
+                                      "Log: "
+                                    + s
+                                    + "check 120\n"
+                                      "Log: "
+                                    + s + "check 130\n");
         QVERIFY2(re.match(log).hasMatch(), qPrintable(log));
     }
 
@@ -101,7 +112,8 @@ private slots:
                      .match(QString::fromUtf8(added))
                      .hasMatch(),
                  added.constData());
-        QVERIFY(added.contains("Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93"));
+        QVERIFY(added.contains("Gr\xC3\xBC\xC3\x9F"
+                               "e \xE2\x9C\x93"));
 
         QTemporaryDir dir;
         appendLogLine(dir.filePath("tddlog2.txt"), "x");
@@ -223,8 +235,7 @@ private slots:
         QCOMPARE(rec.last().title, QString("Wrenfold 2024 for NetFile"));
 
         const QList<QPair<QMessageBox::StandardButton, bool>> answers{
-            {QMessageBox::Yes, true}, {QMessageBox::Ok, true}, {QMessageBox::No, false},
-            {QMessageBox::Cancel, false}};
+            {QMessageBox::Yes, true}, {QMessageBox::Ok, true}, {QMessageBox::No, false}, {QMessageBox::Cancel, false}};
         for (const auto &a : answers) {
             rec.queueAnswer(a.first);
             QCOMPARE(askQuestion("q?"), a.second);
@@ -232,8 +243,7 @@ private slots:
         QCOMPARE(rec.count(MessageRecorder::Question), 4);
 
         rec.queueAnswer(QMessageBox::Cancel);
-        QCOMPARE(askQuestionWithButtons("three?", nullptr,
-                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+        QCOMPARE(askQuestionWithButtons("three?", nullptr, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
                  QMessageBox::Cancel);
         QCOMPARE(rec.last().title, QString("Wrenfold 2024 for NetFile"));
         QCOMPARE(rec.last().text, QString("three?"));

@@ -124,18 +124,23 @@ private slots:
         const QByteArray longName(200, 'n');
         QTest::newRow("entries of every kind")
             << QByteArray("a.r24\n  a.r24  \nmissing.r24\n" + longName + "\ns216.r24\r\nx\na.r24\n")
-            << QByteArray("a.r24\n" + kEmptyT1 + "\n\n"
-                          "  a.r24  \n" + kEmptyT1 + "\n\n"
-                          "missing.r24\ncannot find return file\n\n"
-                          + longName + "\ncannot find return file\n\n"
-                          "s216.r24\n\n\n");
+            << QByteArray("a.r24\n" + kEmptyT1
+                          + "\n\n"
+                            "  a.r24  \n"
+                          + kEmptyT1
+                          + "\n\n"
+                            "missing.r24\ncannot find return file\n\n"
+                          + longName
+                          + "\ncannot find return file\n\n"
+                            "s216.r24\n\n\n");
         QTest::newRow("last line without line end") << QByteArray("missing.r24\na.r24")
                                                     << QByteArray("missing.r24\ncannot find return file\n\n"
-                                                                  "a.r24\n" + kEmptyT1 + "\n\n");
+                                                                  "a.r24\n"
+                                                                  + kEmptyT1 + "\n\n");
         QTest::newRow("CRLF throughout") << QByteArray("a.r24\r\ns216.r24\r\n\r\na.r24\r\n")
                                          << QByteArray("a.r24\n" + kEmptyT1 + "\n\ns216.r24\n\n\n");
-        QTest::newRow("blank CRLF line ends the list") << QByteArray("a.r24\n\r\na.r24\n")
-                                                << QByteArray("a.r24\n" + kEmptyT1 + "\n\n");
+        QTest::newRow("blank CRLF line ends the list")
+            << QByteArray("a.r24\n\r\na.r24\n") << QByteArray("a.r24\n" + kEmptyT1 + "\n\n");
         QTest::newRow("empty first line") << QByteArray("\na.r24\n") << QByteArray();
         QTest::newRow("unreadable returns")
             << QByteArray("locked.r24\ncut.r24\n")

@@ -9,7 +9,10 @@
 
 namespace {
 
-QSqlDatabase db() { return QSqlDatabase::database(); }
+QSqlDatabase db()
+{
+    return QSqlDatabase::database();
+}
 
 QStringList column(const QString &sql)
 {
@@ -94,7 +97,8 @@ private slots:
 
         auto columns = [](const QString &table) {
             return column(QStringLiteral("select name || ' ' || lower(type) || (case when pk then ' pk' else '' end) "
-                                         "from pragma_table_info('%1') order by cid").arg(table))
+                                         "from pragma_table_info('%1') order by cid")
+                              .arg(table))
                 .join(", ");
         };
         QCOMPARE(columns("tb_config"), QString("id integer pk, name text, value text"));
@@ -109,7 +113,8 @@ private slots:
                  QString("id integer pk, uid integer, create_time datetime, data1 text, htmlfile varchar(256), "
                          "taxyear integer"));
         // autoincrement ids
-        QVERIFY(column("select sql from sqlite_master where name='tb_taxnoa'").value(0)
+        QVERIFY(column("select sql from sqlite_master where name='tb_taxnoa'")
+                    .value(0)
                     .contains("id integer primary key autoincrement"));
     }
 
@@ -182,9 +187,7 @@ private slots:
         QCOMPARE(m_db.open(path), 0);
         m_db.close();
         const bool root = ::geteuid() == 0;
-        auto setImmutable = [&](bool on) {
-            return QProcess::execute("chattr", {on ? "+i" : "-i", path}) == 0;
-        };
+        auto setImmutable = [&](bool on) { return QProcess::execute("chattr", {on ? "+i" : "-i", path}) == 0; };
         if (root ? !setImmutable(true) : !QFile::setPermissions(path, QFile::ReadOwner))
             QSKIP("cannot make the database file read-only here");
         QString again = m_dir.path();
@@ -217,13 +220,12 @@ private slots:
         QCOMPARE(m_db.getConfigString("FontSize", v, 0), 2);
         QCOMPARE(v, QString("14"));
 
-        QCOMPARE(m_db.setConfigString("FontSize", "16", 0), 1);   // update
-        QCOMPARE(column("select value from tb_config where name='FontSize' order by id"),
-                 QStringList({"10", "16"}));
+        QCOMPARE(m_db.setConfigString("FontSize", "16", 0), 1); // update
+        QCOMPARE(column("select value from tb_config where name='FontSize' order by id"), QStringList({"10", "16"}));
         QCOMPARE(column("select value from tb_config where name='fontsize'"), QStringList({"99"}));
 
-        QCOMPARE(m_db.setConfigString("BKColor", "#ffffff", 0), 0);   // insert
-        QCOMPARE(m_db.setConfigString("BKColor", "#000000", 0), 1);   // then update
+        QCOMPARE(m_db.setConfigString("BKColor", "#ffffff", 0), 0); // insert
+        QCOMPARE(m_db.setConfigString("BKColor", "#000000", 0), 1); // then update
         QCOMPARE(column("select value from tb_config where name='BKColor'"), QStringList({"#000000"}));
 
         QString untouched = "keep me";

@@ -118,8 +118,8 @@ void TestPrivateData::foldersAndDatabaseArePrivate()
     QCOMPARE(modeOf(app()->sysPath()), 0700);
     QCOMPARE(modeOf(app()->dbPath()), 0600);
     // A database left world-readable by an earlier version is narrowed at open.
-    QVERIFY(QFile::setPermissions(app()->dbPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                       | QFile::ReadGroup));
+    QVERIFY(QFile::setPermissions(app()->dbPath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
     CString path = app()->sysPath();
     QCOMPARE(app()->openDatabase(path), 0);
     QCOMPARE(modeOf(app()->dbPath()), 0600);
@@ -146,7 +146,8 @@ void TestPrivateData::servicePasswordsComeFromSealedRows()
     QCOMPARE(openedOnlyRow("TDDTestPasswordB"), QString(kServiceTestB));
     QVERIFY(rowValues("TDDPasswordB").isEmpty());
     const QByteArray log = fileBytes(app()->logFilePath());
-    QVERIFY(log.contains("TDDPasswordA is kept protected in the settings; the key can now be removed from gr_path.ini"));
+    QVERIFY(
+        log.contains("TDDPasswordA is kept protected in the settings; the key can now be removed from gr_path.ini"));
     QVERIFY(log.contains("TDDTestPasswordB is kept protected"));
     for (const char *secret : {kServiceA, kServiceTestB}) {
         QVERIFY2(!log.contains(secret), "a service password is in the log");
@@ -207,8 +208,7 @@ void TestPrivateData::legacyPlainPasswordsAreSealedAtStart()
     CT1AppConfig c;
     CSettingsStore store;
     QString lastOpen, lastImport;
-    store.load(c, app()->database(), testing, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), lastOpen,
-               lastImport);
+    store.load(c, app()->database(), testing, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), lastOpen, lastImport);
 
     QCOMPARE(QString(c.BusinessEFilePassword), testing ? dbgNew : newest);
     QCOMPARE(QString(c.InkvaultPswd), ink);

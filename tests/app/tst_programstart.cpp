@@ -170,7 +170,8 @@ private slots:
         ini.write("MODEDEBUG=on\n");
         ini.close();
         const QString again = run(home, {}, &rc);
-        QVERIFY2(again.contains("WINDOW:Wrenfold 2024 for NetFile - Testing (Special) - Release date: 2025-04-23|768x480|1\n"),
+        QVERIFY2(again.contains(
+                     "WINDOW:Wrenfold 2024 for NetFile - Testing (Special) - Release date: 2025-04-23|768x480|1\n"),
                  qPrintable(again));
         QVERIFY2(again.contains("GEOMETRY:30,70,900,500\n"), qPrintable(again));
     }
@@ -251,9 +252,8 @@ private slots:
         QTest::addColumn<QByteArray>("result");
         QTest::newRow("no list file") << QStringList{"printresult", "folder/"} << QByteArray("====> no input file\n");
         QTest::newRow("mixed case") << QStringList{"PrintResult", "folder/"} << QByteArray("====> no input file\n");
-        QTest::newRow("list not readable")
-            << QStringList{"printresult", "folder/", "/nonexistent/list.txt"}
-            << QByteArray("====> cannot open input file\n");
+        QTest::newRow("list not readable") << QStringList{"printresult", "folder/", "/nonexistent/list.txt"}
+                                           << QByteArray("====> cannot open input file\n");
     }
     void batchMode()
     {

@@ -10,7 +10,10 @@
 
 namespace {
 
-QSqlDatabase db() { return QSqlDatabase::database(); }
+QSqlDatabase db()
+{
+    return QSqlDatabase::database();
+}
 
 int addRow(const QString &name1, const QString &name2, const QString &path, const QString &time)
 {
@@ -143,7 +146,7 @@ private slots:
         const int id = m_db.saveRecentFile("Solo", "", "/r/it's new.r24");
         QVERIFY(id > 0);
         QCOMPARE(m_db.saveRecentFile("Solo", "", "/r/it's new.r24"), id);
-        QCOMPARE(m_db.saveRecentFile("Solo", "", "/R/it's new.r24") > id, true);   // paths compare exactly
+        QCOMPARE(m_db.saveRecentFile("Solo", "", "/R/it's new.r24") > id, true); // paths compare exactly
         QCOMPARE(m_db.findRecentFileId("/r/none.r24"), 0);
         QCOMPARE(m_db.listRecentFiles(&m_model, QString()), 2);
     }

@@ -14,7 +14,10 @@ Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
 
-QSqlDatabase db() { return QSqlDatabase::database(); }
+QSqlDatabase db()
+{
+    return QSqlDatabase::database();
+}
 
 void putRow(const QString &name, const QString &value)
 {
@@ -51,18 +54,34 @@ QStringList rowNamesInOrder()
 QVariantMap snapshot(const CT1AppConfig &s, const QString &lastOpen, const QString &lastImport)
 {
     return {
-        {"LeftPaneSize", s.LeftPaneSize}, {"BKColor", s.BKColor}, {"FontSize", s.FontSize},
-        {"LeftX", s.LeftX}, {"LeftY", s.LeftY}, {"Width", s.Width}, {"Height", s.Height},
-        {"RetPath", s.RetPath}, {"RetPdfPath", s.RetPdfPath}, {"PdfPathSameAsRet", s.PdfPathSameAsRet},
-        {"LastOpenPath", lastOpen}, {"LastImportPath", lastImport},
-        {"BusinessName", s.BusinessName}, {"BusinessPhone", s.BusinessPhone},
-        {"BusinessEFileNum", s.BusinessEFileNum}, {"BusinessEFilePassword", s.BusinessEFilePassword},
-        {"DiscounterCode", s.DiscounterCode}, {"PreAssessment", s.PreAssessment},
-        {"PostAssessment", s.PostAssessment}, {"PrntClientLetter", s.PrntClientLetter},
-        {"SaveBackup", s.SaveBackup}, {"ShowRelMsg", s.ShowRelMsg}, {"FilingReport", s.FilingReport},
+        {"LeftPaneSize", s.LeftPaneSize},
+        {"BKColor", s.BKColor},
+        {"FontSize", s.FontSize},
+        {"LeftX", s.LeftX},
+        {"LeftY", s.LeftY},
+        {"Width", s.Width},
+        {"Height", s.Height},
+        {"RetPath", s.RetPath},
+        {"RetPdfPath", s.RetPdfPath},
+        {"PdfPathSameAsRet", s.PdfPathSameAsRet},
+        {"LastOpenPath", lastOpen},
+        {"LastImportPath", lastImport},
+        {"BusinessName", s.BusinessName},
+        {"BusinessPhone", s.BusinessPhone},
+        {"BusinessEFileNum", s.BusinessEFileNum},
+        {"BusinessEFilePassword", s.BusinessEFilePassword},
+        {"DiscounterCode", s.DiscounterCode},
+        {"PreAssessment", s.PreAssessment},
+        {"PostAssessment", s.PostAssessment},
+        {"PrntClientLetter", s.PrntClientLetter},
+        {"SaveBackup", s.SaveBackup},
+        {"ShowRelMsg", s.ShowRelMsg},
+        {"FilingReport", s.FilingReport},
         {"CustomizedClientLetter", s.CustomizedClientLetter},
-        {"CustomizedClientLetter_Ver", s.CustomizedClientLetter_Ver}, {"InkvaultEmail", s.InkvaultEmail},
-        {"InkvaultPswd", s.InkvaultPswd}, {"InkvaultFromEmail", s.InkvaultFromEmail},
+        {"CustomizedClientLetter_Ver", s.CustomizedClientLetter_Ver},
+        {"InkvaultEmail", s.InkvaultEmail},
+        {"InkvaultPswd", s.InkvaultPswd},
+        {"InkvaultFromEmail", s.InkvaultFromEmail},
     };
 }
 
@@ -74,11 +93,20 @@ void collect(QtMsgType, const QMessageLogContext &, const QString &msg)
         *g_messages << msg;
 }
 
-struct MessageCapture {
+struct MessageCapture
+{
     QStringList messages;
     QtMessageHandler previous;
-    MessageCapture() { g_messages = &messages; previous = qInstallMessageHandler(collect); }
-    ~MessageCapture() { qInstallMessageHandler(previous); g_messages = nullptr; }
+    MessageCapture()
+    {
+        g_messages = &messages;
+        previous = qInstallMessageHandler(collect);
+    }
+    ~MessageCapture()
+    {
+        qInstallMessageHandler(previous);
+        g_messages = nullptr;
+    }
     bool mentions(const QString &s) const
     {
         for (const QString &m : messages)
@@ -116,77 +144,86 @@ private slots:
 
     void loadRules_data()
     {
-        QTest::addColumn<QList<QStringList>>("rows");     // name, value in insertion order
+        QTest::addColumn<QList<QStringList>>("rows"); // name, value in insertion order
         QTest::addColumn<bool>("testing");
-        QTest::addColumn<QRect>("screens");               // union of all screens
+        QTest::addColumn<QRect>("screens"); // union of all screens
         QTest::addColumn<QVariantMap>("expected");
 
         const QRect one(0, 0, 1920, 1080);
-        QTest::newRow("first run")
-            << QList<QStringList>() << false << one
-            << QVariantMap{{"LeftX", 20}, {"LeftY", 60}, {"Width", 1920}, {"Height", 1080},
-                           {"LeftPaneSize", "270"}, {"BKColor", "#d0f1ff"}, {"FontSize", "12"},
-                           {"PreAssessment", -1}, {"PostAssessment", -1}, {"LastOpenPath", ""}};
+        QTest::newRow("first run") << QList<QStringList>() << false << one
+                                   << QVariantMap{{"LeftX", 20},       {"LeftY", 60},           {"Width", 1920},
+                                                  {"Height", 1080},    {"LeftPaneSize", "270"}, {"BKColor", "#d0f1ff"},
+                                                  {"FontSize", "12"},  {"PreAssessment", -1},   {"PostAssessment", -1},
+                                                  {"LastOpenPath", ""}};
         QTest::newRow("saved place kept")
-            << QList<QStringList>{{"LeftX", "100"}, {"LeftY", "50"}, {"Width", "900"}, {"Height", "700"}}
-            << false << one
-            << QVariantMap{{"LeftX", 100}, {"LeftY", 50}, {"Width", 900}, {"Height", 700}};
+            << QList<QStringList>{{"LeftX", "100"}, {"LeftY", "50"}, {"Width", "900"}, {"Height", "700"}} << false
+            << one << QVariantMap{{"LeftX", 100}, {"LeftY", 50}, {"Width", 900}, {"Height", 700}};
         QTest::newRow("point on the border is inside")
-            << QList<QStringList>{{"LeftX", "1919"}, {"LeftY", "1079"}, {"Width", "900"}, {"Height", "700"}}
-            << false << one << QVariantMap{{"LeftX", 1919}, {"LeftY", 1079}};
+            << QList<QStringList>{{"LeftX", "1919"}, {"LeftY", "1079"}, {"Width", "900"}, {"Height", "700"}} << false
+            << one << QVariantMap{{"LeftX", 1919}, {"LeftY", 1079}};
         QTest::newRow("screen removed: back on the desktop, size kept")
-            << QList<QStringList>{{"LeftX", "2500"}, {"LeftY", "100"}, {"Width", "900"}, {"Height", "700"}}
-            << false << one
-            << QVariantMap{{"LeftX", 20}, {"LeftY", 60}, {"Width", 900}, {"Height", 700}};
+            << QList<QStringList>{{"LeftX", "2500"}, {"LeftY", "100"}, {"Width", "900"}, {"Height", "700"}} << false
+            << one << QVariantMap{{"LeftX", 20}, {"LeftY", 60}, {"Width", 900}, {"Height", 700}};
         QTest::newRow("second screen still there")
-            << QList<QStringList>{{"LeftX", "2500"}, {"LeftY", "100"}, {"Width", "900"}, {"Height", "700"}}
-            << false << QRect(0, 0, 3840, 1080) << QVariantMap{{"LeftX", 2500}, {"LeftY", 100}};
+            << QList<QStringList>{{"LeftX", "2500"}, {"LeftY", "100"}, {"Width", "900"}, {"Height", "700"}} << false
+            << QRect(0, 0, 3840, 1080) << QVariantMap{{"LeftX", 2500}, {"LeftY", 100}};
         QTest::newRow("negative offset outside")
-            << QList<QStringList>{{"LeftX", "-30"}, {"LeftY", "10"}, {"Width", "900"}, {"Height", "700"}}
-            << false << one << QVariantMap{{"LeftX", 20}, {"LeftY", 60}};
+            << QList<QStringList>{{"LeftX", "-30"}, {"LeftY", "10"}, {"Width", "900"}, {"Height", "700"}} << false
+            << one << QVariantMap{{"LeftX", 20}, {"LeftY", 60}};
         QTest::newRow("height 0: size from the primary screen with the read offsets")
-            << QList<QStringList>{{"LeftX", "100"}, {"LeftY", "50"}, {"Width", "900"}, {"Height", "0"}}
-            << false << one
+            << QList<QStringList>{{"LeftX", "100"}, {"LeftY", "50"}, {"Width", "900"}, {"Height", "0"}} << false << one
             << QVariantMap{{"LeftX", 20}, {"LeftY", 60}, {"Width", 1720}, {"Height", 980}};
         QTest::newRow("short colour ignored")
             << QList<QStringList>{{"BKColor", "#abc"}} << false << one << QVariantMap{{"BKColor", "#d0f1ff"}};
         QTest::newRow("colour name ignored")
             << QList<QStringList>{{"BKColor", "lightskyblue"}} << false << one << QVariantMap{{"BKColor", "#d0f1ff"}};
         QTest::newRow("seven characters taken, trimmed first")
-            << QList<QStringList>{{"BKColor", "  #102030 "}} << false << one
-            << QVariantMap{{"BKColor", "#102030"}};
+            << QList<QStringList>{{"BKColor", "  #102030 "}} << false << one << QVariantMap{{"BKColor", "#102030"}};
         QTest::newRow("newest row of a name wins")
-            << QList<QStringList>{{"FontSize", "10"}, {"FontSize", "16"}, {"LeftPaneSize", "300"}}
-            << false << one << QVariantMap{{"FontSize", "16"}, {"LeftPaneSize", "300"}};
+            << QList<QStringList>{{"FontSize", "10"}, {"FontSize", "16"}, {"LeftPaneSize", "300"}} << false << one
+            << QVariantMap{{"FontSize", "16"}, {"LeftPaneSize", "300"}};
         QTest::newRow("empty row replaces the default")
             << QList<QStringList>{{"FontSize", ""}} << false << one << QVariantMap{{"FontSize", ""}};
-        QTest::newRow("integers and flags")
-            << QList<QStringList>{{"PdfPathSameAsRet", "1"}, {"PreAssessment", "0"}, {"PostAssessment", "1"},
-                                  {"PrntClientLetter", "1.9"}, {"SaveBackup", "x"}, {"FilingReport", "2"},
-                                  {"CustomizedClientLetter", "0"}, {"CustomizedClientLetter_Ver", "12"}}
-            << false << one
-            << QVariantMap{{"PdfPathSameAsRet", 1}, {"PreAssessment", 0}, {"PostAssessment", 1},
-                           {"PrntClientLetter", 1}, {"SaveBackup", 0}, {"FilingReport", true},
-                           {"CustomizedClientLetter", false}, {"CustomizedClientLetter_Ver", 12}};
-        QTest::newRow("folders and texts trimmed")
-            << QList<QStringList>{{"RetPath", " /home/u/ret "}, {"LastOpenPath", "/home/u/open "},
-                                  {"LastImportPath", "/home/u/old"}, {"BusinessName", " O'Neil & Co "},
-                                  {"ShowRelMsg", "1.2.3"}, {"InkvaultEmail", "me@example.org"},
-                                  {"InkvaultFromEmail", "office@example.org"}}
-            << false << one
-            << QVariantMap{{"RetPath", "/home/u/ret"}, {"LastOpenPath", "/home/u/open"},
-                           {"LastImportPath", "/home/u/old"}, {"BusinessName", "O'Neil & Co"},
-                           {"ShowRelMsg", "1.2.3"}, {"InkvaultEmail", "me@example.org"},
-                           {"InkvaultFromEmail", "office@example.org"}};
+        QTest::newRow("integers and flags") << QList<QStringList>{{"PdfPathSameAsRet", "1"},
+                                                                  {"PreAssessment", "0"},
+                                                                  {"PostAssessment", "1"},
+                                                                  {"PrntClientLetter", "1.9"},
+                                                                  {"SaveBackup", "x"},
+                                                                  {"FilingReport", "2"},
+                                                                  {"CustomizedClientLetter", "0"},
+                                                                  {"CustomizedClientLetter_Ver", "12"}}
+                                            << false << one
+                                            << QVariantMap{{"PdfPathSameAsRet", 1},
+                                                           {"PreAssessment", 0},
+                                                           {"PostAssessment", 1},
+                                                           {"PrntClientLetter", 1},
+                                                           {"SaveBackup", 0},
+                                                           {"FilingReport", true},
+                                                           {"CustomizedClientLetter", false},
+                                                           {"CustomizedClientLetter_Ver", 12}};
+        QTest::newRow("folders and texts trimmed") << QList<QStringList>{{"RetPath", " /home/u/ret "},
+                                                                         {"LastOpenPath", "/home/u/open "},
+                                                                         {"LastImportPath", "/home/u/old"},
+                                                                         {"BusinessName", " O'Neil & Co "},
+                                                                         {"ShowRelMsg", "1.2.3"},
+                                                                         {"InkvaultEmail", "me@example.org"},
+                                                                         {"InkvaultFromEmail", "office@example.org"}}
+                                                   << false << one
+                                                   << QVariantMap{{"RetPath", "/home/u/ret"},
+                                                                  {"LastOpenPath", "/home/u/open"},
+                                                                  {"LastImportPath", "/home/u/old"},
+                                                                  {"BusinessName", "O'Neil & Co"},
+                                                                  {"ShowRelMsg", "1.2.3"},
+                                                                  {"InkvaultEmail", "me@example.org"},
+                                                                  {"InkvaultFromEmail", "office@example.org"}};
         QTest::newRow("normal EFILE rows")
-            << QList<QStringList>{{"BusinessEFileNum", "N111"}, {"BusinessEFileNumDbg", "D999"}}
-            << false << one << QVariantMap{{"BusinessEFileNum", "N111"}};
+            << QList<QStringList>{{"BusinessEFileNum", "N111"}, {"BusinessEFileNumDbg", "D999"}} << false << one
+            << QVariantMap{{"BusinessEFileNum", "N111"}};
         QTest::newRow("testing mode reads the Dbg rows")
-            << QList<QStringList>{{"BusinessEFileNum", "N111"}, {"BusinessEFileNumDbg", "D999"}}
-            << true << one << QVariantMap{{"BusinessEFileNum", "D999"}};
+            << QList<QStringList>{{"BusinessEFileNum", "N111"}, {"BusinessEFileNumDbg", "D999"}} << true << one
+            << QVariantMap{{"BusinessEFileNum", "D999"}};
         QTest::newRow("testing mode without Dbg rows keeps the defaults")
-            << QList<QStringList>{{"BusinessEFileNum", "N111"}} << true << one
-            << QVariantMap{{"BusinessEFileNum", ""}};
+            << QList<QStringList>{{"BusinessEFileNum", "N111"}} << true << one << QVariantMap{{"BusinessEFileNum", ""}};
     }
     void loadRules()
     {
@@ -209,13 +246,13 @@ private slots:
     void presetValuesSurviveMissingRows()
     {
         CT1AppConfig s;
-        s.LeftPaneSize = "333";          // as the configuration file set it
+        s.LeftPaneSize = "333"; // as the configuration file set it
         s.RetPath = "/docs/data";
         CSettingsStore store;
         load(s, store);
         QCOMPARE(QString(s.LeftPaneSize), QString("333"));
         QCOMPARE(QString(s.RetPath), QString("/docs/data"));
-        putRow("LeftPaneSize", "250");   // a stored row wins over the file
+        putRow("LeftPaneSize", "250"); // a stored row wins over the file
         load(s, store);
         QCOMPARE(QString(s.LeftPaneSize), QString("250"));
     }
@@ -230,13 +267,12 @@ private slots:
         QCOMPARE(store.save(s, m_db, false), 0);
         QStringList names = rowNamesInOrder();
         QCOMPARE(names.takeFirst(), QString("CustomizedClientLetter_Ver"));
-        QCOMPARE(names, QStringList({"LeftPaneSize", "RetPath", "RetPdfPath", "PdfPathSameAsRet",
-                                     "BusinessName", "BusinessAddr", "BusinessCity", "BusinessProv",
-                                     "BusinessPostcode", "BusinessPhone", "BusinessEFileNum",
-                                     "BusinessEFilePassword", "DiscounterCode", "PreAssessment",
-                                     "PostAssessment", "PrntClientLetter", "SaveBackup", "ShowRelMsg",
-                                     "FilingReport", "CustomizedClientLetter", "InkvaultEmail",
-                                     "InkvaultPswd", "InkvaultFromEmail"}));
+        QCOMPARE(names, QStringList({"LeftPaneSize",     "RetPath",       "RetPdfPath",       "PdfPathSameAsRet",
+                                     "BusinessName",     "BusinessAddr",  "BusinessCity",     "BusinessProv",
+                                     "BusinessPostcode", "BusinessPhone", "BusinessEFileNum", "BusinessEFilePassword",
+                                     "DiscounterCode",   "PreAssessment", "PostAssessment",   "PrntClientLetter",
+                                     "SaveBackup",       "ShowRelMsg",    "FilingReport",     "CustomizedClientLetter",
+                                     "InkvaultEmail",    "InkvaultPswd",  "InkvaultFromEmail"}));
         QCOMPARE(rowValues("PreAssessment"), QStringList({"-1"}));
         QCOMPARE(rowValues("FilingReport"), QStringList({"0"}));
 
@@ -281,8 +317,8 @@ private slots:
 
         QString path = m_dir.path();
         QCOMPARE(m_db.open(path), 0);
-        QCOMPARE(rowNamesInOrder(), QStringList({"LastOpenPath", "LastImportPath", "LeftPaneSize", "LeftX",
-                                                 "LeftY", "Width", "Height", "BKColor", "FontSize"}));
+        QCOMPARE(rowNamesInOrder(), QStringList({"LastOpenPath", "LastImportPath", "LeftPaneSize", "LeftX", "LeftY",
+                                                 "Width", "Height", "BKColor", "FontSize"}));
         CT1AppConfig back;
         QString lastOpen, lastImport;
         store.load(back, m_db, false, kScreen, kScreen, lastOpen, lastImport);
@@ -320,7 +356,8 @@ private slots:
         QVERIFY(!capture.mentions("Pa55") && !capture.mentions("vault"));
 
         // The key is the user's own.
-        struct stat st {};
+        struct stat st
+        {};
         QCOMPARE(::stat(QFile::encodeName(ProtectedValue::keyFilePath()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);
         QCOMPARE(int(st.st_size), 32);

@@ -20,7 +20,10 @@ private slots:
         QTest::newRow("separators") << QByteArray("046-454-286") << false;
         QTest::newRow("letters") << QByteArray("04645428a") << false;
         QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("embedded nul") << QByteArray("046454286\0" "1", 11) << false;
+        QTest::newRow("embedded nul") << QByteArray("046454286\0"
+                                                    "1",
+                                                    11)
+                                      << false;
     }
     void checkSin()
     {
@@ -34,16 +37,25 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("plain") << "John_Smith" << "John_Smith";
-        QTest::newRow("separators") << "a/b\\c" << "a_b_c";
-        QTest::newRow("reserved") << "a:*?\"<>|b" << "a_______b";
+        QTest::newRow("plain") << "John_Smith"
+                               << "John_Smith";
+        QTest::newRow("separators") << "a/b\\c"
+                                    << "a_b_c";
+        QTest::newRow("reserved") << "a:*?\"<>|b"
+                                  << "a_______b";
         QTest::newRow("control") << QString("a\nb\tc") + QChar(0x85) << "a_b_c_";
-        QTest::newRow("traversal") << "../../etc/passwd" << "_.._etc_passwd";
-        QTest::newRow("dot") << "." << "_";
-        QTest::newRow("dotdot") << ".." << "_";
-        QTest::newRow("hidden") << ".profile" << "profile";
-        QTest::newRow("trailing dots") << "name. . " << "name";
-        QTest::newRow("empty") << "" << "_";
+        QTest::newRow("traversal") << "../../etc/passwd"
+                                   << "_.._etc_passwd";
+        QTest::newRow("dot") << "."
+                             << "_";
+        QTest::newRow("dotdot") << ".."
+                                << "_";
+        QTest::newRow("hidden") << ".profile"
+                                << "profile";
+        QTest::newRow("trailing dots") << "name. . "
+                                       << "name";
+        QTest::newRow("empty") << ""
+                               << "_";
         QTest::newRow("accents kept") << QString::fromUtf8("Zoë_Côté") << QString::fromUtf8("Zoë_Côté");
     }
     void validFilename()

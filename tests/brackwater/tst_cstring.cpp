@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(bytes.size(), 12);
         MyDataStream in(bytes);
         QVERIFY(in.IsLoading());
-        quint32 v; double d;
+        quint32 v;
+        double d;
         in >> v >> d;
         QCOMPARE(v, quint32(0x01020304));
         QCOMPARE(d, 1.5);

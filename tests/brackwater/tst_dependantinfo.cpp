@@ -27,7 +27,7 @@ QByteArray writeBlock(DependantInfoStruct &d)
     [&] { QVERIFY(d.serilize(ReturnFile::kCurrentVersion, out)); }();
     return bytes;
 }
-}
+} // namespace
 
 class TestDependantInfo : public QObject
 {
@@ -202,15 +202,15 @@ private slots:
         DependantInfoStruct d;
         d.AllocData(DependantInfoStruct::kFamilyRecords);
         // Ages are the tax year 2024 less the birth year.
-        d[0] = makeRecord("a", QDate(2024, 12, 31), kDepRelChild, false);  // 0
-        d[1] = makeRecord("b", QDate(2018, 1, 1), kDepRelChild, false);    // 6
-        d[2] = makeRecord("c", QDate(2007, 6, 1), kDepRelGrandchild, true); // 17, infirm
-        d[3] = makeRecord("d", QDate(2006, 6, 1), kDepRelChild, false);    // 18
-        d[4] = makeRecord("e", QDate(2000, 1, 1), kDepRelChild, true);     // 24, infirm
-        d[5] = makeRecord("f", QDate(1950, 1, 1), kDepRelParent, true);    // 74, infirm
+        d[0] = makeRecord("a", QDate(2024, 12, 31), kDepRelChild, false);    // 0
+        d[1] = makeRecord("b", QDate(2018, 1, 1), kDepRelChild, false);      // 6
+        d[2] = makeRecord("c", QDate(2007, 6, 1), kDepRelGrandchild, true);  // 17, infirm
+        d[3] = makeRecord("d", QDate(2006, 6, 1), kDepRelChild, false);      // 18
+        d[4] = makeRecord("e", QDate(2000, 1, 1), kDepRelChild, true);       // 24, infirm
+        d[5] = makeRecord("f", QDate(1950, 1, 1), kDepRelParent, true);      // 74, infirm
         d[6] = makeRecord("g", QDate(2014, 1, 1), kDepRelNieceNephew, true); // 10, infirm, not a child
-        d[7] = makeRecord("h", QDate(), kDepRelChild, true);               // no birth date, infirm
-        d[8] = makeRecord("", QDate(2025, 2, 1), kDepRelChild, false);     // born after the year
+        d[7] = makeRecord("h", QDate(), kDepRelChild, true);                 // no birth date, infirm
+        d[8] = makeRecord("", QDate(2025, 2, 1), kDepRelChild, false);       // born after the year
         // 9..11 unused blank records.
 
         QCOMPARE(d.GetDepChildrenNumberBetweenAges(0, 5), 1);

@@ -44,7 +44,7 @@ private slots:
         QVERIFY(a.sameValue(b));
         b = 0.1 + 0.2;
         a = 0.3;
-        QVERIFY(!a.sameValue(b));   // exact: records keep every bit
+        QVERIFY(!a.sameValue(b)); // exact: records keep every bit
     }
 
     void resetReturnsToTheDefault()
@@ -63,7 +63,7 @@ private slots:
         CDateTimeField t(nullptr, "t");
         QVERIFY(d.setText(" 2024-02-29 "));
         QCOMPARE(QString(d.text()), QString("2024-02-29"));
-        QVERIFY(!d.setText("2023-02-29"));           // refused, value kept
+        QVERIFY(!d.setText("2023-02-29")); // refused, value kept
         QCOMPARE(d.get(), QDate(2024, 2, 29));
         QVERIFY(d.setText("  "));
         QVERIFY(d.isNull());

@@ -22,17 +22,19 @@ static_assert(WIZARD_LASTYEAR_AMOUNTS == 2 && WIZARD_PROVINCIAL == 6, "wizard ki
 
 // Codes that the federal form factory makes: every one must stay readable.
 static const int kFactoryCodes[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 20, 21, 23, 28, 29, 30, 31, 32, 35, 37,
-    38, 39, 40, 49, 51, 52, 53, 55, 57, 59, 89, 92, 93, 96, 97, 101, 102, 103, 105, 107, 113, 116,
-    117, 118, 119, 124, 125, 131, 133, 136, 137, 138, 139, 145, 147, 148, 149, 150, 151, 156, 157,
-    159, 160, 161, 165, 166, 167, 168, 171, 173, 174, 179, 181, 184, 185, 186, 193, 198, 199, 205,
-    207, 209, 210, 212, 213};
+    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  17,  18,  20,  21,  23,  28,  29,  30,
+    31,  32,  35,  37,  38,  39,  40,  49,  51,  52,  53,  55,  57,  59,  89,  92,  93,  96,  97,  101, 102, 103, 105,
+    107, 113, 116, 117, 118, 119, 124, 125, 131, 133, 136, 137, 138, 139, 145, 147, 148, 149, 150, 151, 156, 157, 159,
+    160, 161, 165, 166, 167, 168, 171, 173, 174, 179, 181, 184, 185, 186, 193, 198, 199, 205, 207, 209, 210, 212, 213};
 
 // Provincial counterparts of Schedule 2 and Schedule 11 by province code.
-struct Counterpart { int province, sch2, sch11; };
-static const Counterpart kCounterparts[] = {
-    {1, 47, 48}, {2, 43, 44}, {3, 90, 91}, {4, 94, 95}, {5, 64, 65}, {6, 72, 73},
-    {7, 68, 69}, {8, 76, 77}, {9, 26, 27}, {10, 79, 80}, {12, 82, 83}, {13, 110, 111}};
+struct Counterpart
+{
+    int province, sch2, sch11;
+};
+static const Counterpart kCounterparts[] = {{1, 47, 48}, {2, 43, 44},  {3, 90, 91},  {4, 94, 95},
+                                            {5, 64, 65}, {6, 72, 73},  {7, 68, 69},  {8, 76, 77},
+                                            {9, 26, 27}, {10, 79, 80}, {12, 82, 83}, {13, 110, 111}};
 
 static QSet<int> factoryCodes()
 {
@@ -98,19 +100,22 @@ void TestFormTables::formNames_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("shortName");
-    const struct { int code; const char *name; } rows[] = {
-        {1, "T1"}, {3, "Sch2"}, {4, "Sch3"}, {6, "Sch5"}, {7, "Sch7"}, {9, "Sch9"}, {11, "Sch11"},
-        {12, "T776"}, {13, "T778"}, {15, "T1163"}, {18, "T1212"}, {20, "T2038"}, {21, "T2042"},
-        {23, "T2204"}, {28, "GST370"}, {29, "T1206"}, {31, "T691"}, {32, "T936"}, {37, "T2017"},
-        {38, "T5013"}, {39, "T1A"}, {40, "T657"}, {51, "T2121"}, {52, "T1-DD"}, {53, "RC71"},
-        {55, "T5004"}, {57, "CPT20"}, {59, "T777"}, {92, "TL2"}, {93, "T1-KS"}, {96, "T183"},
-        {97, "T1153"}, {101, "T1135"}, {102, "T1-M"}, {103, "T1223"}, {107, "T1229"},
-        {109, "T1273"}, {113, "T1170"}, {116, "T1-ADJ"}, {117, "T1013"}, {118, "T1032"},
-        {119, "Sch6"}, {124, "T2205"}, {125, "T2125"}, {136, "RC267"}, {137, "RC268"},
-        {138, "RC269"}, {139, "Sch13"}, {145, "RC359"}, {148, "RC381"}, {149, "RC383"},
-        {150, "Sch8"}, {156, "T2203"}, {161, "T1159"}, {167, "SchA/B"}, {168, "SchC"},
-        {171, "T90"}, {173, "T224"}, {174, "T225"}, {181, "T185"}, {193, "T2043"},
-        {205, "Sch15"}, {212, "T2048"}, {213, "T1198"}, {26, "ON428"}, {47, "AB428"},
+    const struct
+    {
+        int code;
+        const char *name;
+    } rows[] = {
+        {1, "T1"},       {3, "Sch2"},    {4, "Sch3"},     {6, "Sch5"},    {7, "Sch7"},    {9, "Sch9"},
+        {11, "Sch11"},   {12, "T776"},   {13, "T778"},    {15, "T1163"},  {18, "T1212"},  {20, "T2038"},
+        {21, "T2042"},   {23, "T2204"},  {28, "GST370"},  {29, "T1206"},  {31, "T691"},   {32, "T936"},
+        {37, "T2017"},   {38, "T5013"},  {39, "T1A"},     {40, "T657"},   {51, "T2121"},  {52, "T1-DD"},
+        {53, "RC71"},    {55, "T5004"},  {57, "CPT20"},   {59, "T777"},   {92, "TL2"},    {93, "T1-KS"},
+        {96, "T183"},    {97, "T1153"},  {101, "T1135"},  {102, "T1-M"},  {103, "T1223"}, {107, "T1229"},
+        {109, "T1273"},  {113, "T1170"}, {116, "T1-ADJ"}, {117, "T1013"}, {118, "T1032"}, {119, "Sch6"},
+        {124, "T2205"},  {125, "T2125"}, {136, "RC267"},  {137, "RC268"}, {138, "RC269"}, {139, "Sch13"},
+        {145, "RC359"},  {148, "RC381"}, {149, "RC383"},  {150, "Sch8"},  {156, "T2203"}, {161, "T1159"},
+        {167, "SchA/B"}, {168, "SchC"},  {171, "T90"},    {173, "T224"},  {174, "T225"},  {181, "T185"},
+        {193, "T2043"},  {205, "Sch15"}, {212, "T2048"},  {213, "T1198"}, {26, "ON428"},  {47, "AB428"},
         {110, "YT428"},
     };
     for (const auto &r : rows)
@@ -136,12 +141,34 @@ void TestFormTables::slipRows()
         constNames.insert(cn);
     }
     // The names the add-slip commands show.
-    const struct { int code; const char *name; } names[] = {
-        {1, "T4"}, {2, "T4A"}, {3, "T4A(P)"}, {4, "T4RSP"}, {5, "T4E"}, {6, "T4A(OAS)"},
-        {7, "T4RIF"}, {8, "T5"}, {9, "T3"}, {10, "T5003"}, {11, "T5007"}, {13, "T5013"},
-        {14, "T4PS"}, {15, "T4A-RCA"}, {16, "T5006"}, {17, "RC62"}, {18, "RC210"}, {19, "T5008"},
-        {21, "Manitoba shelter benefit"}, {22, "PRPP"}, {23, "T1204"}, {24, "NR4"}, {25, "T2202"},
-        {26, "T4FHSA"}};
+    const struct
+    {
+        int code;
+        const char *name;
+    } names[] = {{1, "T4"},
+                 {2, "T4A"},
+                 {3, "T4A(P)"},
+                 {4, "T4RSP"},
+                 {5, "T4E"},
+                 {6, "T4A(OAS)"},
+                 {7, "T4RIF"},
+                 {8, "T5"},
+                 {9, "T3"},
+                 {10, "T5003"},
+                 {11, "T5007"},
+                 {13, "T5013"},
+                 {14, "T4PS"},
+                 {15, "T4A-RCA"},
+                 {16, "T5006"},
+                 {17, "RC62"},
+                 {18, "RC210"},
+                 {19, "T5008"},
+                 {21, "Manitoba shelter benefit"},
+                 {22, "PRPP"},
+                 {23, "T1204"},
+                 {24, "NR4"},
+                 {25, "T2202"},
+                 {26, "T4FHSA"}};
     for (const auto &n : names)
         QCOMPARE(QString::fromLatin1(getSlipName(n.code)), QString::fromLatin1(n.name));
     QVERIFY(!getSlipInfo(0));
@@ -341,8 +368,7 @@ void TestFormTables::federalList()
     QSet<int> sfd;
     for (int i = 0; i < SFD_Forms_Count; ++i) {
         const int c = SFD_Forms_Info[i];
-        QVERIFY2(IsSFDForm(c) && factory.contains(c) && !offered.contains(c),
-                 qPrintable(QString::number(c)));
+        QVERIFY2(IsSFDForm(c) && factory.contains(c) && !offered.contains(c), qPrintable(QString::number(c)));
         sfd.insert(c);
     }
     QVERIFY(sfd.contains(FORM_T2125) && sfd.contains(FORM_T776) && sfd.contains(FORM_T2125_COMMISSION));

@@ -21,13 +21,13 @@ namespace {
 // Fields reached by member (text, date, province) and by name (the rest).
 struct Answers : CWSBaseData
 {
-    CStringField name {0, "", 50, 0x10000};
-    CDateField born {0, 0};
-    CIntField prov {0, 0, 0};
-    CBoolField flag {0, 0};
-    CIntField choice {-1, 0};
-    CFloatField amount {0.0, 0};
-    CFloatField shown {true, 0.0, 0, true, 0, 0, 0x10000};
+    CStringField name{0, "", 50, 0x10000};
+    CDateField born{0, 0};
+    CIntField prov{0, 0, 0};
+    CBoolField flag{0, 0};
+    CIntField choice{-1, 0};
+    CFloatField amount{0.0, 0};
+    CFloatField shown{true, 0.0, 0, true, 0, 0, 0x10000};
     Answers()
     {
         addNamedField(&flag, QStringLiteral("fld_Flag"));
@@ -40,9 +40,7 @@ struct Answers : CWSBaseData
 class Page : public PpgWizardPage
 {
 public:
-    explicit Page(Answers *a, QWidget *parent = nullptr)
-        : PpgWizardPage(a, nullptr, parent)
-        , answers(a)
+    explicit Page(Answers *a, QWidget *parent = nullptr) : PpgWizardPage(a, nullptr, parent), answers(a)
     {
         auto *grid = new QGridLayout(this);
         auto add = [&](QWidget *w, const char *objName) {
@@ -94,8 +92,7 @@ public:
         textAtInit = findChild<StringLineEdit *>(QStringLiteral("fld_Name"))->text();
     }
 
-    template <class W>
-    W *w(const char *objName) { return findChild<W *>(QLatin1String(objName)); }
+    template <class W> W *w(const char *objName) { return findChild<W *>(QLatin1String(objName)); }
     QAbstractButton *radio(int i) { return w<QAbstractButton>(qPrintable(QStringLiteral("fld_Choice_%1").arg(i))); }
 
     Answers *answers;
@@ -110,8 +107,7 @@ public:
 // A wizard of the bound page and a plain second page to step to and back.
 struct Wizard
 {
-    explicit Wizard(Answers *a)
-        : wizard(nullptr, QStringLiteral("Test"))
+    explicit Wizard(Answers *a) : wizard(nullptr, QStringLiteral("Test"))
     {
         page = new Page(a, &wizard);
         wizard.addPage(page);

@@ -20,10 +20,7 @@ public:
     {
         return BwAnswer::No;
     }
-    bool input(QWidget *, const QString &, const QString &, QString &, BwEchoMode) override
-    {
-        return false;
-    }
+    bool input(QWidget *, const QString &, const QString &, QString &, BwEchoMode) override { return false; }
     void linkBox(QWidget *, const QString &, const QString &, const QString &) override {}
 };
 

@@ -64,7 +64,7 @@ struct Record
     int type = 0;
     int id = 0;
     int link = 0;
-    QByteArray data;   // the object's record
+    QByteArray data; // the object's record
 };
 
 // One person block, written with exactly the fields its version holds.  The
@@ -81,8 +81,8 @@ struct Block
     qint32 province = 14;
     QList<Record> forms;
     QList<Record> slips;
-    QList<Record> notes;        // type only; id and link unused
-    QByteArray legacy = ints({0});   // the legacy block between the markers
+    QList<Record> notes;           // type only; id and link unused
+    QByteArray legacy = ints({0}); // the legacy block between the markers
 
     QByteArray bytes() const
     {

@@ -27,7 +27,7 @@ void makePerson(IndividualTaxData *p, int kind, const QString &name, double bala
     setField(t1159, "balance", balance);
 }
 
-}
+} // namespace
 
 class TestBalanceTexts : public QObject
 {
@@ -68,25 +68,30 @@ private slots:
         QTest::addColumn<QString>("familyText");
         QTest::addColumn<QList<double>>("balances");
 
-        QTest::newRow("single owing") << 1 << 250.0 << 0 << 0.0 << "Ann [Bal. Due: 250.00]" << "" << ""
-                                      << QList<double>{250, 0, 250};
-        QTest::newRow("single refund") << 1 << -1234.5 << 0 << 0.0 << "Ann [Refund: 1234.50]" << "" << ""
-                                       << QList<double>{-1234.5, 0, -1234.5};
-        QTest::newRow("single zero") << 1 << 0.0 << 0 << 0.0 << "Ann [Refund: 0.00]" << "" << ""
-                                     << QList<double>{0, 0, 0};
+        QTest::newRow("single owing") << 1 << 250.0 << 0 << 0.0 << "Ann [Bal. Due: 250.00]"
+                                      << ""
+                                      << "" << QList<double>{250, 0, 250};
+        QTest::newRow("single refund") << 1 << -1234.5 << 0 << 0.0 << "Ann [Refund: 1234.50]"
+                                       << ""
+                                       << "" << QList<double>{-1234.5, 0, -1234.5};
+        QTest::newRow("single zero") << 1 << 0.0 << 0 << 0.0 << "Ann [Refund: 0.00]"
+                                     << ""
+                                     << "" << QList<double>{0, 0, 0};
         QTest::newRow("coupled sum") << 1 << 300.0 << 1 << -500.25 << "Ann [Bal. Due: 300.00]"
-                                     << "Bob [Refund: 500.25]" << "Family [Refund: 200.25]"
-                                     << QList<double>{300, -500.25, -200.25};
+                                     << "Bob [Refund: 500.25]"
+                                     << "Family [Refund: 200.25]" << QList<double>{300, -500.25, -200.25};
         QTest::newRow("coupled sum zero") << 1 << 100.0 << 1 << -100.0 << "Ann [Bal. Due: 100.00]"
-                                          << "Bob [Refund: 100.00]" << "Family [Refund: 0.00]"
-                                          << QList<double>{100, -100, 0};
-        QTest::newRow("no T1") << 0 << 0.0 << 0 << 0.0 << " [Refund: 0.00]" << "" << ""
-                               << QList<double>{0, 0, 0};
+                                          << "Bob [Refund: 100.00]"
+                                          << "Family [Refund: 0.00]" << QList<double>{100, -100, 0};
+        QTest::newRow("no T1") << 0 << 0.0 << 0 << 0.0 << " [Refund: 0.00]"
+                               << ""
+                               << "" << QList<double>{0, 0, 0};
         QTest::newRow("province 15 coupled") << 161 << 40.0 << 161 << -10.0 << "Ann [Bal. Due: 40.00]"
-                                             << "Bob [Refund: 10.00]" << "Family [Bal. Due: 30.00]"
-                                             << QList<double>{0, 0, 0};
-        QTest::newRow("T1 and T1159") << 1 << 40.0 << 161 << -10.0 << "Ann [Bal. Due: 40.00]" << "" << ""
-                                      << QList<double>{40, 0, 40};
+                                             << "Bob [Refund: 10.00]"
+                                             << "Family [Bal. Due: 30.00]" << QList<double>{0, 0, 0};
+        QTest::newRow("T1 and T1159") << 1 << 40.0 << 161 << -10.0 << "Ann [Bal. Due: 40.00]"
+                                      << ""
+                                      << "" << QList<double>{40, 0, 40};
     }
     void family()
     {

@@ -18,7 +18,7 @@ namespace {
 struct SpyRecord
 {
     bool asked = false;
-    int keepData = -1;   // -1: not converted
+    int keepData = -1; // -1: not converted
     bool deleted = false;
 };
 
@@ -27,10 +27,7 @@ struct SpyRecord
 class SpyForm : public CTaxData_Form
 {
 public:
-    SpyForm(int code, bool carries, SpyRecord *rec)
-        : CTaxData_Form(KIND_FORM, code), m_carries(carries), m_rec(rec)
-    {
-    }
+    SpyForm(int code, bool carries, SpyRecord *rec) : CTaxData_Form(KIND_FORM, code), m_carries(carries), m_rec(rec) {}
     ~SpyForm() override { m_rec->deleted = true; }
     bool canCarryForward(unsigned char, int) const override
     {
@@ -100,12 +97,12 @@ private slots:
     void priorYearPersonAllOptionsOff()
     {
         IndividualTaxData p(1, &m_dep);
-        giveT1(&p, "Ann", "Lee", "046454286", 5);        // id 100
-        p.insertForm(FORM_SCH8_OLD, 0, true, 0, true);     // 101
-        p.insertForm(FORM_RC381, 0, true, 0, true);        // 102
+        giveT1(&p, "Ann", "Lee", "046454286", 5);                                                        // id 100
+        p.insertForm(FORM_SCH8_OLD, 0, true, 0, true);                                                   // 101
+        p.insertForm(FORM_RC381, 0, true, 0, true);                                                      // 102
         auto *t776 = dynamic_cast<TaxData_T776New *>(p.insertForm(FORM_T776, 0, true, 0, true)->object); // 103
         t776->grossRents = 9000.0;
-        p.insertSlip(SLIP_T4, 0, 0);                       // 104
+        p.insertSlip(SLIP_T4, 0, 0); // 104
         p.insertNote(1);
         p.insertNote(2);
         p.setCoupledReturn(true);
@@ -119,9 +116,9 @@ private slots:
         QCOMPARE(sch8->id, 107);
         QCOMPARE(sch8->linkId, 0);
         QCOMPARE(sch8->object->getType(), int(FORM_SCH8));
-        QVERIFY(!sch8->object->isCoupledReturn());        // not flagged like the rest
+        QVERIFY(!sch8->object->isCoupledReturn()); // not flagged like the rest
         QVERIFY(p.getForm(FORM_T776)->isCoupledReturn());
-        QCOMPARE(t776->grossRents.get(), 0.0);              // converted without data
+        QCOMPARE(t776->grossRents.get(), 0.0);                                 // converted without data
         QCOMPARE(QString(p.t1Form()->givenName.get()), QStringLiteral("Ann")); // kept on conversion
         QVERIFY(p.slips().isEmpty());
         QVERIFY(p.notes().isEmpty());
@@ -164,7 +161,7 @@ private slots:
         t4->B14 = 52000.0;
         p.insertNote(1);
 
-        PriorYearImportOptions o;          // keeps notes by default
+        PriorYearImportOptions o; // keeps notes by default
         o.KeepForms = 1;
         o.iCopyData = quint8(copyData);
         p.carryForwardPriorYear(o);
@@ -186,8 +183,8 @@ private slots:
     {
         QTest::addColumn<int>("includeSfd");
         QTest::addColumn<int>("copyData");
-        QTest::addColumn<int>("sfdKeeps");      // T2125 (Selected Financial Data)
-        QTest::addColumn<int>("otherKeeps");    // Schedule 3
+        QTest::addColumn<int>("sfdKeeps");   // T2125 (Selected Financial Data)
+        QTest::addColumn<int>("otherKeeps"); // Schedule 3
         QTest::newRow("both off") << 0 << 0 << 0 << 0;
         QTest::newRow("self-business only") << 1 << 0 << 1 << 0;
         QTest::newRow("copy all") << 0 << 1 << 1 << 1;
@@ -234,7 +231,7 @@ private slots:
         QCOMPARE(prior->getType(), int(FORM_T1KS_PRIOR));
         QCOMPARE(prior->L15000.get(), 61250.0);
         QCOMPARE(QString(prior->taxYear.get()), QStringLiteral("2023"));
-        QCOMPARE(summary->L15000.get(), 0.0);      // 93 converted without data
+        QCOMPARE(summary->L15000.get(), 0.0); // 93 converted without data
         QCOMPARE(p.countFormsOfType(FORM_T1KS_PRIOR), 1);
     }
 
@@ -312,7 +309,7 @@ private slots:
         QVERIFY(f.isCoupled());
         QVERIFY(f.self()->isCoupledReturn());
         QVERIFY(f.self()->getForm(FORM_T1)->isCoupledReturn());
-        QVERIFY(f.self()->slips().isEmpty());                // self carried forward
+        QVERIFY(f.self()->slips().isEmpty()); // self carried forward
         QCOMPARE(f.self()->maritalStatus(), 0);
         QCOMPARE(s->maritalStatus(), 0);
         QCOMPARE(s->province(), int(PROV_NONRESIDENT));
@@ -324,7 +321,7 @@ private slots:
         QCOMPARE(QString(s->spouseFamilyName()), QStringLiteral("Lee"));
         QCOMPARE(QString(s->spouseSin()), QStringLiteral("046454286"));
         QCOMPARE(s->spouseBirthDate(), QDate(1970, 3, 4));
-        QVERIFY(!s->hasForm(FORM_T1KS_PRIOR));             // a new return, not carried forward
+        QVERIFY(!s->hasForm(FORM_T1KS_PRIOR)); // a new return, not carried forward
     }
 
     void singleFamilyStaysSingle()

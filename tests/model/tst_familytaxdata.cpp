@@ -13,7 +13,7 @@ void nameT1(IndividualTaxData *p, const QString &given, const QString &family, i
 {
     giveNamedT1(p, given, family)->maritalStatus = marital;
 }
-}
+} // namespace
 
 class TestFamilyTaxData : public QObject
 {
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(f.setCurrentPerson(12), -1);
         QCOMPARE(f.setCurrentPerson(-3), -1);
         QCOMPARE(f.setCurrentPerson(3), 3);
-        QVERIFY(!f.currentPerson());          // empty dependant slot
+        QVERIFY(!f.currentPerson()); // empty dependant slot
         QVERIFY(!f.partnerPerson());
         QVERIFY(!f.hasForm(FORM_T1));
         QCOMPARE(f.countForms(0), 0);
@@ -205,7 +205,7 @@ private slots:
         FamilyTaxData f(0);
         nameT1(f.self(), "Ann", "Lee");
         f.setCurrentPerson(-1);
-        f.insertForm(FORM_T1032, 0, true, 0, true);   // spouse has no T1: single
+        f.insertForm(FORM_T1032, 0, true, 0, true); // spouse has no T1: single
         QVERIFY(!f.self()->hasForm(FORM_T1032));
 
         nameT1(f.spouse(), "Bob", "Lee");
@@ -231,7 +231,7 @@ private slots:
     {
         FamilyTaxData f(0);
         nameT1(f.self(), "Ann", "Lee");
-        f.changeProvince(PROV_SEC217, true);          // single: current person only
+        f.changeProvince(PROV_SEC217, true); // single: current person only
         QCOMPARE(f.self()->province(), int(PROV_SEC217));
         QCOMPARE(f.spouse()->province(), 0);
         nameT1(f.spouse(), "Bob", "Lee");

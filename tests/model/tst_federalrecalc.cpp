@@ -25,16 +25,19 @@ bool near(double a, double b)
     return std::fabs(a - b) < 1e-4;
 }
 
-#define CHECK_AMOUNT(actual, expected)                                                                  \
-    QVERIFY2(near((actual), (expected)),                                                               \
-             qPrintable(QStringLiteral("%1 = %2, expected %3").arg(QLatin1String(#actual)).arg((actual), 0, 'f', 6).arg((expected), 0, 'f', 6)))
+#define CHECK_AMOUNT(actual, expected)                                                                                 \
+    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
+                                                        .arg(QLatin1String(#actual))                                   \
+                                                        .arg((actual), 0, 'f', 6)                                      \
+                                                        .arg((expected), 0, 'f', 6)))
 
 // Employment of 60 000 with the contributions of a full year: box 16
 // 3 361.75, box 18 996, pensionable and insurable earnings 60 000.
 void employment(ReturnBuilder &b, IndividualTaxData *p, double taxDeducted)
 {
-    b.slip(p, SLIP_T4, {{"B14", 60000.0}, {"B16", 3361.75}, {"B18", 996.0}, {"B22", taxDeducted},
-                        {"B24", 60000.0}, {"B26", 60000.0}});
+    b.slip(
+        p, SLIP_T4,
+        {{"B14", 60000.0}, {"B16", 3361.75}, {"B18", 996.0}, {"B22", taxDeducted}, {"B24", 60000.0}, {"B26", 60000.0}});
 }
 
 double instalmentOf(IndividualTaxData *p)
@@ -205,7 +208,7 @@ void TestFederalRecalc::spouseInOntario()
     b.t1(bob)->setMainTaxProvince(PROV_ON);
     b.t1(bob)->provinceResidence = PROV_ON;
     QVERIFY(bob->provMgr().getManager(PROV_ON, false)); // as opening the return loads it
-    QVERIFY(b.form(bob, FORM_ON428));                     // the Ontario library's tax form
+    QVERIFY(b.form(bob, FORM_ON428));                   // the Ontario library's tax form
     employment(b, ann, 10000.0);
     employment(b, bob, 5000.0);
     b.form(bob, FORM_T1KS);

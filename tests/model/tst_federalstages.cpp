@@ -50,13 +50,8 @@ struct Person
             t1->setMainTaxProvince(province);
         }
     }
-    template <class T>
-    T *add(int code)
-    {
-        return qobject_cast<T *>(p.getForm(code, 0, true));
-    }
-    template <class T>
-    T *addAnother(int code)
+    template <class T> T *add(int code) { return qobject_cast<T *>(p.getForm(code, 0, true)); }
+    template <class T> T *addAnother(int code)
     {
         ReturnEntry *e = p.insertForm(code, 0, true, 0, true);
         return e ? qobject_cast<T *>(e->object) : nullptr;
@@ -489,8 +484,7 @@ void TestFederalStages::minimumTaxMarkers_data()
     QTest::newRow("non-zero supporting field kept") << 0.0 << 1000.0 << false << 5.0 << 0.0 << 0.0 << 5.0 << 0.0 << 0.0;
     QTest::newRow("rental loss, T691") << -200.0 << 0.0 << true << 0.0 << 0.0 << 0.0 << 0.0 << 1.0 << 0.0;
     QTest::newRow("carrying charges 1") << 0.0 << 0.0 << true << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 1.0;
-    QTest::newRow("0.5 and only the repayment part")
-        << 0.0 << 0.0 << true << 0.0 << 0.5 << 300.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("0.5 and only the repayment part") << 0.0 << 0.0 << true << 0.0 << 0.5 << 300.0 << 0.0 << 0.0 << 0.0;
 }
 
 void TestFederalStages::minimumTaxMarkers()
@@ -638,8 +632,8 @@ void TestFederalStages::badInputNeitherCrashesNorShows()
     MessageRecorder boxes;
     Person a;
     // Entries without objects for the forms the stages visit or look up.
-    for (int code : {FORM_T2209, FORM_T2209, FORM_T1032, FORM_SCH_A_B, FORM_T1KS, FORM_T691,
-                     FORM_INSTALMENT_CALC, FORM_T1A, FORM_T776})
+    for (int code : {FORM_T2209, FORM_T2209, FORM_T1032, FORM_SCH_A_B, FORM_T1KS, FORM_T691, FORM_INSTALMENT_CALC,
+                     FORM_T1A, FORM_T776})
         a.p.forms().append(new ReturnEntry{code, a.p.newEntryId(), 0, nullptr});
     a.p.wizards().append(new WizardEntry{1, nullptr});
     for (int s = 3; s <= 6; ++s)

@@ -26,30 +26,44 @@ private slots:
     void rules_data()
     {
         QTest::addColumn<int>("form");
-        QTest::addColumn<int>("before");       // stored filing status
-        QTest::addColumn<int>("flag");         // re-file (T1) or amended (T1135)
-        QTest::addColumn<int>("status");       // status recorded
+        QTest::addColumn<int>("before"); // stored filing status
+        QTest::addColumn<int>("flag");   // re-file (T1) or amended (T1135)
+        QTest::addColumn<int>("status"); // status recorded
         QTest::addColumn<int>("after");
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("timeSet");
 
-        QTest::newRow("T1 accepted") << 1 << 0 << 0 << 1 << 1 << "C1" << "" << true;
-        QTest::newRow("T1 accepted re-file") << 1 << 0 << 1 << 1 << 3 << "C1" << "" << true;
-        QTest::newRow("T1 refused keeps status") << 1 << 1 << 0 << -1 << 1 << "C1" << "" << true;
-        QTest::newRow("T1 refused re-file") << 1 << 0 << 1 << -1 << 2 << "C1" << "" << true;
-        QTest::newRow("T1 set for re-file") << 1 << 0 << 0 << 2 << 2 << "" << "" << false;
-        QTest::newRow("T1 other status re-file") << 1 << 0 << 1 << 5 << 2 << "" << "" << false;
+        QTest::newRow("T1 accepted") << 1 << 0 << 0 << 1 << 1 << "C1"
+                                     << "" << true;
+        QTest::newRow("T1 accepted re-file") << 1 << 0 << 1 << 1 << 3 << "C1"
+                                             << "" << true;
+        QTest::newRow("T1 refused keeps status") << 1 << 1 << 0 << -1 << 1 << "C1"
+                                                 << "" << true;
+        QTest::newRow("T1 refused re-file") << 1 << 0 << 1 << -1 << 2 << "C1"
+                                            << "" << true;
+        QTest::newRow("T1 set for re-file") << 1 << 0 << 0 << 2 << 2 << ""
+                                            << "" << false;
+        QTest::newRow("T1 other status re-file") << 1 << 0 << 1 << 5 << 2 << ""
+                                                 << "" << false;
 
-        QTest::newRow("T1013 accepted") << 117 << 0 << 0 << 1 << 1 << "C1" << "" << true;
-        QTest::newRow("T1013 refused") << 117 << 0 << 0 << -1 << -1 << "" << "C1" << true;
-        QTest::newRow("T1013 accepted again") << 117 << 1 << 0 << 1 << 1 << "C1" << "" << true;
-        QTest::newRow("T1013 refused after acceptance") << 117 << 1 << 0 << -1 << 1 << "" << "" << false;
+        QTest::newRow("T1013 accepted") << 117 << 0 << 0 << 1 << 1 << "C1"
+                                        << "" << true;
+        QTest::newRow("T1013 refused") << 117 << 0 << 0 << -1 << -1 << ""
+                                       << "C1" << true;
+        QTest::newRow("T1013 accepted again") << 117 << 1 << 0 << 1 << 1 << "C1"
+                                              << "" << true;
+        QTest::newRow("T1013 refused after acceptance") << 117 << 1 << 0 << -1 << 1 << ""
+                                                        << "" << false;
 
-        QTest::newRow("T1135 accepted") << 101 << 0 << 0 << 1 << 1 << "C1" << "" << true;
-        QTest::newRow("T1135 accepted amended") << 101 << 0 << 1 << 1 << 3 << "C1" << "" << true;
-        QTest::newRow("T1135 refused") << 101 << 0 << 0 << -1 << -1 << "" << "" << true;
-        QTest::newRow("T1135 refused amended") << 101 << 0 << 1 << -1 << 2 << "" << "" << true;
+        QTest::newRow("T1135 accepted") << 101 << 0 << 0 << 1 << 1 << "C1"
+                                        << "" << true;
+        QTest::newRow("T1135 accepted amended") << 101 << 0 << 1 << 1 << 3 << "C1"
+                                                << "" << true;
+        QTest::newRow("T1135 refused") << 101 << 0 << 0 << -1 << -1 << ""
+                                       << "" << true;
+        QTest::newRow("T1135 refused amended") << 101 << 0 << 1 << -1 << 2 << ""
+                                               << "" << true;
     }
     void rules()
     {
@@ -97,11 +111,13 @@ private slots:
         QCOMPARE(fieldText(f, "confirmation"), CString("P77"));
         QCOMPARE(fieldDate(f, "requestDate"), QDate::currentDate());
         const QString note = fieldText(f, "note");
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^You sent a PAD at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, confirmation number \\[P77\\]\\.$"))
-                     .match(note)
-                     .hasMatch(),
-                 qPrintable(note));
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral(
+                    "^You sent a PAD at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, confirmation number \\[P77\\]\\.$"))
+                .match(note)
+                .hasMatch(),
+            qPrintable(note));
     }
 
     void missingFormChangesNothing()
@@ -110,7 +126,7 @@ private slots:
         p.recordFilingStatus(FORM_T1013, 1, "C1");
         QVERIFY(p.forms().isEmpty());
         CTaxData_Form *sch5 = p.getForm(FORM_SCH5, 0, true);
-        p.recordFilingStatus(FORM_SCH5, 1, "C1");   // not a filed form
+        p.recordFilingStatus(FORM_SCH5, 1, "C1"); // not a filed form
         QVERIFY(!hasField(sch5, "confirmation") || fieldText(sch5, "confirmation").isEmpty());
     }
 };

@@ -33,13 +33,13 @@ QString titleOf(const CTaxData_Form &o)
 // Words that name a form rather than say what it is for.
 QSet<QString> significantWords(const QString &text)
 {
-    static const QSet<QString> common{
-        "form", "with", "from", "your", "that", "this", "than", "their", "return", "schedule", "statement",
-        "amounts", "amount", "canada", "federal", "information", "worksheet", "calculation", "credit",
-        "credits", "income", "other", "entered", "computed"};
+    static const QSet<QString> common{"form",   "with",    "from",    "your",        "that",      "this",
+                                      "than",   "their",   "return",  "schedule",    "statement", "amounts",
+                                      "amount", "canada",  "federal", "information", "worksheet", "calculation",
+                                      "credit", "credits", "income",  "other",       "entered",   "computed"};
     QSet<QString> out;
-    const QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("[^a-z0-9]+")),
-                                                   Qt::SkipEmptyParts);
+    const QStringList words =
+        text.toLower().split(QRegularExpression(QStringLiteral("[^a-z0-9]+")), Qt::SkipEmptyParts);
     for (const QString &w : words)
         if (w.size() >= 4 && !common.contains(w))
             out.insert(w);
@@ -60,8 +60,7 @@ private slots:
                 continue;
             if (row.flags >> FORMFLAG_PROV_SHIFT)
                 continue; // built by the provincial managers
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(QLatin1String(row.shortName))))
-                << code;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(QLatin1String(row.shortName)))) << code;
         }
     }
 
@@ -88,8 +87,10 @@ private slots:
             names << name;
             agrees = agrees || !(significantWords(title) & significantWords(name)).isEmpty();
         }
-        QVERIFY2(agrees, qPrintable(QStringLiteral("title \"%1\" against table \"%2\"")
-                                        .arg(title, names.join(QStringLiteral("\", \"")))));
+        QVERIFY2(
+            agrees,
+            qPrintable(
+                QStringLiteral("title \"%1\" against table \"%2\"").arg(title, names.join(QStringLiteral("\", \"")))));
     }
 
     void formCodesWithoutObjectBuildNothing()
@@ -108,8 +109,8 @@ private slots:
         int built = 0;
         for (int code = 0; code <= SLIP_CODE_LAST + 1; ++code) {
             QScopedPointer<CTaxData_Form> o(createSlip(code));
-            const bool hasObject = code >= 1 && code <= SLIP_CODE_LAST
-                                   && !(Global_Slips_Info[code].flags & SLIPFLAG_NOOBJECT);
+            const bool hasObject =
+                code >= 1 && code <= SLIP_CODE_LAST && !(Global_Slips_Info[code].flags & SLIPFLAG_NOOBJECT);
             QCOMPARE(bool(o), hasObject);
             if (!o)
                 continue;

@@ -112,24 +112,24 @@ private slots:
     {
         QTest::addColumn<int>("province");
         QTest::addColumn<int>("marital");
-        QTest::addColumn<QList<int>>("checked");     // forms whose box is set
-        QTest::addColumn<QList<int>>("extra");       // further forms expected
+        QTest::addColumn<QList<int>>("checked"); // forms whose box is set
+        QTest::addColumn<QList<int>>("extra");   // further forms expected
         QTest::addColumn<bool>("spouseNamed");
-        QTest::newRow("non-resident married") << int(PROV_NONRESIDENT) << 0 << QList<int>{} << QList<int>{FORM_SCH2}
-                                              << true;
+        QTest::newRow("non-resident married")
+            << int(PROV_NONRESIDENT) << 0 << QList<int>{} << QList<int>{FORM_SCH2} << true;
         QTest::newRow("common-law") << int(PROV_NONRESIDENT) << 1 << QList<int>{} << QList<int>{FORM_SCH2} << true;
         QTest::newRow("status never chosen") << int(PROV_NONRESIDENT) << -1 << QList<int>{} << QList<int>{} << false;
-        QTest::newRow("widowed, spouse fields filled") << int(PROV_NONRESIDENT) << 2 << QList<int>{}
-                                                       << QList<int>{} << false;
-        QTest::newRow("Schedule 3 and T1DD") << int(PROV_NONRESIDENT) << 5 << QList<int>{FORM_SCH3, FORM_T1DD}
-                                             << QList<int>{} << false;
+        QTest::newRow("widowed, spouse fields filled")
+            << int(PROV_NONRESIDENT) << 2 << QList<int>{} << QList<int>{} << false;
+        QTest::newRow("Schedule 3 and T1DD")
+            << int(PROV_NONRESIDENT) << 5 << QList<int>{FORM_SCH3, FORM_T1DD} << QList<int>{} << false;
         QTest::newRow("every box") << int(PROV_NONRESIDENT) << 5
-                                   << QList<int>{FORM_SCH3, FORM_WS_D1, FORM_SCH6, FORM_SCH7, FORM_SCH9,
+                                   << QList<int>{FORM_SCH3,  FORM_WS_D1, FORM_SCH6, FORM_SCH7,  FORM_SCH9,
                                                  FORM_SCH11, FORM_SCH15, FORM_T776, FORM_T2125, FORM_T1DD}
                                    << QList<int>{} << false;
         // Ontario's counterparts: Schedule 11 -> ON(S11) 27, Schedule 2 -> ON428 26.
-        QTest::newRow("Schedule 11 in Ontario, married") << int(PROV_ON) << 0 << QList<int>{FORM_SCH11}
-                                                         << QList<int>{FORM_ON_S11, FORM_SCH2, FORM_ON428} << true;
+        QTest::newRow("Schedule 11 in Ontario, married")
+            << int(PROV_ON) << 0 << QList<int>{FORM_SCH11} << QList<int>{FORM_ON_S11, FORM_SCH2, FORM_ON428} << true;
     }
     void newFamily()
     {

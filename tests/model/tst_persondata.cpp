@@ -125,9 +125,15 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("name");
-        QTest::newRow("both") << "Ann" << "Lee" << "Ann_Lee";
-        QTest::newRow("no family name") << "Ann" << "" << "Ann_unknown";
-        QTest::newRow("made valid") << "A/B" << "C:D" << "A_B_C_D";
+        QTest::newRow("both") << "Ann"
+                              << "Lee"
+                              << "Ann_Lee";
+        QTest::newRow("no family name") << "Ann"
+                                        << ""
+                                        << "Ann_unknown";
+        QTest::newRow("made valid") << "A/B"
+                                    << "C:D"
+                                    << "A_B_C_D";
     }
     void defaultFileName()
     {
@@ -152,13 +158,13 @@ private slots:
         QScopedPointer<IndividualTaxData> p(withT1("Ann", "Lee"));
         QCOMPARE(p->setNumericValue(VALUE_FLAG3, 5, 0), 1);
         QCOMPARE(fieldInt(p->getForm(FORM_T1), "flag3"), 1);
-        QCOMPARE(p->setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 900.0), 0);   // no T1032
+        QCOMPARE(p->setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 900.0), 0); // no T1032
         CTaxData_Form *t1032 = p->getForm(FORM_T1032, 0, true);
         QCOMPARE(p->setNumericValue(VALUE_T1032_ELECTED_AMOUNT, 0, 900.0), 1);
         QCOMPARE(fieldAmount(t1032, "electedAmount"), 900.0);
         QCOMPARE(p->setNumericValue(77, 1, 1), 0);
 
-        QVERIFY(!p->setStringValue(VALUE_T183_F10002, "x"));            // no T183
+        QVERIFY(!p->setStringValue(VALUE_T183_F10002, "x")); // no T183
         CTaxData_Form *t183 = p->getForm(FORM_T183, 0, true);
         QVERIFY(p->setStringValue(VALUE_T183_F10002, "abc"));
         QCOMPARE(fieldText(t183, "F10002"), CString("abc"));

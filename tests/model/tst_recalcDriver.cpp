@@ -16,7 +16,7 @@ namespace {
 
 struct Call
 {
-    QString what;   // "stage", "after" or "exchange"
+    QString what; // "stage", "after" or "exchange"
     IndividualTaxData *person = nullptr;
     bool flag = false;
     int type = 0;
@@ -108,7 +108,7 @@ private slots:
         QScopedPointer<FamilyTaxData> f(single());
         Recorder r;
         SeamScope scope(&r);
-        TaxData_Wizard_General wizard;   // kind 2, type 1
+        TaxData_Wizard_General wizard; // kind 2, type 1
         f->recalculateFamily(-1, &wizard);
         const QList<Call> stages = r.only("stage");
         QCOMPARE(stages.size(), 14);

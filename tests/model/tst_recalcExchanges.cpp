@@ -24,7 +24,10 @@
 
 namespace {
 
-TaxData_T1New *t1Of(IndividualTaxData *p) { return p->t1Form(); }
+TaxData_T1New *t1Of(IndividualTaxData *p)
+{
+    return p->t1Form();
+}
 
 FamilyTaxData *couple()
 {
@@ -37,7 +40,10 @@ FamilyTaxData *couple()
     return f;
 }
 
-TaxData_T1KSNew *ksOf(IndividualTaxData *p) { return static_cast<TaxData_T1KSNew *>(p->getForm(FORM_T1KS)); }
+TaxData_T1KSNew *ksOf(IndividualTaxData *p)
+{
+    return static_cast<TaxData_T1KSNew *>(p->getForm(FORM_T1KS));
+}
 
 } // namespace
 
@@ -157,7 +163,7 @@ private slots:
         b->givenName = "Bob";
         b->familyName = "Ray";
         b->birthDate = QDate(partnerBirthYear, 3, 1);
-        a->t2205Amount = 77.0;   // reset before the transfer
+        a->t2205Amount = 77.0; // reset before the transfer
         auto *t2205 = static_cast<CTaxData_T2205 *>(f->self()->getForm(FORM_T2205, 0, true));
         t2205->amountToInclude = 1500.0;
         t2205->secondAmount = 800.0;
@@ -195,7 +201,7 @@ private slots:
         QCOMPARE(aSch2->F35500.get(), 1000.0);
         QCOMPARE(aSch2->F36000.get(), 500.0);
         QCOMPARE(bSch2->spouseAgeAmount.get(), 100.0);
-        QCOMPARE(bSch2->F36000.get(), 0.0);   // C has no Schedule 11
+        QCOMPARE(bSch2->F36000.get(), 0.0); // C has no Schedule 11
     }
 
     // Schedule 6 with both persons: spouse figures and claim choices cross;
@@ -404,7 +410,7 @@ private slots:
         t1->maritalStatus = 5;
         auto *ks = static_cast<TaxData_T1KSNew *>(p.getForm(FORM_T1KS, 0, true));
         p.syncAfterCalculation(true, nullptr);
-        QCOMPARE(ks->caiAmount.get(), 0.0);   // not asked for
+        QCOMPARE(ks->caiAmount.get(), 0.0); // not asked for
         ks->caiRequest = 1;
         p.syncAfterCalculation(true, nullptr);
         QVERIFY(qAbs(ks->caiAmount.get() - 1620.0) < 1e-9);

@@ -64,9 +64,18 @@ private slots:
         QTest::addColumn<QString>("spouseSin");
         QTest::addColumn<QString>("sinAfter");
         QTest::addColumn<QString>("spouseAfter");
-        QTest::newRow("blanks and dashes") << "123 456-789" << "987-654 321" << "123456789" << "987654321";
-        QTest::newRow("more than nine digits") << "1234567890" << "" << "123456789" << "";
-        QTest::newRow("blank spouse untouched") << "123456789" << "   " << "123456789" << "   ";
+        QTest::newRow("blanks and dashes") << "123 456-789"
+                                           << "987-654 321"
+                                           << "123456789"
+                                           << "987654321";
+        QTest::newRow("more than nine digits") << "1234567890"
+                                               << ""
+                                               << "123456789"
+                                               << "";
+        QTest::newRow("blank spouse untouched") << "123456789"
+                                                << "   "
+                                                << "123456789"
+                                                << "   ";
     }
     void sinNormalised()
     {
@@ -82,7 +91,7 @@ private slots:
         QCOMPARE(p->calculateStage(false, 0, 7, false), 0);
         QCOMPARE(QString(t1->sin.get()), sinAfter);
         QCOMPARE(QString(t1->spouseSin.get()), spouseAfter);
-        QCOMPARE(int(t1->L49000), 0);   // stage 7 changed nothing else
+        QCOMPARE(int(t1->L49000), 0); // stage 7 changed nothing else
     }
 
     // Stage 0 sets its working members and clears the T2205 amounts.
@@ -100,7 +109,7 @@ private slots:
         QCOMPARE(t1->t2205Pension.get(), 0.0);
         QCOMPARE(t1->t2205Other.get(), 0.0);
         QCOMPARE(t1->t2205Deduction.get(), 0.0);
-        QVERIFY(t1->ddBranch.get().isEmpty());   // no direct-deposit form
+        QVERIFY(t1->ddBranch.get().isEmpty()); // no direct-deposit form
         QCOMPARE(int(t1->factualResident), 0);
 
         auto *dd = static_cast<CTaxData_T1DD *>(p->getForm(FORM_T1DD, 0, true));
@@ -263,7 +272,7 @@ private slots:
         QVERIFY(!p->hasForm(FORM_SCH9));
         QCOMPARE(int(p->t1Form()->wizInt1), 4);
         auto *r = static_cast<TaxData_RRSPContrib *>(p->getWizardData(WIZARD_RRSP_CONTRIB, true));
-        r->contrib4 = 100.0;   // not one of the three that decide
+        r->contrib4 = 100.0; // not one of the three that decide
         p->transferWizardData(WIZARD_RRSP_CONTRIB);
         QVERIFY(!p->hasForm(FORM_SCH7));
 

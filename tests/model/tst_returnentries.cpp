@@ -116,7 +116,7 @@ private slots:
 
         ReturnEntry *second = p.insertForm(FORM_SCH5, 0, true, 0, false);
         QVERIFY(!p.findFormEntry(FORM_SCH5, 0, false));
-        QVERIFY(!p.findFormEntry(FORM_SCH5, 0, true));   // several: never creates
+        QVERIFY(!p.findFormEntry(FORM_SCH5, 0, true)); // several: never creates
         QCOMPARE(p.findFormEntry(FORM_SCH5, second->id, false), second);
         QCOMPARE(p.findFormEntry(FORM_SCH5, 120, false), first);
         QCOMPARE(p.countForms(FORM_SCH5), 2);
@@ -125,10 +125,10 @@ private slots:
     void findFormEntryCreates()
     {
         IndividualTaxData p(0, &m_dep);
-        p.newEntryId();                       // counter at 101
+        p.newEntryId(); // counter at 101
         ReturnEntry *e = p.findFormEntry(FORM_SCH7, 555, true);
         QVERIFY(e && e->object);
-        QCOMPARE(e->id, 101);                 // the given id is not used
+        QCOMPARE(e->id, 101); // the given id is not used
         QCOMPARE(e->linkId, 0);
         QCOMPARE(e->object->getType(), int(FORM_SCH7));
         QCOMPARE(p.forms().size(), 1);
@@ -143,7 +143,7 @@ private slots:
         ReturnEntry *e = p.insertForm(FORM_SCH5, 0, false, 0, false);
         QVERIFY(e && e->object);
         QVERIFY(p.forms().isEmpty());
-        p.removeForm(e->object, false, false);   // deletes the object
+        p.removeForm(e->object, false, false); // deletes the object
         delete e;
     }
 
@@ -343,17 +343,17 @@ private slots:
     {
         IndividualTaxData p(0, &m_dep);
         p.setProvinceCode(PROV_NONRESIDENT);
-        p.addMandatoryFormsAndWizards(2);   // no T1 yet: nothing
+        p.addMandatoryFormsAndWizards(2); // no T1 yet: nothing
         QVERIFY(p.forms().isEmpty());
 
         p.addMandatoryForms(2, PROV_NONRESIDENT);
         QVERIFY(p.hasForm(FORM_T1KS));
         QVERIFY(p.hasForm(FORM_T1));
-        QVERIFY(!p.hasForm(FORM_T183));        // edition 2 has no T183
+        QVERIFY(!p.hasForm(FORM_T183)); // edition 2 has no T183
         QVERIFY(!p.hasForm(FORM_T1KS_REFILE));
         const int count = p.forms().size();
         p.addMandatoryFormsAndWizards(2);
-        QCOMPARE(p.forms().size(), count);      // never duplicated
+        QCOMPARE(p.forms().size(), count); // never duplicated
         for (int kind = 1; kind <= 5; ++kind)
             QVERIFY(p.getWizardData(kind, false));
     }
@@ -426,9 +426,14 @@ private slots:
 
     void visitorStopsButEnds()
     {
-        struct StopAtFirst : CEnumTaxFormObj {
+        struct StopAtFirst : CEnumTaxFormObj
+        {
             int begins = 0, ends = 0;
-            bool visit(ReturnEntry *, void *) override { ++m_nCount; return false; }
+            bool visit(ReturnEntry *, void *) override
+            {
+                ++m_nCount;
+                return false;
+            }
             void beginEnum(void *) override { ++begins; }
             void endEnum(void *) override { ++ends; }
         } v;
@@ -448,9 +453,15 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("two words") << "Ann Marie" << "Ann" << "Marie";
-        QTest::newRow("one word") << "Ann" << "Ann" << "";
-        QTest::newRow("three words") << "Ann Marie J" << "Ann Marie" << "J";
+        QTest::newRow("two words") << "Ann Marie"
+                                   << "Ann"
+                                   << "Marie";
+        QTest::newRow("one word") << "Ann"
+                                  << "Ann"
+                                  << "";
+        QTest::newRow("three words") << "Ann Marie J"
+                                     << "Ann Marie"
+                                     << "J";
     }
     void t1135SplitsGivenName()
     {
@@ -492,9 +503,15 @@ private slots:
         QTest::addColumn<QString>("prov");
         QTest::addColumn<QString>("postcode");
         QTest::addColumn<QString>("line");
-        QTest::newRow("all") << "NS" << "B3H 1A1" << "Halifax, NS B3H 1A1";
-        QTest::newRow("no province") << "" << "B3H 1A1" << "Halifax B3H 1A1";
-        QTest::newRow("no postcode") << "NS" << "" << "Halifax, NS";
+        QTest::newRow("all") << "NS"
+                             << "B3H 1A1"
+                             << "Halifax, NS B3H 1A1";
+        QTest::newRow("no province") << ""
+                                     << "B3H 1A1"
+                                     << "Halifax B3H 1A1";
+        QTest::newRow("no postcode") << "NS"
+                                     << ""
+                                     << "Halifax, NS";
     }
     void preparerCityLine()
     {

@@ -248,8 +248,7 @@ void TestReturnFile::saveReplacesOnlyAfterAWholeWrite()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.r24")});
 
     // A folder that does not exist: nothing written, 107.
-    QCOMPARE(saveReturnFile(*family, kEdition, dir.filePath(QStringLiteral("none/b.r24"))),
-             int(RETFILE_CANNOT_OPEN));
+    QCOMPARE(saveReturnFile(*family, kEdition, dir.filePath(QStringLiteral("none/b.r24"))), int(RETFILE_CANNOT_OPEN));
     // A device that refuses writes is reported, not passed as success.
     QByteArray bytes;
     QBuffer readOnly(&bytes);
@@ -282,8 +281,8 @@ void TestReturnFile::openReturnFileResults()
 void TestReturnFile::versionGates_data()
 {
     QTest::addColumn<int>("version");
-    for (int v : {65537, 65715, 65716, 65776, 65777, 65855, 65856, 65857, 65865, 65866, 65988, 65989,
-                  66033, 66034, 66063, 66064, ReturnFile::kCurrentVersion})
+    for (int v : {65537, 65715, 65716, 65776, 65777, 65855, 65856, 65857, 65865, 65866, 65988, 65989, 66033, 66034,
+                  66063, 66064, ReturnFile::kCurrentVersion})
         QTest::newRow(QByteArray::number(v).constData()) << v;
 }
 
@@ -299,8 +298,7 @@ void TestReturnFile::versionGates()
     self.status = 7;
     self.password = QStringLiteral("Secret");
     self.nextId = 200;
-    self.forms = {{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)},
-                  {FORM_T776, 121, 5, objectRecord(FORM_T776, 2)}};
+    self.forms = {{FORM_T776, 120, 0, objectRecord(FORM_T776, 1)}, {FORM_T776, 121, 5, objectRecord(FORM_T776, 2)}};
     self.slips = {{SLIP_T4, 130, 7, objectRecord(SLIP_T4, 3)}};
     self.notes = {{4, 0, 0, objectRecord(0, 4)}};
     if (version > 66063)
@@ -321,8 +319,8 @@ void TestReturnFile::versionGates()
     QCOMPARE(p.status(), version > 65865 ? 7 : ReturnFile::kNoStatus);
 
     const bool ids = version > 65855;
-    QCOMPARE(formKeys(p), (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, 0},
-                                              {FORM_T776, ids ? 121 : 201, ids ? 5 : 0}}));
+    QCOMPARE(formKeys(p),
+             (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, 0}, {FORM_T776, ids ? 121 : 201, ids ? 5 : 0}}));
     QCOMPARE(p.nextEntryId(), ids ? 200 : 202);
     QCOMPARE(p.forms().at(1)->object->m_nFlag, 2u);
     QCOMPARE(slipKeys(p), (QList<QList<int>>{{SLIP_T4, 130, version > 65856 ? 7 : 0}}));
@@ -471,7 +469,7 @@ void TestReturnFile::password()
 void TestReturnFile::nonInteractivePasswordCountsAsCancelled()
 {
     MessageRecorder rec;
-    rec.queueInput(QStringLiteral("Secret"));   // must not be asked
+    rec.queueInput(QStringLiteral("Secret")); // must not be asked
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.r24"));
     Block self = plainSelf();
@@ -483,8 +481,7 @@ void TestReturnFile::nonInteractivePasswordCountsAsCancelled()
 
     QStringList log;
     int result = 0;
-    std::unique_ptr<FamilyTaxData> f(
-        openReturnFile(path, result, false, [&log](const QString &line) { log << line; }));
+    std::unique_ptr<FamilyTaxData> f(openReturnFile(path, result, false, [&log](const QString &line) { log << line; }));
     QVERIFY(f);
     QCOMPARE(result, int(RETFILE_PASSWORD_REFUSED));
     QVERIFY(rec.isEmpty());
@@ -513,8 +510,8 @@ void TestReturnFile::singleInstanceAndSummaryRecords()
     const IndividualTaxData &p = *r.family->self();
     // The first T1-KS stays; one Schedule 5 holding the later record's data
     // under the first entry's id.
-    QCOMPARE(formKeys(p), (QList<QList<int>>{{FORM_T1KS, 101, 0}, {FORM_SCH5, 102, 0}, {FORM_T1M, 105, 0},
-                                              {FORM_T776, 106, 0}}));
+    QCOMPARE(formKeys(p),
+             (QList<QList<int>>{{FORM_T1KS, 101, 0}, {FORM_SCH5, 102, 0}, {FORM_T1M, 105, 0}, {FORM_T776, 106, 0}}));
     QCOMPARE(formOf(p, FORM_T1KS)->object->m_nFlag, 1u);
     QCOMPARE(formOf(p, FORM_SCH5)->object->m_nFlag, 4u);
     QCOMPARE(formOf(p, FORM_T776)->object->m_nFlag, 5u);
@@ -581,9 +578,8 @@ void TestReturnFile::damagedCountsAndDependants_data()
     const int at = self.indexOf(countThenType);
     QVERIFY(at > 0);
     self.replace(at, 4, ints({0x7fffffff}));
-    QTest::newRow("form count beyond the data") << self + emptySpouse().bytes() + dependants(kDepRecords)
-                                                       + settings(0, 0, 0, 0, 0)
-                                                << -1;
+    QTest::newRow("form count beyond the data")
+        << self + emptySpouse().bytes() + dependants(kDepRecords) + settings(0, 0, 0, 0, 0) << -1;
     QByteArray negative = plainSelf().bytes();
     negative.replace(at, 4, ints({-5}));
     QTest::newRow("negative form count") << negative + emptySpouse().bytes() + dependants(kDepRecords)

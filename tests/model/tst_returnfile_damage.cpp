@@ -86,8 +86,8 @@ QByteArray recordWithValue(int type, const QString &key, quint8 kind, const QByt
     QByteArray payload;
     {
         MyDataStream p(&payload, QIODevice::WriteOnly);
-        p << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat << quint16(type) << quint32(0)
-          << quint32(1) << key << kind << value;
+        p << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat << quint16(type) << quint32(0) << quint32(1)
+          << key << kind << value;
     }
     QByteArray b;
     MyDataStream s(&b, QIODevice::WriteOnly);
@@ -147,12 +147,12 @@ QList<QPair<QByteArray, QByteArray>> damagedFiles()
     badSpouse.province = -1;
     out << qMakePair(QByteArray("spouse province -1"), file(self, badSpouse));
     // Value kinds run from 1 (text) to 7 (table).
-    out << qMakePair(QByteArray("value of kind 8"),
-                     file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("amount"), 8,
-                                                                         ints({0, 0}))}})));
-    out << qMakePair(QByteArray("value of kind 0"),
-                     file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("x"), 0,
-                                                                         QByteArray())}})));
+    out << qMakePair(
+        QByteArray("value of kind 8"),
+        file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("amount"), 8, ints({0, 0}))}})));
+    out << qMakePair(
+        QByteArray("value of kind 0"),
+        file(selfWith({{FORM_T776, 120, 0, recordWithValue(FORM_T776, QStringLiteral("x"), 0, QByteArray())}})));
     // A table holding rows without columns, small and huge.
     out << qMakePair(QByteArray("zero-column table, 100000 rows"),
                      file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(100000)}})));

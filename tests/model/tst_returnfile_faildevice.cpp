@@ -20,8 +20,8 @@ constexpr unsigned char kEdition = 2;
 // Self with a named T1, a T4 slip and a note; no spouse; the dependant block.
 void fillSmallFamily(FamilyTaxData &family)
 {
-    TaxData_T1New *t1 = giveNamedT1(family.self(), QStringLiteral("Ann"), QStringLiteral("Lee"),
-                                    QStringLiteral("046454286"));
+    TaxData_T1New *t1 =
+        giveNamedT1(family.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286"));
     t1->L15000 = 52000.0;
     family.self()->insertSlip(SLIP_T4, family.self()->newEntryId(), 0);
     if (NoteEntry *note = family.self()->insertNote(3))
@@ -55,8 +55,8 @@ private slots:
             FailDevice dev(k);
             QVERIFY(dev.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const int result = writeReturnFile(family, kEdition, &dev);
-            QVERIFY2(result != RETFILE_OK, qPrintable(QStringLiteral("cut at %1 of %2 reported as written")
-                                                          .arg(k).arg(whole.size())));
+            QVERIFY2(result != RETFILE_OK,
+                     qPrintable(QStringLiteral("cut at %1 of %2 reported as written").arg(k).arg(whole.size())));
         }
         // Room for the whole file: the same bytes as into memory.
         FailDevice dev(whole.size());
@@ -78,8 +78,8 @@ private slots:
             QVERIFY(dev.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
             FamilyTaxData back(0);
             const int result = readReturnFile(back, kEdition, &dev);
-            QVERIFY2(result != RETFILE_OK, qPrintable(QStringLiteral("read failing at %1 of %2 gave success")
-                                                          .arg(k).arg(whole.size())));
+            QVERIFY2(result != RETFILE_OK,
+                     qPrintable(QStringLiteral("read failing at %1 of %2 gave success").arg(k).arg(whole.size())));
         }
         FailDevice dev(whole.size(), whole);
         QVERIFY(dev.open(QIODevice::ReadOnly | QIODevice::Unbuffered));

@@ -57,7 +57,7 @@ private slots:
     {
         QScopedPointer<IndividualTaxData> p(person());
         SlipTotals t;
-        t.t4B14 = 42.0;   // a caller's leftover: IfAny must not clear or add
+        t.t4B14 = 42.0; // a caller's leftover: IfAny must not clear or add
         SlipFormSet forms{7};
         const int formsBefore = p->forms().size();
         p->accumulateSlipTotalsIfAny(t, forms);
@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(t.t4CppSlipCount(), 0);
         QCOMPARE(t.t4B14Prov11, 50000.0);
         QCOMPARE(t.t4B14Other, 0.0);
-        QCOMPARE(t.t4B22OutsideQuebec, 0.0);   // the only slip is of province 11
-        QVERIFY(!t.t4AllIndicator2);           // no second indicator
+        QCOMPARE(t.t4B22OutsideQuebec, 0.0); // the only slip is of province 11
+        QVERIFY(!t.t4AllIndicator2);         // no second indicator
         QVERIFY(forms.count(FORM_RC381));
         QVERIFY(p->hasForm(FORM_RC381));
         QVERIFY(!forms.count(FORM_SCH8));
@@ -242,10 +242,10 @@ private slots:
         a->B11 = 20.0;
         auto *b = addSlip<CSlipData_T5007>(*p, SLIP_T5007);
         b->province = 3;
-        b->ratio = 0.595;   // lower by 0.005 only: kept at 0.6
+        b->ratio = 0.595; // lower by 0.005 only: kept at 0.6
         auto *c = addSlip<CSlipData_T5007>(*p, SLIP_T5007);
         c->province = 4;
-        c->ratio = 0.1;     // not province 3
+        c->ratio = 0.1; // not province 3
         c->indicator = 1;
         c->B10 = 300.0;
         SlipTotals t;
@@ -302,7 +302,7 @@ private slots:
         p->accumulateSlipTotals(t, forms);
         QCOMPARE(t.t4rifB16First, first);
         QCOMPARE(t.t4rifB16Second, second);
-        QCOMPARE(t.t4rifB22Negative, 20.0);   // a box 22 below 0.009 is kept negated
+        QCOMPARE(t.t4rifB22Negative, 20.0); // a box 22 below 0.009 is kept negated
     }
 
     // Every T4A(P) slip receives the person's age before it calculates.

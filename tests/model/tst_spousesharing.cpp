@@ -51,7 +51,7 @@ private slots:
     // A single-instance form pairs with P's only form of its type.
     void scheduleNinePairsByType_data()
     {
-        QTest::addColumn<int>("partnerHolds");   // Schedule 9 forms P holds before
+        QTest::addColumn<int>("partnerHolds"); // Schedule 9 forms P holds before
         QTest::addColumn<bool>("linked");
         QTest::newRow("P has none: made and linked") << 0 << true;
         QTest::newRow("P has one: linked") << 1 << true;
@@ -216,12 +216,11 @@ private slots:
         f.shareSlip(mine->object, 0);
         QCOMPARE(f.spouse()->slips().size(), 1);
         ReturnEntry *copy = f.spouse()->slips().first();
-        QCOMPARE(copy->id, 500);                  // P's own next id
+        QCOMPARE(copy->id, 500); // P's own next id
         QCOMPARE(copy->linkId, mine->id);
         QCOMPARE(mine->linkId, 500);
         QCOMPARE(dynamic_cast<TaxData_Slip_T5 *>(copy->object)->B10.get(), 320.0);
-        QCOMPARE(QString(dynamic_cast<TaxData_Slip_T5 *>(copy->object)->payerName.get()),
-                 QStringLiteral("First Bank"));
+        QCOMPARE(QString(dynamic_cast<TaxData_Slip_T5 *>(copy->object)->payerName.get()), QStringLiteral("First Bank"));
         QVERIFY(f.isSlipShared(mine->object));
 
         QVERIFY(f.unshareSlip(mine->object));
@@ -276,7 +275,7 @@ private slots:
         TaxData_T1New *mine = giveT1(f.self(), "Ann", "Lee", "046454286");
         mine->address1 = QStringLiteral("12 Elm Street");
         mine->city = QStringLiteral("Halifax");
-        QVERIFY(!f.syncMailingAddress());          // single
+        QVERIFY(!f.syncMailingAddress()); // single
         TaxData_T1New *theirs = giveT1(f.spouse(), "Bob", "Lee", "527000145");
         QVERIFY(f.syncMailingAddress());
         QCOMPARE(QString(theirs->address1.get()), QStringLiteral("12 Elm Street"));
@@ -310,9 +309,9 @@ private slots:
         FamilyTaxData f(1);
         giveT1(f.self(), "Ann", "Lee", "046454286");
         auto *mine = dynamic_cast<TaxData_T778New *>(f.self()->getForm(FORM_T778, 0, true));
-        QCOMPARE(f.syncChildCareForms(), 0);        // single
+        QCOMPARE(f.syncChildCareForms(), 0); // single
         giveT1(f.spouse(), "Bob", "Lee", "527000145");
-        QCOMPARE(f.syncChildCareForms(), 1);        // P has no T778
+        QCOMPARE(f.syncChildCareForms(), 1); // P has no T778
         auto *theirs = dynamic_cast<TaxData_T778New *>(f.spouse()->getForm(FORM_T778, 0, true));
         QVERIFY(mine && theirs);
         QCOMPARE(f.syncChildCareForms(), 0);

@@ -78,8 +78,8 @@ void build(ReturnBuilder &b, int scenario)
         t4(b, p, {{"B14", 60000.0}, {"B16", 3361.75}, {"B18", 996.0}, {"B24", 60000.0}, {"B26", 60000.0}});
         break;
     case T4At80000:
-        t4(b, p, {{"B14", 80000.0}, {"B16", 3867.5}, {"B16A", 188.0}, {"B18", 1049.12}, {"B24", 63200.0},
-                  {"B26", 80000.0}});
+        t4(b, p,
+           {{"B14", 80000.0}, {"B16", 3867.5}, {"B16A", 188.0}, {"B18", 1049.12}, {"B24", 63200.0}, {"B26", 80000.0}});
         break;
     case T4At30000:
         t4(b, p, {{"B14", 30000.0}, {"B16", 2000.0}, {"B18", 1200.0}, {"B24", 30000.0}, {"B26", 30000.0}});
@@ -89,9 +89,7 @@ void build(ReturnBuilder &b, int scenario)
         // No stage adds the CPP form for self-employment alone.
         b.form(p, FORM_SCH8);
         break;
-    case T5Investment:
-        b.slip(p, SLIP_T5, {{"B11", 1150.0}, {"B25", 2760.0}, {"B13", 500.0}});
-        break;
+    case T5Investment: b.slip(p, SLIP_T5, {{"B11", 1150.0}, {"B25", 2760.0}, {"B13", 500.0}}); break;
     case FarmLoss40000: farm(b, p, 40000.0, true); break;
     case FarmLoss10000: farm(b, p, 10000.0, true); break;
     case FarmLoss2000: farm(b, p, 2000.0, true); break;
@@ -136,8 +134,7 @@ void build(ReturnBuilder &b, int scenario)
         // Typed values on lines that only their forms set: all go to zero.
         TaxData_T1New *t1 = b.t1(p);
         for (CFloatField *f : {&t1->L20800, &t1->L20805, &t1->L21500, &t1->L22400, &t1->L23100, &t1->L45000,
-                               &t1->L31200, &t1->L21400, &t1->L23500, &t1->t2048Deduction, &t1->L25400,
-                               &t1->L25500})
+                               &t1->L31200, &t1->L21400, &t1->L23500, &t1->t2048Deduction, &t1->L25400, &t1->L25500})
             *f = 123.0;
         t1->movingEntered = 500.0;
         break;
@@ -157,20 +154,32 @@ void build(ReturnBuilder &b, int scenario)
         b.t1(p)->sharedInterest = 200.0;
         break;
     case SecondPartNet:
-        b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0},
-                               {"altNet", 3000.0}});
+        b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0}, {"altNet", 3000.0}});
         break;
     case AlternativeNet:
-        b.form(p, FORM_T2125, {{"grossIncome", 10000.0}, {"secondPart", 1}, {"secondNet", 4000.0},
-                               {"altSelector", 1}, {"altNet", 3000.0}});
+        b.form(p, FORM_T2125,
+               {{"grossIncome", 10000.0},
+                {"secondPart", 1},
+                {"secondNet", 4000.0},
+                {"altSelector", 1},
+                {"altNet", 3000.0}});
         break;
     case T5007Benefits:
         b.slip(p, SLIP_T5007, {{"B10", 4000.0}, {"B11", 2500.0}});
         b.t1(p)->L14500Entry = 100.0;
         break;
     case EverySlip:
-        t4(b, p, {{"B14", 50000.0}, {"B16", 2766.75}, {"B18", 830.0}, {"B22", 9000.0}, {"B24", 50000.0},
-                  {"B26", 50000.0}, {"B44", 600.0}, {"B46", 100.0}, {"B52", 2000.0}, {"B20", 1500.0}});
+        t4(b, p,
+           {{"B14", 50000.0},
+            {"B16", 2766.75},
+            {"B18", 830.0},
+            {"B22", 9000.0},
+            {"B24", 50000.0},
+            {"B26", 50000.0},
+            {"B44", 600.0},
+            {"B46", 100.0},
+            {"B52", 2000.0},
+            {"B20", 1500.0}});
         b.slip(p, SLIP_T4A, {{"B16", 5000.0}, {"B22", 500.0}, {"B106", 11000.0}, {"B46", 50.0}});
         b.slip(p, SLIP_T5, {{"B11", 115.0}, {"B25", 276.0}, {"B13", 80.0}, {"B15", 40.0}});
         // Every other slip kind with every box filled.
@@ -216,7 +225,9 @@ QString differingKeys(IndividualTaxData *a, IndividualTaxData *b)
             for (CField *f : x->fields()) {
                 const CField *g = y->findField(f->key());
                 if (g && !f->sameValue(*g))
-                    out << QStringLiteral("%1:%2 %3/%4").arg(x->getType()).arg(QString(f->key()))
+                    out << QStringLiteral("%1:%2 %3/%4")
+                               .arg(x->getType())
+                               .arg(QString(f->key()))
                                .arg(f->value().toString(), g->value().toString());
             }
         }
@@ -273,32 +284,34 @@ void TestStageIncome::returns_data()
     // T4 60 000: CPP required (60 000 - 3 500) x 5.95 % = 3 361.75 = paid;
     // base 56 500 x 4.95 % = 2 796.75, first additional 565.00 (deduction).
     // EI 60 000 x 1.66 % = 996 = paid.  Net 60 000 - 565 = 59 435.
-    QTest::newRow("T4 60 000") << int(T4At60000)
-                               << QVariantMap{{"L10100", 60000.0}, {"L30800", 2796.75}, {"L22215", 565.0},
-                                              {"L31200", 996.0}, {"L44800", 0.0}, {"L45000", 0.0},
-                                              {"L23600", 59435.0}, {"L26000", 59435.0}, {"#150", 1},
-                                              {"#148", 0}};
+    QTest::newRow("T4 60 000") << int(
+        T4At60000) << QVariantMap{{"L10100", 60000.0}, {"L30800", 2796.75}, {"L22215", 565.0},   {"L31200", 996.0},
+                                  {"L44800", 0.0},     {"L45000", 0.0},     {"L23600", 59435.0}, {"L26000", 59435.0},
+                                  {"#150", 1},         {"#148", 0}};
     // T4 80 000: 65 000 x 4.95 % = 3 217.50; 650 + CPP2 188 = 838; net 79 162.
     QTest::newRow("T4 80 000") << int(T4At80000)
-                               << QVariantMap{{"L30800", 3217.5}, {"L22215", 838.0}, {"L44800", 0.0},
-                                              {"L31200", 1049.12}, {"L45000", 0.0}, {"L23600", 79162.0}};
+                               << QVariantMap{{"L30800", 3217.5},  {"L22215", 838.0}, {"L44800", 0.0},
+                                              {"L31200", 1049.12}, {"L45000", 0.0},   {"L23600", 79162.0}};
     // T4 30 000: required 26 500 x 5.95 % = 1 576.75 of 2 000 -> 423.25 back;
     // 26 500 x 4.95 % = 1 311.75; 265.00; EI 498 of 1 200 -> 702 back.
     QTest::newRow("T4 30 000") << int(T4At30000)
                                << QVariantMap{{"L30800", 1311.75}, {"L22215", 265.0}, {"L44800", 423.25},
-                                              {"L31200", 498.0}, {"L45000", 702.0}, {"L23600", 29735.0}};
+                                              {"L31200", 498.0},   {"L45000", 702.0}, {"L23600", 29735.0}};
     // Business 40 000: 36 500 x 4.95 % = 1 806.75; x 6.95 % = 2 536.75;
     // x 11.9 % = 4 343.50; net 40 000 - 2 536.75 = 37 463.25.
     QTest::newRow("business 40 000") << int(Business40000)
-                                     << QVariantMap{{"L13500", 40000.0}, {"L31000", 1806.75}, {"L22200", 2536.75},
-                                                    {"L42100", 4343.5}, {"L23600", 37463.25}};
+                                     << QVariantMap{{"L13500", 40000.0},
+                                                    {"L31000", 1806.75},
+                                                    {"L22200", 2536.75},
+                                                    {"L42100", 4343.5},
+                                                    {"L23600", 37463.25}};
     // T5: taxable other-than-eligible 1 150, plus eligible 2 760 = 3 910; interest 500 once.
     QTest::newRow("T5") << int(T5Investment)
-                        << QVariantMap{{"L12010", 1150.0}, {"L12000", 3910.0}, {"L12100", 500.0},
-                                       {"L15000", 4410.0}};
+                        << QVariantMap{{"L12010", 1150.0}, {"L12000", 3910.0}, {"L12100", 500.0}, {"L15000", 4410.0}};
     // Restricted farm loss: -40 000 is beyond 32 500 -> -17 500;
     // -10 000 -> -(2 500 + 7 500 / 2) = -6 250; -2 000 stays; unmarked stays.
-    QTest::newRow("farm -40 000") << int(FarmLoss40000) << QVariantMap{{"L14100", -17500.0}, {"netFarmingTotal", -40000.0}};
+    QTest::newRow("farm -40 000") << int(FarmLoss40000)
+                                  << QVariantMap{{"L14100", -17500.0}, {"netFarmingTotal", -40000.0}};
     QTest::newRow("farm -10 000") << int(FarmLoss10000) << QVariantMap{{"L14100", -6250.0}};
     QTest::newRow("farm -2 000") << int(FarmLoss2000) << QVariantMap{{"L14100", -2000.0}};
     QTest::newRow("farm unmarked") << int(FarmLossUnmarked) << QVariantMap{{"L14100", -40000.0}};
@@ -306,8 +319,8 @@ void TestStageIncome::returns_data()
     QTest::newRow("box 55 600") << int(Ppip600) << QVariantMap{{"ppipPremiums", 464.36}, {"L31205", 464.36}};
     QTest::newRow("box 55 400") << int(Ppip400) << QVariantMap{{"ppipPremiums", 400.0}, {"L31205", 400.0}};
     // Death benefits: 10 000 exempt; 12 000 adds 2 000, 8 000 nothing.
-    QTest::newRow("death benefit 12 000") << int(DeathBenefit12000)
-                                          << QVariantMap{{"otherIncomeSlips", 2000.0}, {"L13000", 2000.0}};
+    QTest::newRow("death benefit 12 000")
+        << int(DeathBenefit12000) << QVariantMap{{"otherIncomeSlips", 2000.0}, {"L13000", 2000.0}};
     QTest::newRow("death benefit 8 000") << int(DeathBenefit8000)
                                          << QVariantMap{{"otherIncomeSlips", 0.0}, {"L13000", 0.0}};
     // Rentals 3 000 and 1 000 - 1 500 = -500: 2 500, two sources.
@@ -315,12 +328,11 @@ void TestStageIncome::returns_data()
     // 2/3 of the earned income 30 000 = 20 000 -> 8 000; net 30 000 - 8 000.
     QTest::newRow("child care") << int(ChildCare) << QVariantMap{{"L21400", 8000.0}, {"L23600", 22000.0}};
     // Without their forms these lines are 0; moving expenses are the typed 500.
-    QTest::newRow("no deduction forms") << int(NoDeductionForms)
-                                        << QVariantMap{{"L20800", 0.0}, {"L20805", 0.0}, {"L21500", 0.0},
-                                                       {"L22400", 0.0}, {"L23100", 0.0}, {"L45000", 0.0},
-                                                       {"L31200", 0.0}, {"L21400", 0.0}, {"L23500", 0.0},
-                                                       {"t2048Deduction", 0.0}, {"L25400", 0.0}, {"L25500", 0.0},
-                                                       {"L21900", 500.0}};
+    QTest::newRow("no deduction forms") << int(
+        NoDeductionForms) << QVariantMap{{"L20800", 0.0},  {"L20805", 0.0},         {"L21500", 0.0}, {"L22400", 0.0},
+                                         {"L23100", 0.0},  {"L45000", 0.0},         {"L31200", 0.0}, {"L21400", 0.0},
+                                         {"L23500", 0.0},  {"t2048Deduction", 0.0}, {"L25400", 0.0}, {"L25500", 0.0},
+                                         {"L21900", 500.0}};
     // Moving: 500 typed + 1 500 + 700 claimed on two T1M forms = 2 700.
     QTest::newRow("moving with T1M") << int(MovingWithT1M) << QVariantMap{{"L21900", 2700.0}};
     // An allowable capital loss of half of 1 000: reported for a deceased
@@ -328,21 +340,19 @@ void TestStageIncome::returns_data()
     QTest::newRow("deceased capital loss") << int(DeceasedCapitalLoss) << QVariantMap{{"L12700", -500.0}};
     QTest::newRow("living capital loss") << int(LivingCapitalLoss) << QVariantMap{{"L12700", 0.0}};
     // Without Schedule 3 and the worksheet the shared amounts stand alone.
-    QTest::newRow("shared amounts only") << int(SharedAmountsOnly)
-                                         << QVariantMap{{"L12700", 300.0}, {"L12100", 200.0}, {"L12000", 0.0},
-                                                        {"L12010", 0.0}, {"L22100", 0.0}};
+    QTest::newRow("shared amounts only")
+        << int(SharedAmountsOnly)
+        << QVariantMap{{"L12700", 300.0}, {"L12100", 200.0}, {"L12000", 0.0}, {"L12010", 0.0}, {"L22100", 0.0}};
     // A T2125 with its second part: the second-part net 4 000, or the
     // alternative 3 000 when selected; the T1's second-part indicator is set.
-    QTest::newRow("T2125 second part") << int(SecondPartNet)
-                                       << QVariantMap{{"L13500", 4000.0}, {"L13499", 10000.0},
-                                                      {"secondPartIndicator", 1}};
-    QTest::newRow("T2125 alternative net") << int(AlternativeNet)
-                                           << QVariantMap{{"L13500", 3000.0}, {"secondPartIndicator", 1}};
+    QTest::newRow("T2125 second part") << int(
+        SecondPartNet) << QVariantMap{{"L13500", 4000.0}, {"L13499", 10000.0}, {"secondPartIndicator", 1}};
+    QTest::newRow("T2125 alternative net")
+        << int(AlternativeNet) << QVariantMap{{"L13500", 3000.0}, {"secondPartIndicator", 1}};
     // T5007: workers' compensation 4 000 to line 14400, social assistance
     // 2 500 + typed 100 to line 14500; 14700 = 6 600 and in total income.
-    QTest::newRow("T5007 benefits") << int(T5007Benefits)
-                                    << QVariantMap{{"L14400", 4000.0}, {"L14500", 2600.0}, {"L14700", 6600.0},
-                                                   {"L15000", 6600.0}};
+    QTest::newRow("T5007 benefits") << int(
+        T5007Benefits) << QVariantMap{{"L14400", 4000.0}, {"L14500", 2600.0}, {"L14700", 6600.0}, {"L15000", 6600.0}};
     QTest::newRow("two rentals") << int(TwoRentals)
                                  << QVariantMap{{"L12600", 2500.0}, {"rentalCount", 2}, {"L12599", 4000.0}};
 }
@@ -364,8 +374,9 @@ void TestStageIncome::returns()
         }
         const double got = fieldAmount(t1, qPrintable(it.key()));
         const double want = it.value().toDouble();
-        QVERIFY2(qAbs(got - want) < 0.005, qPrintable(QStringLiteral("%1 = %2, expected %3")
-                                                          .arg(it.key()).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2)));
+        QVERIFY2(
+            qAbs(got - want) < 0.005,
+            qPrintable(QStringLiteral("%1 = %2, expected %3").arg(it.key()).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2)));
     }
     QVERIFY(messages.isEmpty());
     checkSettled(b.family());
@@ -611,8 +622,8 @@ void TestStageIncome::badInput()
     b.recalculate();
     b.recalculate();
     TaxData_T1New *t1 = b.t1(p);
-    for (double v : {double(t1->L15000), double(t1->L23600), double(t1->L26000), double(t1->L30800),
-                     double(t1->L31200), double(t1->L44800)})
+    for (double v : {double(t1->L15000), double(t1->L23600), double(t1->L26000), double(t1->L30800), double(t1->L31200),
+                     double(t1->L44800)})
         QVERIFY(std::isfinite(v));
     QCOMPARE(p->countForms(FORM_SCH8), 2);
     QCOMPARE(p->countForms(FORM_T2204), 2);

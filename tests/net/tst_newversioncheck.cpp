@@ -46,7 +46,7 @@ void TestNewVersionCheck::reply_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");   // queryInfo's text, preset to "keep"
+    QTest::addColumn<QString>("text"); // queryInfo's text, preset to "keep"
     QTest::addColumn<bool>("box");
 
     QTest::newRow("newer stamp") << 200 << QByteArray("200 20250501\n") << 200 << "20250501" << true;
@@ -66,8 +66,8 @@ void TestNewVersionCheck::reply_data()
     QTest::newRow("500 page like an answer") << 500 << QByteArray("200 20250601") << -1 << "keep" << false;
     QTest::newRow("404 page like an answer") << 404 << QByteArray("201 20991231") << -1 << "keep" << false;
     QTest::newRow("redirect like an answer") << 302 << QByteArray("200 20250601") << -1 << "keep" << false;
-    QTest::newRow("word cut at 255") << 200 << QByteArray("200 " + QByteArray(300, 'a')) << 200
-                                     << QString(255, 'a') << false;
+    QTest::newRow("word cut at 255") << 200 << QByteArray("200 " + QByteArray(300, 'a')) << 200 << QString(255, 'a')
+                                     << false;
 }
 
 void TestNewVersionCheck::reply()

@@ -19,8 +19,7 @@ class CTestProvTaxManager : public CProvincialTaxManager
 public:
     // setAmount ids that script the answers.  The tuition id answers with the
     // province code, so a test sees which library answered.
-    enum { SET_RELEASE_WIZARD = 1, SET_FILING_CODE = 2, AMT_PROVINCE = AMT_PRIOR_TUITION,
-           AMT_EXCHANGE_PARTNER = 200 };
+    enum { SET_RELEASE_WIZARD = 1, SET_FILING_CODE = 2, AMT_PROVINCE = AMT_PRIOR_TUITION, AMT_EXCHANGE_PARTNER = 200 };
 
     CTestProvTaxManager() : CProvincialTaxManager(WF_PROVINCE_CODE) {}
 
@@ -64,20 +63,16 @@ public:
         else if (id == SET_FILING_CODE)
             m_filingCode = int(value);
     }
-    void validate(ProvMessageList &messages, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
-                  CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *) override
+    void validate(ProvMessageList &messages, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *, CTaxData_Form *,
+                  CTaxData_Form *, CTaxData_Form *, CTaxData_Form *) override
     {
         messages.append(CString(QStringLiteral("validate %1").arg(m_province)));
     }
     void validateCouple(ProvMessageList &messages, CProvincialTaxManager *partner) override
     {
-        messages.append(
-            CString(QStringLiteral("couple %1 %2").arg(m_province).arg(partner->getProvince())));
+        messages.append(CString(QStringLiteral("couple %1 %2").arg(m_province).arg(partner->getProvince())));
     }
-    void exchangeCoupled1(CProvincialTaxManager *partner) override
-    {
-        m_exchangePartner = partner->getProvince();
-    }
+    void exchangeCoupled1(CProvincialTaxManager *partner) override { m_exchangePartner = partner->getProvince(); }
     void getReviewWarnings(CTaxData_Form *, CTaxData_Form *, QStringList &warnings) override
     {
         if (m_province == 5)

@@ -83,11 +83,10 @@ public:
             countFailedHandshake();
             deleteLater();
         });
-        QObject::connect(socket, &QAbstractSocket::errorOccurred, this,
-                         [this](QAbstractSocket::SocketError) {
-                             countFailedHandshake();
-                             m_socket->abort();
-                         });
+        QObject::connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+            countFailedHandshake();
+            m_socket->abort();
+        });
     }
 
 private:
@@ -122,7 +121,7 @@ private:
             if (complete < 0)
                 return refuse(400);
             if (complete == 0)
-                return;   // wait for more
+                return; // wait for more
         } else {
             if (m_buf.size() - start < m_contentLength)
                 return;
@@ -185,7 +184,7 @@ private:
                 return -1;
             pos = eol + 2;
             if (size == 0)
-                return in.indexOf("\r\n", pos) >= 0 ? 1 : 0;   // trailer ends with an empty line
+                return in.indexOf("\r\n", pos) >= 0 ? 1 : 0; // trailer ends with an empty line
             if (in.size() < pos + size + 2)
                 return 0;
             out += in.mid(pos, size);
@@ -244,8 +243,7 @@ class FakeHttpsServerWorker : public QTcpServer
 public:
     FakeHttpsServerWorker(std::shared_ptr<FakeHttpsServerState> state, QSslCertificate cert, QSslKey key)
         : m_state(std::move(state)), m_cert(std::move(cert)), m_key(std::move(key))
-    {
-    }
+    {}
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -270,8 +268,7 @@ private:
 
 // --- Answer / Request -------------------------------------------------------
 
-FakeHttpsServer::Answer FakeHttpsServer::Answer::text(int status, const QByteArray &body,
-                                                      const QByteArray &contentType)
+FakeHttpsServer::Answer FakeHttpsServer::Answer::text(int status, const QByteArray &body, const QByteArray &contentType)
 {
     Answer a;
     a.status = status;
@@ -300,24 +297,45 @@ QByteArray FakeHttpsServer::Request::header(const QByteArray &name) const
 
 // --- server -----------------------------------------------------------------
 
-FakeHttpsServer::FakeHttpsServer(Cert cert)
-    : m_cert(cert), m_state(std::make_shared<FakeHttpsServerState>())
-{
-}
+FakeHttpsServer::FakeHttpsServer(Cert cert) : m_cert(cert), m_state(std::make_shared<FakeHttpsServerState>()) {}
 
 FakeHttpsServer::~FakeHttpsServer()
 {
     stop();
 }
 
-QString FakeHttpsServer::certDir() { return QStringLiteral(WF_TEST_CERT_DIR); }
-QString FakeHttpsServer::caCertificatePath() { return certDir() + QStringLiteral("/ca.pem"); }
-QString FakeHttpsServer::serverCertificatePath() { return certDir() + QStringLiteral("/server.pem"); }
-QString FakeHttpsServer::serverKeyPath() { return certDir() + QStringLiteral("/server.key"); }
-QString FakeHttpsServer::otherHostCertificatePath() { return certDir() + QStringLiteral("/otherhost.pem"); }
-QString FakeHttpsServer::otherHostKeyPath() { return certDir() + QStringLiteral("/otherhost.key"); }
-QString FakeHttpsServer::untrustedCertificatePath() { return certDir() + QStringLiteral("/untrusted.pem"); }
-QString FakeHttpsServer::untrustedKeyPath() { return certDir() + QStringLiteral("/untrusted.key"); }
+QString FakeHttpsServer::certDir()
+{
+    return QStringLiteral(WF_TEST_CERT_DIR);
+}
+QString FakeHttpsServer::caCertificatePath()
+{
+    return certDir() + QStringLiteral("/ca.pem");
+}
+QString FakeHttpsServer::serverCertificatePath()
+{
+    return certDir() + QStringLiteral("/server.pem");
+}
+QString FakeHttpsServer::serverKeyPath()
+{
+    return certDir() + QStringLiteral("/server.key");
+}
+QString FakeHttpsServer::otherHostCertificatePath()
+{
+    return certDir() + QStringLiteral("/otherhost.pem");
+}
+QString FakeHttpsServer::otherHostKeyPath()
+{
+    return certDir() + QStringLiteral("/otherhost.key");
+}
+QString FakeHttpsServer::untrustedCertificatePath()
+{
+    return certDir() + QStringLiteral("/untrusted.pem");
+}
+QString FakeHttpsServer::untrustedKeyPath()
+{
+    return certDir() + QStringLiteral("/untrusted.key");
+}
 
 bool FakeHttpsServer::start()
 {
@@ -377,8 +395,7 @@ void FakeHttpsServer::stop()
             const auto children = worker->children();
             for (QObject *c : children)
                 delete c;
-            worker->moveToThread(QCoreApplication::instance() ? QCoreApplication::instance()->thread()
-                                                                : nullptr);
+            worker->moveToThread(QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr);
         },
         Qt::BlockingQueuedConnection);
     m_thread->quit();
@@ -390,8 +407,14 @@ void FakeHttpsServer::stop()
     m_port = 0;
 }
 
-QString FakeHttpsServer::errorString() const { return m_error; }
-quint16 FakeHttpsServer::port() const { return m_port; }
+QString FakeHttpsServer::errorString() const
+{
+    return m_error;
+}
+quint16 FakeHttpsServer::port() const
+{
+    return m_port;
+}
 
 QString FakeHttpsServer::hostPort() const
 {

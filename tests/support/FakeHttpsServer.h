@@ -27,13 +27,14 @@ public:
 
     using Header = QPair<QByteArray, QByteArray>;
 
-    struct Answer {
+    struct Answer
+    {
         int status = 200;
-        QByteArray reason;            // empty: the usual phrase for the status
-        QList<Header> headers;        // sent as given; Content-Length is added unless present
+        QByteArray reason;     // empty: the usual phrase for the status
+        QList<Header> headers; // sent as given; Content-Length is added unless present
         QByteArray body;
-        int delayMs = 0;              // wait this long before answering
-        int closeAfterBytes = -1;     // >= 0: send only that many bytes of the response, then close
+        int delayMs = 0;          // wait this long before answering
+        int closeAfterBytes = -1; // >= 0: send only that many bytes of the response, then close
 
         static Answer text(int status, const QByteArray &body,
                            const QByteArray &contentType = "text/plain; charset=UTF-8");
@@ -41,13 +42,14 @@ public:
         static Answer json(int status, const QByteArray &body);
     };
 
-    struct Request {
+    struct Request
+    {
         QByteArray method;
-        QByteArray target;            // as sent, with the query
-        QString path;                 // decoded path without the query
+        QByteArray target; // as sent, with the query
+        QString path;      // decoded path without the query
         QByteArray query;
         QList<Header> headers;
-        QByteArray body;              // de-chunked
+        QByteArray body; // de-chunked
 
         // First header of that name (case-insensitive), empty when missing.
         QByteArray header(const QByteArray &name) const;
@@ -66,8 +68,8 @@ public:
     QString errorString() const;
 
     quint16 port() const;
-    QString hostPort() const;                    // "127.0.0.1:<port>"
-    QString url(const QString &path) const;      // "https://127.0.0.1:<port><path>"
+    QString hostPort() const;               // "127.0.0.1:<port>"
+    QString url(const QString &path) const; // "https://127.0.0.1:<port><path>"
 
     // The one answer for a path from now on (the queue of that path is replaced).
     void setAnswer(const QString &path, const Answer &answer);

@@ -30,8 +30,7 @@ QVariant perturbCell(CField::Kind k, const QVariant &v, int seed)
     }
     case CField::KindDateTime: {
         const QDateTime d = v.toDateTime();
-        return d.isValid() ? d.addSecs(61 + seed)
-                           : QDateTime(kBaseDate.addDays(seed), QTime(9, 30 + seed % 30, 15));
+        return d.isValid() ? d.addSecs(61 + seed) : QDateTime(kBaseDate.addDays(seed), QTime(9, 30 + seed % 30, 15));
     }
     default: return v;
     }
@@ -62,7 +61,7 @@ void fillNonDefault(CTaxData_Form &obj, int seed)
         f->reset();
         perturbField(*f, seed);
         if (f->kind() == CField::KindTable)
-            perturbField(*f, seed + 1);   // two rows
+            perturbField(*f, seed + 1); // two rows
     }
 }
 
@@ -274,7 +273,10 @@ QStringList checkDamagedInput(const Factory &make)
             readFrom(*obj, bad + QByteArray("TAIL"), &used);
             if (used != rec.size()) {
                 fails << QStringLiteral("%1: damaged byte %2 made the reader consume %3 of %4 bytes")
-                             .arg(what).arg(pos).arg(used).arg(rec.size());
+                             .arg(what)
+                             .arg(pos)
+                             .arg(used)
+                             .arg(rec.size());
                 return fails;
             }
         }
@@ -282,7 +284,10 @@ QStringList checkDamagedInput(const Factory &make)
     // An absurd length ends at the data's end without a huge allocation.
     {
         QByteArray bad = rec;
-        bad[0] = char(0xff); bad[1] = char(0xff); bad[2] = char(0xff); bad[3] = char(0xf0);
+        bad[0] = char(0xff);
+        bad[1] = char(0xff);
+        bad[2] = char(0xff);
+        bad[3] = char(0xf0);
         QScopedPointer<CTaxData_Form> obj(make());
         qint64 used = 0;
         if (readFrom(*obj, bad, &used) == CTaxData_Form::SER_OK || used > bad.size())
@@ -319,8 +324,8 @@ QStringList checkGolden(const Factory &make, const Filler &fill, const QString &
     for (const auto &k : keys) {
         CField *f = expected->findField(k.first);
         if (!f)
-            fails << QStringLiteral("%1: key %2 of the golden record is no longer a field (renamed?)")
-                         .arg(what, k.first);
+            fails
+                << QStringLiteral("%1: key %2 of the golden record is no longer a field (renamed?)").arg(what, k.first);
         else if (int(f->kind()) != k.second)
             fails << QStringLiteral("%1: key %2 changed its kind").arg(what, k.first);
     }
@@ -329,15 +334,17 @@ QStringList checkGolden(const Factory &make, const Filler &fill, const QString &
     const int r = readFrom(*obj, golden, &used);
     if (r != CTaxData_Form::SER_OK || used != golden.size())
         fails << QStringLiteral("%1: golden record read gave %2 after %3 of %4 bytes")
-                     .arg(what).arg(r).arg(used).arg(golden.size());
+                     .arg(what)
+                     .arg(r)
+                     .arg(used)
+                     .arg(golden.size());
     if (obj->m_nFlag != expected->m_nFlag)
         fails << QStringLiteral("%1: flag word %2, expected %3").arg(what).arg(obj->m_nFlag).arg(expected->m_nFlag);
     for (const auto &k : keys) {
         CField *a = obj->findField(k.first);
         CField *b = expected->findField(k.first);
         if (a && b && !a->sameValue(*b))
-            fails << QStringLiteral("%1: %2 reads as \"%3\", expected \"%4\"")
-                         .arg(what, k.first, a->text(), b->text());
+            fails << QStringLiteral("%1: %2 reads as \"%3\", expected \"%4\"").arg(what, k.first, a->text(), b->text());
     }
     return fails;
 }

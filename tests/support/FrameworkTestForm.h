@@ -18,12 +18,16 @@ public:
     CBoolField elected{this, "elected", nullptr, "Elected", 1};
     CDateField signedOn{this, "signedOn", nullptr, "Signing date", 1};
     CDateTimeField sentAt{this, "sentAt", nullptr, "Sent", 1, FF_HIDDEN};
-    CTableField rows{this, "rows",
-                     {{"text", CField::KindString}, {"amount", CField::KindFloat},
-                      {"n", CField::KindInt}, {"flag", CField::KindBool},
-                      {"day", CField::KindDate}, {"at", CField::KindDateTime}},
-                     "Rows", 2};
-    CStringField password{this, "password", nullptr, "E-file password", 2,
-                          FF_TRANSIENT | FF_PASSWORD};
+    CTableField rows{this,
+                     "rows",
+                     {{"text", CField::KindString},
+                      {"amount", CField::KindFloat},
+                      {"n", CField::KindInt},
+                      {"flag", CField::KindBool},
+                      {"day", CField::KindDate},
+                      {"at", CField::KindDateTime}},
+                     "Rows",
+                     2};
+    CStringField password{this, "password", nullptr, "E-file password", 2, FF_TRANSIENT | FF_PASSWORD};
     CStringField ownNote{this, "ownNote", nullptr, "Own note", 2, FF_PER_PERSON | FF_INSTANCE};
 };

@@ -52,8 +52,7 @@ public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     BwAnswer question(QWidget *parent, const QString &title, const QString &text, BwButtons buttons,
                       BwButton defaultButton) override;
-    bool input(QWidget *parent, const QString &title, const QString &text, QString &value,
-               BwEchoMode echo) override;
+    bool input(QWidget *parent, const QString &title, const QString &text, QString &value, BwEchoMode echo) override;
     void linkBox(QWidget *parent, const QString &title, const QString &text, const QString &link) override;
     BwAnswer composedQuestion(QWidget *parent, const QString &title, const QList<BwMessageLine> &lines,
                               const QSize &size) override;

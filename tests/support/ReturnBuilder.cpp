@@ -7,10 +7,7 @@
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 
-ReturnBuilder::ReturnBuilder(int province)
-    : m_province(province), m_family(0)
-{
-}
+ReturnBuilder::ReturnBuilder(int province) : m_province(province), m_family(0) {}
 
 IndividualTaxData *ReturnBuilder::person(IndividualTaxData *p, const QString &given, const QString &family,
                                          const QDate &birth, int maritalStatus)

@@ -37,8 +37,8 @@ public:
     // Gives the person a T1 with the name, birth date and marital status
     // (5 single, 0 married), the builder's province on the person and the T1.
     // A spouse given a T1 makes the return coupled.
-    IndividualTaxData *person(IndividualTaxData *p, const QString &given, const QString &family,
-                              const QDate &birth, int maritalStatus = 5);
+    IndividualTaxData *person(IndividualTaxData *p, const QString &given, const QString &family, const QDate &birth,
+                              int maritalStatus = 5);
     // Both persons married to each other, each with the other's name, SIN
     // and birth date on the T1.
     void marry();

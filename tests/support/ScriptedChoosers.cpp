@@ -2,8 +2,7 @@
 
 ScriptedChoosers::ScriptedChoosers(DialogRunner runner)
     : m_previous(setChooserHook(this)), m_previousRunner(::setDialogRunner(std::move(runner)))
-{
-}
+{}
 
 ScriptedChoosers::~ScriptedChoosers()
 {

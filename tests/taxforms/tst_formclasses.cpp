@@ -347,11 +347,9 @@ void TestFormClasses::federalBrackets_data()
     QTest::newRow("first bound") << 55867.0 << 8380.05 << 0.15;
     QTest::newRow("second band") << 100000.0 << 8380.05 + 44133.0 * 0.205 << 0.205;
     QTest::newRow("third band") << 150000.0 << 8380.05 + 55866.0 * 0.205 + 38267.0 * 0.26 << 0.26;
-    QTest::newRow("fourth band") << 200000.0
-                                 << 8380.05 + 55866.0 * 0.205 + 61472.0 * 0.26 + 26795.0 * 0.29 << 0.29;
+    QTest::newRow("fourth band") << 200000.0 << 8380.05 + 55866.0 * 0.205 + 61472.0 * 0.26 + 26795.0 * 0.29 << 0.29;
     QTest::newRow("top band") << 300000.0
-                              << 8380.05 + 55866.0 * 0.205 + 61472.0 * 0.26 + 73547.0 * 0.29 + 53248.0 * 0.33
-                              << 0.33;
+                              << 8380.05 + 55866.0 * 0.205 + 61472.0 * 0.26 + 73547.0 * 0.29 + 53248.0 * 0.33 << 0.33;
 }
 
 void TestFormClasses::federalBrackets()
@@ -505,7 +503,7 @@ void TestFormClasses::instalments()
     calc.Calculate(&t1, &ks);
     for (const CFloatField *f : {&ks.instalment1, &ks.instalment2, &ks.instalment3, &ks.instalment4})
         QVERIFY(qAbs(*f - each) < 0.005);
-    calc.Calculate(nullptr, &ks);   // nothing to work from: left as it was
+    calc.Calculate(nullptr, &ks); // nothing to work from: left as it was
     QVERIFY(qAbs(ks.instalment1 - each) < 0.005);
 }
 
@@ -520,14 +518,13 @@ void TestFormClasses::climateActionIncentive()
     cai.rural = 1;
     cai.Calculate01();
     QVERIFY(qAbs(cai.amount - 560.0 * 2.0 * 1.2) < 0.005);
-    cai.province = 11;   // no federal fuel charge
+    cai.province = 11; // no federal fuel charge
     cai.Calculate01();
     QCOMPARE(double(cai.amount), 0.0);
     cai.province = 99;
     cai.Calculate01();
     QCOMPARE(double(cai.amount), 0.0);
 }
-
 
 // Calculations of the 2024 rules, one form per row: the inputs set by key,
 // the results compared by key.  Every figure is worked by hand in the row's
@@ -576,22 +573,23 @@ void TestFormClasses::formRules_data()
         {{"months", 12}, {"pensionableEarnings", 50000.0}, {"cppAmount", 2766.75}, {"selfEmp1", 30000.0}},
         {{"L30800", 2301.75}, {"L22215", 465.0}, {"L31000", 915.75}, {"L22200", 1661.75}, {"L42100", 2577.5}});
     // RC381, Quebec slip only: QPP 56 500 x 6.40 % = 3 616 paid; 5.40 % = 3 051.00, 1 % = 565.00.
-    row("RC381 Quebec earnings at QPP rates", 148,
-        {{"months", 12}, {"quebecEarnings", 60000.0}, {"qppAmount", 3616.0}},
+    row("RC381 Quebec earnings at QPP rates", 148, {{"months", 12}, {"quebecEarnings", 60000.0}, {"qppAmount", 3616.0}},
         {{"L30800", 3051.0}, {"L22215", 565.0}, {"L44800", 0.0}});
     // Half CPP, half QPP earnings: base rate (4.95 % + 5.40 %) / 2 = 5.175 %;
     // required 56 500 x 6.175 % = 3 488.875; paid 1 700 + 1 800 = 3 500 -> 11.125 over;
     // 30800 = 56 500 x 5.175 % = 2 923.875; 22215 = 565.00.
     row("RC381 CPP and QPP earnings", 148,
-        {{"months", 12}, {"pensionableEarnings", 30000.0}, {"quebecEarnings", 30000.0}, {"cppAmount", 1700.0},
+        {{"months", 12},
+         {"pensionableEarnings", 30000.0},
+         {"quebecEarnings", 30000.0},
+         {"cppAmount", 1700.0},
          {"qppAmount", 1800.0}},
         {{"L30800", 2923.875}, {"L22215", 565.0}, {"L44800", 11.125}});
     // T2204: 30 000 x 1.66 % = 498 required of 1 200 paid -> 702.00 over.
     row("T2204 overpaid", 23, {{"insurable1", 30000.0}, {"eiAmount", 1200.0}},
         {{"eiPremiums", 1200.0}, {"overpayment", 702.0}});
     // Above the maximum: 63 200 x 1.66 % = 1 049.12; 1 100 paid -> 50.88.
-    row("T2204 above the maximum", 23, {{"insurable1", 80000.0}, {"eiAmount", 1100.0}},
-        {{"overpayment", 50.88}});
+    row("T2204 above the maximum", 23, {{"insurable1", 80000.0}, {"eiAmount", 1100.0}}, {{"overpayment", 50.88}});
     // Quebec: 500 deducted of which 148.20 PPIP -> EI 351.80; 30 000 x 1.32 % = 396 -> nothing over.
     row("T2204 Quebec rate less PPIP", 23,
         {{"insurable1", 30000.0}, {"eiAmount", 500.0}, {"ppipAmount", 148.2}, {"quebecIndicator", 1}},
@@ -630,7 +628,10 @@ void TestFormClasses::formRules_data()
     row("T778 child limit", 13, {{"expenses", 9000.0}, {"children7To16", 1}, {"earnedIncome", 60000.0}},
         {{"deduction", 5000.0}});
     row("T778 higher-income spouse", 13,
-        {{"expenses", 9000.0}, {"childrenUnder7", 1}, {"earnedIncome", 60000.0}, {"higherIncome", 1},
+        {{"expenses", 9000.0},
+         {"childrenUnder7", 1},
+         {"earnedIncome", 60000.0},
+         {"higherIncome", 1},
          {"adjustment", 2000.0}},
         {{"deduction", 2000.0}});
     // T2222 zone A: 366 days x (11 + 11) = 8 052 (below 20 % of 50 000) + travel 1 000 = 9 052.
@@ -646,13 +647,11 @@ void TestFormClasses::formRules_data()
     row("RC359 typed tax", 145, {{"excess", 5000.0}, {"taxEntered", 2000.0}}, {{"deduction", 5000.0}, {"tax", 2000.0}});
     row("T657 typed deduction", 40, {{"sch3Sum1", 90000.0}, {"deductionEntered", 12000.0}}, {{"deduction", 12000.0}});
     // T1223: rent 15 000, limit the larger of 10 000 and 36 000 / 3 = 12 000.
-    row("T1223 third of remuneration", 103, {{"rent", 15000.0}, {"remuneration", 36000.0}},
-        {{"deduction", 12000.0}});
+    row("T1223 third of remuneration", 103, {{"rent", 15000.0}, {"remuneration", 36000.0}}, {{"deduction", 12000.0}});
     row("T1223 housing provided", 103, {{"housing", 8000.0}, {"rent", 15000.0}, {"remuneration", 36000.0}},
         {{"deduction", 8000.0}});
     // Six months: the larger of 5 000 and 9 000 / 3 = 3 000 -> 5 000.
-    row("T1223 part year", 103, {{"rent", 15000.0}, {"remuneration", 9000.0}, {"months", 6}},
-        {{"deduction", 5000.0}});
+    row("T1223 part year", 103, {{"rent", 15000.0}, {"remuneration", 9000.0}, {"months", 6}}, {{"deduction", 5000.0}});
 }
 
 void TestFormClasses::formRules()
@@ -667,9 +666,10 @@ void TestFormClasses::formRules()
     f->calculateForm();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const double got = amountOf(*f, qPrintable(it.key()));
-        QVERIFY2(qAbs(got - it.value().toDouble()) < 0.005,
-                 qPrintable(QStringLiteral("%1 = %2, expected %3").arg(it.key()).arg(got, 0, 'f', 4)
-                                .arg(it.value().toDouble(), 0, 'f', 4)));
+        QVERIFY2(qAbs(got - it.value().toDouble()) < 0.005, qPrintable(QStringLiteral("%1 = %2, expected %3")
+                                                                           .arg(it.key())
+                                                                           .arg(got, 0, 'f', 4)
+                                                                           .arg(it.value().toDouble(), 0, 'f', 4)));
     }
 }
 
@@ -732,7 +732,6 @@ void TestFormClasses::slipExchangeRate()
     const QByteArray key = "b" + box.mid(1).toLatin1() + "Converted";
     QVERIFY(qAbs(amountOf(*f, key.constData()) - converted) < 0.005);
 }
-
 
 void TestFormClasses::scheduleB_data()
 {

@@ -20,7 +20,7 @@ public:
     FutureForm() : CTaxData_Form(KIND_FORM, FrameworkTestForm::TypeCode) {}
     CStringField name{this, "name"};
     CFloatField extra{this, "F99999", "99999"};
-    CIntField L15000{this, "L15000"};   // was an amount
+    CIntField L15000{this, "L15000"}; // was an amount
     CTableField rows{this, "rows", {{"amount", CField::KindFloat}, {"newCol", CField::KindString}}};
 };
 
@@ -38,7 +38,7 @@ public:
     CBoolField fld_bT4{0, 0};
     CStringField fld_text{0, "", 50, 0x10000};
     CFloatField fld_amount{true, 0.0, 0, true, 0, 0, 0x10000};
-    CDateField unbound{0, 0};   // bound by its page, not listed
+    CDateField unbound{0, 0}; // bound by its page, not listed
     TestSet()
     {
         addNamedField(&fld_iOption, "fld_iOption");
@@ -82,7 +82,7 @@ void tst_FormFramework::fieldsAssignAndConvert()
     f.name = "Anne";
     const CString &n = f.name;
     QCOMPARE(QString(n), QStringLiteral("Anne"));
-    QCOMPARE(int(f.count), 3);   // its default
+    QCOMPARE(int(f.count), 3); // its default
     f.count = 7;
     int c = f.count;
     QCOMPARE(c, 7);
@@ -102,7 +102,7 @@ void tst_FormFramework::fieldsAssignAndConvert()
     f.rows.setCell(f.rows.appendRow(), 1, 2.5);
     QCOMPARE(f.rows.rowCount(), 2);
     QCOMPARE(f.rows.columnSum(1), 15.0);
-    QCOMPARE(f.rows.num(5, 1), 0.0);   // out of range reads the default
+    QCOMPARE(f.rows.num(5, 1), 0.0); // out of range reads the default
     QVERIFY(!f.rows.setCell(5, 1, 1.0));
 
     // Instance text: the flagged texts that are not empty.
@@ -120,8 +120,8 @@ void tst_FormFramework::fieldListOrderAndLookup()
     QStringList keys;
     for (CField *fld : f.fields())
         keys << fld->key();
-    QCOMPARE(keys, QStringList({"name", "L15000", "F12345", "count", "elected", "signedOn", "sentAt",
-                                "rows", "password", "ownNote"}));
+    QCOMPARE(keys, QStringList({"name", "L15000", "F12345", "count", "elected", "signedOn", "sentAt", "rows",
+                                "password", "ownNote"}));
     QCOMPARE(f.findField("count"), static_cast<CField *>(&f.count));
     QVERIFY(!f.findField("nothing"));
     QCOMPARE(f.netfileFields(), QList<CField *>({&f.L15000}));
@@ -182,11 +182,11 @@ void tst_FormFramework::missingUnknownAndRetypedKeys()
     QCOMPARE(readFrom(f, rec + QByteArray("more"), &used), int(CTaxData_Form::SER_OK));
     QCOMPARE(used, qint64(rec.size()));
     QCOMPARE(QString(f.name), QStringLiteral("Kept"));
-    QCOMPARE(double(f.L15000), 0.0);            // another kind under the key: default
-    QCOMPARE(int(f.count), 3);                  // missing: default
+    QCOMPARE(double(f.L15000), 0.0); // another kind under the key: default
+    QCOMPARE(int(f.count), 3);       // missing: default
     QVERIFY(f.signedOn.isNull());
     QCOMPARE(f.m_nFlag, quint32(1));
-    QCOMPARE(f.rows.rowCount(), 2);             // known column read, others default
+    QCOMPARE(f.rows.rowCount(), 2); // known column read, others default
     QCOMPARE(f.rows.num(1, f.rows.columnIndex("amount")), 7.5);
     QCOMPARE(f.rows.str(1, 0), CString());
 }
@@ -214,7 +214,7 @@ void tst_FormFramework::randomPayloadsStayInTheirRecord()
     QRandomGenerator rng(20240430);
     FrameworkTestForm good;
     fillNonDefault(good, 1);
-    const QByteArray real = recordBytes(good).mid(4 + 12);   // keyed values of a real record
+    const QByteArray real = recordBytes(good).mid(4 + 12); // keyed values of a real record
     for (int i = 0; i < 400; ++i) {
         QByteArray values = real.left(int(rng.bounded(real.size() + 1)));
         const int noise = int(rng.bounded(64));
@@ -225,8 +225,8 @@ void tst_FormFramework::randomPayloadsStayInTheirRecord()
         QByteArray payload;
         {
             MyDataStream out(&payload, QIODevice::WriteOnly);
-            out << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat
-                << quint16(FrameworkTestForm::TypeCode) << quint32(0);
+            out << CTaxData_Form::kRecordMagic << CTaxData_Form::kRecordFormat << quint16(FrameworkTestForm::TypeCode)
+                << quint32(0);
         }
         payload += values;
         QByteArray rec;
@@ -277,9 +277,9 @@ void tst_FormFramework::carryForward()
     before.copyFrom(f);
     QVERIFY(f.canCarryForward(2, 14));
     f.carryForward(keep);
-    QVERIFY(f.F12345.sameValue(before.F12345));      // keep-on-carry-forward
-    QVERIFY(f.count.isDefault());                     // clear-on-carry-forward
-    QVERIFY(f.password.isDefault());                  // transient
+    QVERIFY(f.F12345.sameValue(before.F12345)); // keep-on-carry-forward
+    QVERIFY(f.count.isDefault());               // clear-on-carry-forward
+    QVERIFY(f.password.isDefault());            // transient
     QCOMPARE(f.name.sameValue(before.name), keep == 1);
     QCOMPARE(f.rows.sameValue(before.rows), keep == 1);
 }
@@ -312,7 +312,7 @@ void tst_FormFramework::copyAssignmentKeepsTypeCode()
     QVERIFY(to.isCoupledReturn());
     QVERIFY(to.m_bNotRemovable);
     QVERIFY(!to.differsFrom(from));
-    QCOMPARE(to.fieldCount(), from.fieldCount());   // own list, own fields
+    QCOMPARE(to.fieldCount(), from.fieldCount()); // own list, own fields
     QCOMPARE(to.fieldAt(0), static_cast<CField *>(&to.name));
 }
 
@@ -329,7 +329,7 @@ void tst_FormFramework::sharableSlip()
     partner.B13 = 80;
     s.takeSharedData(partner);
     QCOMPARE(double(s.B13), 80.0);
-    QCOMPARE(double(s.ownPercent), 50.0);   // each spouse keeps his own share
+    QCOMPARE(double(s.ownPercent), 50.0); // each spouse keeps his own share
 }
 
 void tst_FormFramework::fieldSetBindingAndText()

@@ -10,7 +10,8 @@
 using namespace FormRecordChecks;
 
 namespace {
-struct ClassRow {
+struct ClassRow
+{
     const char *name;
     Factory make;
 };
@@ -46,7 +47,8 @@ void fillFramework(CTaxData_Form &o)
     f.m_nFlag = CTaxData_Form::FLAG_AUTOFILLED;
 }
 
-struct GoldenRow {
+struct GoldenRow
+{
     const char *file;
     Factory make;
     Filler fill;

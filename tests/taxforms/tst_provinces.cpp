@@ -134,12 +134,9 @@ void TestProvinces::loadsByProvinceCodeAndComputes()
     t1.provTax = 999.0;
     // Last year's tuition, too little to be used up.
     holder.setAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, 1000.0);
-    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr);
-    holder.stage5StepA(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr);
-    const double expected =
-        51446 * 0.0505 + (60000 - 51446) * 0.0915 - (12399 + 1000) * 0.0505;
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    holder.stage5StepA(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const double expected = 51446 * 0.0505 + (60000 - 51446) * 0.0915 - (12399 + 1000) * 0.0505;
     QVERIFY(qAbs(double(t1.provTax) - expected) < 1e-6);
     // The tax reaches the instalment chart through the T1, not again here.
     double out = -1;
@@ -227,8 +224,7 @@ void TestProvinces::missingLibraryShowsFilePathAfterOneRetry()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().kind, MessageRecorder::Information);
     QCOMPARE(boxes.last().title, QStringLiteral("file path"));
-    QCOMPARE(boxes.last().text,
-             QCoreApplication::applicationDirPath() + QStringLiteral("/libwfprov_missing.so"));
+    QCOMPARE(boxes.last().text, QCoreApplication::applicationDirPath() + QStringLiteral("/libwfprov_missing.so"));
     QList<int> loaded;
     holder.loadedProvinces(loaded);
     QVERIFY(loaded.isEmpty());
@@ -279,8 +275,7 @@ void TestProvinces::noManagerDefaults()
     FakeT1 t1;
     t1.provTax = 5.0;
     t1.provCredits = 6.0;
-    holder.stage5StepA(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr);
+    holder.stage5StepA(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     holder.stage5StepD(&t1, nullptr, nullptr, nullptr);
     QCOMPARE(double(t1.provTax), 0.0);
     QCOMPARE(double(t1.provCredits), 0.0);
@@ -456,8 +451,7 @@ void TestProvinces::tuitionClaimedOnlyAsNeeded()
 
     FakeT1 t1;
     t1.taxable = 60000.0;
-    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr);
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     const double taxOnIncome = 51446 * 0.0505 + (60000 - 51446) * 0.0915;
     const double needed = taxOnIncome / 0.0505 - 12399;
     QVERIFY(qAbs(double(tuition->claimed) - needed) < 1e-6);
@@ -469,14 +463,12 @@ void TestProvinces::tuitionClaimedOnlyAsNeeded()
 
     // Calculating twice gives the same result.
     const double first = tuition->claimed;
-    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr);
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     QCOMPARE(double(tuition->claimed), first);
 
     // Income below the basic amount leaves credits unused.
     t1.taxable = 10000.0;
-    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, nullptr);
+    holder.stage4StepB(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     QCOMPARE(double(tuition->claimed), 0.0);
     QVERIFY(!holder.allCreditsUsed());
 }

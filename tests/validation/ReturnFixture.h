@@ -20,7 +20,7 @@ struct ReturnFixture
     {
         person.setProvinceCode(PROV_NONRESIDENT);
         t1 = dynamic_cast<TaxData_T1New *>(person.getForm(FORM_T1, 0, true));
-        t1->sin = "046454286";   // check digit: 0+8+6+8+5+8+2+7+6 = 50
+        t1->sin = "046454286"; // check digit: 0+8+6+8+5+8+2+7+6 = 50
         t1->givenName = "Ann";
         t1->familyName = "Lee";
         t1->birthDate.set(QDate(1980, 5, 1));

@@ -52,7 +52,7 @@ private slots:
     {
         FamilyTaxData fam(0);
         auto *t1 = dynamic_cast<TaxData_T1New *>(fam.self()->getForm(FORM_T1, 0, true));
-        t1->maritalStatus = 2;   // would trip rule 1 on a couple
+        t1->maritalStatus = 2; // would trip rule 1 on a couple
         QList<CString> m{CString("earlier")};
         QCOMPARE(fam.crossValidateCouple(2, m, 0), 0);
         QCOMPARE(m.size(), 1);
@@ -115,13 +115,13 @@ private slots:
         } else if (what == "sch6") {
             auto *s = dynamic_cast<TaxData_Sch6 *>(c.fam.self()->getForm(FORM_SCH6, 0, true));
             auto *t = dynamic_cast<TaxData_Sch6 *>(c.fam.spouse()->getForm(FORM_SCH6, 0, true));
-            QCOMPARE(int(s->basicCwbChoice), -1);   // the new form's default
+            QCOMPARE(int(s->basicCwbChoice), -1); // the new form's default
             s->basicCwbChoice = int(a);
             t->basicCwbChoice = int(b);
         }
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
         QCOMPARE(c.run(0), expected);
-        QCOMPARE(c.run(1), expected);   // every row here is symmetric
+        QCOMPARE(c.run(1), expected); // every row here is symmetric
     }
 
     void widowedIsOneRowForBoth()
@@ -132,7 +132,7 @@ private slots:
         int n = 0;
         QCOMPARE(c.run(0, &n), QStringList{kWidowed});
         QCOMPARE(n, 1);
-        c.a->maritalChangeDate.set(QDate(2024, 4, 1));   // A's box set; B still lacks it
+        c.a->maritalChangeDate.set(QDate(2024, 4, 1)); // A's box set; B still lacks it
         QCOMPARE(c.run(0), QStringList{kWidowed});
         c.b->maritalChangeDate.set(QDate(2024, 4, 1));
         QCOMPARE(c.run(0), QStringList());
@@ -148,7 +148,8 @@ private slots:
         c.a->L11700 = 1000.0;
         c.a->L23600 = 50000.0;
         c.b->L23600 = 47999.99;
-        QCOMPARE(c.run(0), QStringList{"UCCB must be claimed by your spouse because your spouse has lower net income."});
+        QCOMPARE(c.run(0),
+                 QStringList{"UCCB must be claimed by your spouse because your spouse has lower net income."});
         c.b->L23600 = 48000.0;
         QCOMPARE(c.run(0), QStringList());
         // Rule 3: no own UCCB, the spouse's 500 on page 1; NB - NA = 48000.01

@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<double>("spouseNet");
         QTest::addColumn<bool>("within");
 
-        QTest::newRow("14 general row: both equal pass") << 14 << 5 << 44 << false << 0 << 3000.0 << 16667.0 << 0.0 << true;
+        QTest::newRow("14 general row: both equal pass")
+            << 14 << 5 << 44 << false << 0 << 3000.0 << 16667.0 << 0.0 << true;
         QTest::newRow("14: work a cent short") << 14 << 5 << 44 << false << 0 << 2999.99 << 10000.0 << 0.0 << false;
         QTest::newRow("14: net a cent over") << 14 << 5 << 44 << false << 0 << 3000.0 << 16667.01 << 0.0 << false;
         QTest::newRow("16 general row") << 16 << 5 << 44 << false << 0 << 3000.0 << 16667.0 << 0.0 << true;
@@ -101,10 +102,10 @@ private slots:
         f.t1->L11700 = 30.0;
         f.t1->L12500 = 3.0;
         QVERIFY(f.person.withinCwbIncomeLimits());
-        f.t1->L12500 = 2.99;   // 16667.01
+        f.t1->L12500 = 2.99; // 16667.01
         QVERIFY(!f.person.withinCwbIncomeLimits());
         f.t1->L12500 = 3.0;
-        f.t1->entryDate.set(QDate(2024, 1, 1));   // any entry in the year, not the new-immigrant test
+        f.t1->entryDate.set(QDate(2024, 1, 1)); // any entry in the year, not the new-immigrant test
         QVERIFY(!f.person.withinCwbIncomeLimits());
         QVERIFY(!f.person.withinCwbPhaseOutLimits());
     }
@@ -164,7 +165,7 @@ private slots:
         f.t1->spouseNetIncome = 2000.01;
         f.t1->spouseRdspRepay = 20196.97;
         QVERIFY(f.person.withinCwbPhaseOutLimits());
-        f.t1->spouseRdspRepay = 20196.99;   // N = 42197.00: not below L
+        f.t1->spouseRdspRepay = 20196.99; // N = 42197.00: not below L
         QVERIFY(!f.person.withinCwbPhaseOutLimits());
     }
 
@@ -176,9 +177,9 @@ private slots:
         t1->birthDate.set(QDate(1980, 1, 1));
         t1->L10100 = 3000.0;
         t1->L23600 = 16667.0;
-        QVERIFY(fam.shouldSuggestSchedule6());   // single: the income-limit test
+        QVERIFY(fam.shouldSuggestSchedule6()); // single: the income-limit test
         fam.self()->getForm(FORM_SCH6, 0, true);
-        QVERIFY(!fam.shouldSuggestSchedule6());   // the shown return holds one
+        QVERIFY(!fam.shouldSuggestSchedule6()); // the shown return holds one
     }
 
     void schedule6HintCoupled_data()

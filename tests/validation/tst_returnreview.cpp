@@ -78,10 +78,9 @@ private:
 
 void addOwnWarnings(IndividualTaxData &p)
 {
-    p.slips().append(new ReturnEntry{4002, p.newEntryId(), 0,
-                                     new WarningForm(CTaxData_Form::KIND_SLIP, 4002, {"S1", "S2"})});
-    p.forms().append(new ReturnEntry{4001, p.newEntryId(), 0,
-                                     new WarningForm(CTaxData_Form::KIND_FORM, 4001, {"F1"})});
+    p.slips().append(
+        new ReturnEntry{4002, p.newEntryId(), 0, new WarningForm(CTaxData_Form::KIND_SLIP, 4002, {"S1", "S2"})});
+    p.forms().append(new ReturnEntry{4001, p.newEntryId(), 0, new WarningForm(CTaxData_Form::KIND_FORM, 4001, {"F1"})});
 }
 
 void addDependant(DependantInfoStruct &deps, int age, bool infirm)
@@ -120,9 +119,9 @@ private slots:
 void TestReturnReview::fixtureAsksInOrder()
 {
     ReviewPerson f;
-    f.t1->L15000 = 0.0;                 // no income: step 14
+    f.t1->L15000 = 0.0; // no income: step 14
     f.t1->question4Answer = 1;
-    f.t1->foreignProperty = 0;          // Yes
+    f.t1->foreignProperty = 0; // Yes
     f.t1->email = CString("ann@example.ca");
     f.form(FORM_T1248_SCHD);
     f.slip(SLIP_T1204);
@@ -151,36 +150,51 @@ void TestReturnReview::fixtureAsksInOrder()
     const QList<Expected> expected{
         {{{2, q4, {}}, {3, q4Netfile, {}}}, {}, QSize()},
         {{{1, kAccessCodeHead, {}},
-          {2, QStringLiteral("Your unique Access code can be found on your Notice of Assessment (NOA) for a "
-                             "previous tax year. This eight-character Access code is made up of numbers and "
-                             "letters."), {}},
-          {3, QStringLiteral("Are you sure you want to file your tax return without entering your Access code? If "
-                             "you do not enter your Access code, you will not be able to use information from your "
-                             "2024 tax return when confirming your identity with the CRA."), {}},
+          {2,
+           QStringLiteral("Your unique Access code can be found on your Notice of Assessment (NOA) for a "
+                          "previous tax year. This eight-character Access code is made up of numbers and "
+                          "letters."),
+           {}},
+          {3,
+           QStringLiteral("Are you sure you want to file your tax return without entering your Access code? If "
+                          "you do not enter your Access code, you will not be able to use information from your "
+                          "2024 tax return when confirming your identity with the CRA."),
+           {}},
           {4, QStringLiteral("You can enter NetFile Access Code on page 1 of T1, under tax payer's name."), {}}},
-         {}, QSize(700, 400)},
+         {},
+         QSize(700, 400)},
         {{{1, kTitle, {}},
-          {2, QStringLiteral("You answered 'Yes' to the question 'Did you own or hold specified foreign property "
-                             "where the total cost amount of all such property, at any time in the year, was more "
-                             "than CAN$100,000?' Therefore, you are required to file form T1135, Foreign Income "
-                             "Verification Statement, if you have not already done so."), {}},
-          {3, QStringLiteral("There are substantial penalties for not completing and filing Form T1135 by the due "
-                             "date. If you have provided incomplete information, omitted information, or have not "
-                             "filed form T1135 in prior years, the Canada Revenue Agency (CRA) encourages you to "
-                             "come forward and correct your tax affairs through the Voluntary Disclosures Program "
-                             "(VDP)."), {}},
+          {2,
+           QStringLiteral("You answered 'Yes' to the question 'Did you own or hold specified foreign property "
+                          "where the total cost amount of all such property, at any time in the year, was more "
+                          "than CAN$100,000?' Therefore, you are required to file form T1135, Foreign Income "
+                          "Verification Statement, if you have not already done so."),
+           {}},
+          {3,
+           QStringLiteral("There are substantial penalties for not completing and filing Form T1135 by the due "
+                          "date. If you have provided incomplete information, omitted information, or have not "
+                          "filed form T1135 in prior years, the Canada Revenue Agency (CRA) encourages you to "
+                          "come forward and correct your tax affairs through the Voluntary Disclosures Program "
+                          "(VDP)."),
+           {}},
           {4, QStringLiteral("For more information, see Form T1135."), {}}},
-         {}, QSize(700, 500)},
+         {},
+         QSize(700, 500)},
         {{{1, kTitle, {}},
-          {2, QStringLiteral("By providing your email address, you will stop receiving paper mail from the CRA and "
-                             "will instead receive an email notification when mail is available in My Account. You "
-                             "will need to register for My Account to access your Notice of Assessment or "
-                             "Reassessment, and any other CRA mail that is available online. To register for My "
-                             "Account, go to: "), {}},
+          {2,
+           QStringLiteral("By providing your email address, you will stop receiving paper mail from the CRA and "
+                          "will instead receive an email notification when mail is available in My Account. You "
+                          "will need to register for My Account to access your Notice of Assessment or "
+                          "Reassessment, and any other CRA mail that is available online. To register for My "
+                          "Account, go to: "),
+           {}},
           {4, QString::fromLatin1(kMyAccountLink.text), QString::fromLatin1(kMyAccountLink.address)}},
-         {}, QSize(600, 400)},
-        {{}, QStringLiteral("Please make sure to select the correct Residency Type for the tax payer in form T1248 "
-                            "Schedule D."), {}},
+         {},
+         QSize(600, 400)},
+        {{},
+         QStringLiteral("Please make sure to select the correct Residency Type for the tax payer in form T1248 "
+                        "Schedule D."),
+         {}},
         {{}, QStringLiteral("Please confirm that you reported no income in tax return."), {}},
         {{}, kRc210, {}},
         {{}, kFhsa, {}},
@@ -188,8 +202,10 @@ void TestReturnReview::fixtureAsksInOrder()
         // whatever the order of the slips.
         {{}, QStringLiteral("Please confirm that medical expense is claimed for box 85 of T4 slip."), {}},
         {{}, QStringLiteral("Please confirm that medical expense is claimed for box 135 of T4A slip."), {}},
-        {{}, QStringLiteral("Can you confirm that T2125 is completed properly to report government contract income "
-                            "from T1204 tax slip?"), {}},
+        {{},
+         QStringLiteral("Can you confirm that T2125 is completed properly to report government contract income "
+                        "from T1204 tax slip?"),
+         {}},
     };
 
     QCOMPARE(rec.count(), expected.size());
@@ -216,7 +232,7 @@ void TestReturnReview::fixtureAsksInOrder()
 
 void TestReturnReview::noAtRc210EndsReview()
 {
-    ReviewPerson f;   // mode 3 and income reported: the RC210 notice comes first
+    ReviewPerson f; // mode 3 and income reported: the RC210 notice comes first
     MessageRecorder rec;
     rec.queueAnswer(BwAnswer::No);
     rec.setDefaultAnswer(BwAnswer::Yes);
@@ -254,56 +270,49 @@ void TestReturnReview::conditions_data()
         << Setup([](ReviewPerson &f) { f.t1->email = CString("ab"); }) << 3 << kEmailFragment << true;
 
     // The unclaimed restricted farm loss: a loss below -2500 by at least 0.009.
-    const QString farm =
-        QStringLiteral("Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.");
-    QTest::newRow("farming loss -2500")
-        << Setup([](ReviewPerson &f) { f.t1->netFarmingTotal = -2500.0; }) << 3 << farm << false;
+    const QString farm = QStringLiteral(
+        "Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.");
+    QTest::newRow("farming loss -2500") << Setup([](ReviewPerson &f) { f.t1->netFarmingTotal = -2500.0; }) << 3 << farm
+                                        << false;
     QTest::newRow("farming loss -2500.01")
         << Setup([](ReviewPerson &f) { f.t1->netFarmingTotal = -2500.01; }) << 3 << farm << true;
-    QTest::newRow("farming loss -2500.01 claimed")
-        << Setup([](ReviewPerson &f) {
-               f.t1->netFarmingTotal = -2500.01;
-               f.t1->restrictedFarmLoss = 1;
-               f.t1->L14100 = -2500.01;
-           })
-        << 3 << farm << false;
+    QTest::newRow("farming loss -2500.01 claimed") << Setup([](ReviewPerson &f) {
+        f.t1->netFarmingTotal = -2500.01;
+        f.t1->restrictedFarmLoss = 1;
+        f.t1->L14100 = -2500.01;
+    }) << 3 << farm << false;
     // Claimed, and line 14100 equals the loss: the claim changes nothing.
-    QTest::newRow("farming loss claimed without effect")
-        << Setup([](ReviewPerson &f) {
-               f.t1->netFarmingTotal = -2000.0;
-               f.t1->restrictedFarmLoss = 1;
-               f.t1->L14100 = -2000.0;
-           })
-        << 3 << QStringLiteral("However it doesn't make difference if you don't claim it.") << true;
+    QTest::newRow("farming loss claimed without effect") << Setup([](ReviewPerson &f) {
+        f.t1->netFarmingTotal = -2000.0;
+        f.t1->restrictedFarmLoss = 1;
+        f.t1->L14100 = -2000.0;
+    }) << 3 << QStringLiteral("However it doesn't make difference if you don't claim it.")
+                                                         << true;
 
     // Schedule 12 of a filer of 17 whose spouse is under 65.
     const QString sch12 = QStringLiteral(
         "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
         "renovation tax credit can be claimed.");
-    QTest::newRow("age 17, spouse 64")
-        << Setup([](ReviewPerson &f) {
-               f.t1->birthDate.set(QDate(2007, 2, 1));
-               f.t1->maritalStatus = 0;
-               f.t1->spouseBirthDate.set(QDate(1960, 2, 1));
-               f.form(FORM_SCH12);
-           })
-        << 3 << sch12 << true;
-    QTest::newRow("age 17, spouse 65")
-        << Setup([](ReviewPerson &f) {
-               f.t1->birthDate.set(QDate(2007, 2, 1));
-               f.t1->maritalStatus = 0;
-               f.t1->spouseBirthDate.set(QDate(1959, 2, 1));
-               f.form(FORM_SCH12);
-           })
-        << 3 << sch12 << false;
+    QTest::newRow("age 17, spouse 64") << Setup([](ReviewPerson &f) {
+        f.t1->birthDate.set(QDate(2007, 2, 1));
+        f.t1->maritalStatus = 0;
+        f.t1->spouseBirthDate.set(QDate(1960, 2, 1));
+        f.form(FORM_SCH12);
+    }) << 3 << sch12 << true;
+    QTest::newRow("age 17, spouse 65") << Setup([](ReviewPerson &f) {
+        f.t1->birthDate.set(QDate(2007, 2, 1));
+        f.t1->maritalStatus = 0;
+        f.t1->spouseBirthDate.set(QDate(1959, 2, 1));
+        f.form(FORM_SCH12);
+    }) << 3 << sch12 << false;
 
     // A new T1 leaves the foreign-property question unanswered.
     const QString t1135 = QStringLiteral("For more information, see Form T1135.");
     QTest::newRow("new T1: no T1135 notice") << none << 3 << t1135 << false;
     QTest::newRow("foreign property Yes")
         << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 0; }) << 3 << t1135 << true;
-    QTest::newRow("foreign property No")
-        << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 1; }) << 3 << t1135 << false;
+    QTest::newRow("foreign property No") << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 1; }) << 3 << t1135
+                                         << false;
 }
 
 void TestReturnReview::conditions()
@@ -418,7 +427,7 @@ void TestReturnReview::familyBothClaimLine30500()
 void TestReturnReview::familyCaregiverHint()
 {
     ReturnBuilder b;
-    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1), 2);   // widowed
+    b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Lee"), QDate(1980, 5, 1), 2); // widowed
     addDependant(b.family().dependantInfo(), 10, true);
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);

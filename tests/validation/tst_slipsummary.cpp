@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 12000.0 << "12000.00";
-        QTest::newRow("rounded") << 1234.565 << "1234.57";   // binary 1234.5650000000000546
+        QTest::newRow("rounded") << 1234.565 << "1234.57"; // binary 1234.5650000000000546
         QTest::newRow("negative") << -0.25 << "-0.25";
         QTest::newRow("tiny negative") << -0.001 << "0.00";
         QTest::newRow("zero") << 0.0 << "0.00";
@@ -150,7 +150,7 @@ private slots:
         // on the total (per slip neither would count).
         QTest::newRow("12000") << 7000.0 << 5000.0 << "2000.00";
         QTest::newRow("10000") << 6000.0 << 4000.0 << "0.00";
-        QTest::newRow("10000.005") << 10000.0 << 0.005 << "0.00";   // below the 0.009 tolerance
+        QTest::newRow("10000.005") << 10000.0 << 0.005 << "0.00"; // below the 0.009 tolerance
     }
     void deathBenefitsAboveExemptionOnce()
     {

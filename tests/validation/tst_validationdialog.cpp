@@ -86,26 +86,41 @@ void TestValidationDialog::form()
 
 void TestValidationDialog::linesOfEveryGroupKind()
 {
-    ValidationMsgList groups{group(VALMSG_SLIP, SLIP_T4, {"a", "b"}),
-                             group(VALMSG_SLIP, SLIP_T5, {"c"}),
-                             group(VALMSG_FORM, FORM_T1, {"d"}),
-                             group(VALMSG_FORM, FORM_SCH3, {}),      // empty: skipped
-                             group(VALMSG_FORM, FORM_SCH3, {"e"}),
-                             group(VALMSG_RETURN, 0, {"f"}),
-                             group(VALMSG_COUPLE, 0, {"g"}),
-                             group(VALMSG_SLIP, SLIP_T4, {"h"})};
+    ValidationMsgList groups{
+        group(VALMSG_SLIP, SLIP_T4, {"a", "b"}), group(VALMSG_SLIP, SLIP_T5, {"c"}),
+        group(VALMSG_FORM, FORM_T1, {"d"}),      group(VALMSG_FORM, FORM_SCH3, {}), // empty: skipped
+        group(VALMSG_FORM, FORM_SCH3, {"e"}),    group(VALMSG_RETURN, 0, {"f"}),
+        group(VALMSG_COUPLE, 0, {"g"}),          group(VALMSG_SLIP, SLIP_T4, {"h"})};
     DlgValidationMsgs dlg;
     dlg.setMessages("Ann Lee", groups, false, QString(), {});
     QListWidget *list = listOfTab(dlg, 0);
     QVERIFY(list);
     QCOMPARE(list->font().pointSize(), 12);
-    QCOMPARE(lines(list), (QStringList{"------- Tax Slips -------", "[T4] - 2 errors found", " 1 - a", " 2 - b", "",
-                                       "[T5] - 1 errors found", " 1 - c", "",
-                                       "------- Tax Forms -------", "[T1] - 1 errors found", " 1 - d", "",
-                                       "[Sch3] - 1 errors found", " 1 - e", "",
-                                       "------- Cross Tax Forms Validation -------", " 1 - f", "",
-                                       "------- Spouse-Return Validation -------", " 1 - g", "",
-                                       "------- Tax Slips -------", "[T4] - 1 errors found", " 1 - h", ""}));
+    QCOMPARE(lines(list), (QStringList{"------- Tax Slips -------",
+                                       "[T4] - 2 errors found",
+                                       " 1 - a",
+                                       " 2 - b",
+                                       "",
+                                       "[T5] - 1 errors found",
+                                       " 1 - c",
+                                       "",
+                                       "------- Tax Forms -------",
+                                       "[T1] - 1 errors found",
+                                       " 1 - d",
+                                       "",
+                                       "[Sch3] - 1 errors found",
+                                       " 1 - e",
+                                       "",
+                                       "------- Cross Tax Forms Validation -------",
+                                       " 1 - f",
+                                       "",
+                                       "------- Spouse-Return Validation -------",
+                                       " 1 - g",
+                                       "",
+                                       "------- Tax Slips -------",
+                                       "[T4] - 1 errors found",
+                                       " 1 - h",
+                                       ""}));
     // Titles stand out in the error colour, headers and lines do not.
     QCOMPARE(list->item(1)->foreground().color(), QColor(QStringLiteral("#ff3566")));
     QCOMPARE(list->item(1)->foreground().style(), Qt::SolidPattern);

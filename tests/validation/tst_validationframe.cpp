@@ -20,8 +20,7 @@ class CheckedForm : public CTaxData_Form
 public:
     CheckedForm(int type, int result, const QStringList &messages)
         : CTaxData_Form(KIND_FORM, type), m_result(result), m_messages(messages)
-    {
-    }
+    {}
     int validate(int, QList<CString> &messages) override
     {
         for (const QString &m : m_messages)
@@ -107,7 +106,7 @@ void TestValidationFrame::groupsInSlipFormReturnOrder()
     ReturnFixture f;
     f.addSlip<TaxData_Slip_T4>(SLIP_T4);
     f.addSlip<TaxData_Slip_T4>(SLIP_T4)->payerName = "  ";
-    f.addSlip<TaxData_Slip_T4>(SLIP_T4)->payerName = "Acme";   // passes
+    f.addSlip<TaxData_Slip_T4>(SLIP_T4)->payerName = "Acme"; // passes
     f.t1->familyName = "";
     f.t1->fishingT4 = 1;
     ValidationMsgList groups;
@@ -124,8 +123,8 @@ void TestValidationFrame::groupsInSlipFormReturnOrder()
 void TestValidationFrame::groupKeptOnCheckResult()
 {
     ReturnFixture f;
-    addChecked(f.person, 4001, 1, {});         // errors without a message: kept
-    addChecked(f.person, 4002, 0, {"note"});   // a message but no error: dropped
+    addChecked(f.person, 4001, 1, {});       // errors without a message: kept
+    addChecked(f.person, 4002, 0, {"note"}); // a message but no error: dropped
     ValidationMsgList groups;
     QCOMPARE(f.person.validateReturn(2, groups), 1);
     QCOMPARE(groups[0]->kind, int(VALMSG_FORM));
@@ -173,9 +172,12 @@ void TestValidationFrame::ownChecks_data()
     QTest::addColumn<QStringList>("messages");
     const QString badSin = QStringLiteral("Social insurance number on page 1 of T1 is missing or invalid.");
     const QString noName = QStringLiteral("Last name on page 1 of T1 is missing.");
-    QTest::newRow("valid with blanks") << "046 454 286" << "Lee" << QStringList{};
-    QTest::newRow("check digit wrong") << "046454287" << "Lee" << QStringList{badSin};
-    QTest::newRow("missing both") << "" << " " << QStringList{badSin, noName};
+    QTest::newRow("valid with blanks") << "046 454 286"
+                                       << "Lee" << QStringList{};
+    QTest::newRow("check digit wrong") << "046454287"
+                                       << "Lee" << QStringList{badSin};
+    QTest::newRow("missing both") << ""
+                                  << " " << QStringList{badSin, noName};
 }
 
 void TestValidationFrame::ownChecks()
@@ -195,7 +197,7 @@ void TestValidationFrame::spouseOfSingleReturnTouchesNothing()
 {
     FamilyTaxData family(1);
     family.self()->setProvinceCode(PROV_NONRESIDENT);
-    family.self()->getForm(FORM_T1, 0, true);   // fails its own check
+    family.self()->getForm(FORM_T1, 0, true); // fails its own check
     ValidationMsgList groups;
     auto *mine = new ValidationMsgGroup;
     groups << mine;
@@ -248,10 +250,11 @@ void TestValidationFrame::provincialMessagesBetweenRules28And30()
     f.marry();
     f.t1->L23600 = 50000.0;
     f.t1->spouseNetIncome = 40000.0;
-    f.add<TaxData_T778New>(FORM_T778);        // rule 28
-    f.add<TaxData_T1170>(FORM_T1170);         // rule 30
-    QCOMPARE(f.returnMessages(),
-             (QStringList{Msg::R28, QStringLiteral("ON428: the spouse's unused amounts cannot be negative."), Msg::R30}));
+    f.add<TaxData_T778New>(FORM_T778); // rule 28
+    f.add<TaxData_T1170>(FORM_T1170);  // rule 30
+    QCOMPARE(
+        f.returnMessages(),
+        (QStringList{Msg::R28, QStringLiteral("ON428: the spouse's unused amounts cannot be negative."), Msg::R30}));
     QVERIFY(boxes.isEmpty());
 }
 

@@ -57,8 +57,12 @@ private slots:
         QTest::addColumn<QString>("lastOpen");
         QTest::addColumn<QString>("retPath");
         QTest::addColumn<QString>("start");
-        QTest::newRow("last open set") << "/data/last" << "/data/returns" << "/data/last";
-        QTest::newRow("last open empty") << "" << "/data/returns" << "/data/returns";
+        QTest::newRow("last open set") << "/data/last"
+                                       << "/data/returns"
+                                       << "/data/last";
+        QTest::newRow("last open empty") << ""
+                                         << "/data/returns"
+                                         << "/data/returns";
     }
     void browseStartsInTheLastOpenFolder()
     {

@@ -66,11 +66,11 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("copy all of old data") << QStringList{"fld_iCopyData_1"} << QList<int>{1, 0, 0, 1, 0};
-        QTest::newRow("copy data, then without") << QStringList{"fld_iCopyData_1", "fld_iCopyData_0"}
-                                                 << QList<int>{1, 0, 0, 0, 0};
-        QTest::newRow("every box toggled") << QStringList{"fld_KeepNotes", "fld_bIncludeSFD", "fld_KeepForms",
-                                                          "fld_bMakeCoupled"}
-                                           << QList<int>{0, 1, 1, 0, 1};
+        QTest::newRow("copy data, then without")
+            << QStringList{"fld_iCopyData_1", "fld_iCopyData_0"} << QList<int>{1, 0, 0, 0, 0};
+        QTest::newRow("every box toggled")
+            << QStringList{"fld_KeepNotes", "fld_bIncludeSFD", "fld_KeepForms", "fld_bMakeCoupled"}
+            << QList<int>{0, 1, 1, 0, 1};
     }
 
     void importWritesTheChoice()

@@ -22,8 +22,7 @@
 
 namespace {
 
-template <class W>
-W *child(QWidget *w, const QString &name)
+template <class W> W *child(QWidget *w, const QString &name)
 {
     W *c = w->findChild<W *>(name);
     if (!c)
@@ -141,7 +140,7 @@ private slots:
     // included, to the family built from them.
     void finishReachesTheFamily_data()
     {
-        QTest::addColumn<int>("button");      // marital button clicked, -1 none
+        QTest::addColumn<int>("button");       // marital button clicked, -1 none
         QTest::addColumn<bool>("sch3AndT1DD"); // both boxes checked
         QTest::addColumn<bool>("spouse");      // Schedule 2 and the spouse on the T1
         QTest::newRow("married, Sch3 and T1DD") << 0 << true << true;

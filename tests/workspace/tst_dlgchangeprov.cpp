@@ -21,10 +21,10 @@
 #include "ui_DlgChangeProv_tab1.h"
 
 namespace {
-const QString kChanged = QStringLiteral(
-    "Tax return file is changed to the new province, you need to save file the confirm the changes.");
-const QString kRefused = QStringLiteral(
-    "The taxpayer's return must keep a non-resident province. Please choose another province.");
+const QString kChanged =
+    QStringLiteral("Tax return file is changed to the new province, you need to save file the confirm the changes.");
+const QString kRefused =
+    QStringLiteral("The taxpayer's return must keep a non-resident province. Please choose another province.");
 
 struct Run
 {

@@ -201,15 +201,16 @@ private slots:
         std::atomic<int> ended{0};
         for (ThreadFindFiles *w : workers)
             if (!w->isFinished())
-                connect(w, &QThread::finished, w, [&ended] { ++ended; }, Qt::DirectConnection);
+                connect(
+                    w, &QThread::finished, w, [&ended] { ++ended; }, Qt::DirectConnection);
             else
                 ++ended;
 
         dlg->ui()->btnClear->click();
         dlg->ui()->listView->setCurrentIndex(dlg->resultModel()->index(0, 0));
         dlg->ui()->btnOpen->click();
-        QCOMPARE(rec.texts(), (QStringList{"Please stop the search process first",
-                                           "Please stop the search process first"}));
+        QCOMPARE(rec.texts(),
+                 (QStringList{"Please stop the search process first", "Please stop the search process first"}));
         QVERIFY(dlg->resultModel()->rowCount() > 0);
 
         dlg->ui()->btnClose->click();

@@ -99,13 +99,20 @@ private slots:
         FolderView tree;
         tree.populate(f.data());
         QTreeWidgetItem *target = nullptr;
-        if (item == "form") target = tree.formRoot()->child(1);
-        else if (item == "slip") target = tree.slipRoot()->child(0);
-        else if (item == "note") target = tree.noteRoot()->child(0);
-        else if (item == "result") target = tree.resultRoot();
-        else if (item == "start") target = tree.startRoot();
-        else if (item == "wizard") target = tree.wizardRoot()->child(0);
-        else if (item == "formsRoot") target = tree.formRoot();
+        if (item == "form")
+            target = tree.formRoot()->child(1);
+        else if (item == "slip")
+            target = tree.slipRoot()->child(0);
+        else if (item == "note")
+            target = tree.noteRoot()->child(0);
+        else if (item == "result")
+            target = tree.resultRoot();
+        else if (item == "start")
+            target = tree.startRoot();
+        else if (item == "wizard")
+            target = tree.wizardRoot()->child(0);
+        else if (item == "formsRoot")
+            target = tree.formRoot();
         tree.setCurrentItem(target);
         if (!target)
             tree.clearSelection();
@@ -172,7 +179,7 @@ private slots:
         self->removeForm(self->getForm(FORM_SCH3, 0, false), true, false);
         tree.rebuildFormItems();
         QCOMPARE(childTexts(tree.formRoot()), QStringList({"T1", "Sch5", "Sch9"}));
-        QCOMPARE(tree.formRoot()->child(0), first);   // reused, not remade
+        QCOMPARE(tree.formRoot()->child(0), first); // reused, not remade
         QCOMPARE(static_cast<ReturnEntry *>(static_cast<TreeItem *>(tree.formRoot()->child(1))->entry())->type,
                  int(FORM_SCH5));
     }
@@ -205,7 +212,7 @@ private slots:
         QScopedPointer<FamilyTaxData> f(fixture::makeFamily(true));
         FolderView tree;
         tree.populate(f.data());
-        QCOMPARE(tree.removeSelectedItem(), 0);   // nothing selected
+        QCOMPARE(tree.removeSelectedItem(), 0); // nothing selected
         tree.setCurrentItem(tree.formRoot());
         QCOMPARE(tree.removeSelectedItem(), 0);
         tree.setCurrentItem(tree.slipRoot()->child(1));
@@ -235,14 +242,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("actions");
-        QTest::newRow("slips root") << "slipsRoot" << "Slips menu" << 0 << 24;
-        QTest::newRow("slip") << "slip" << "Slip menu" << 1 << 3;
-        QTest::newRow("forms root") << "formsRoot" << "Forms menu" << 10 << 1;
-        QTest::newRow("form") << "form" << "Form menu" << 11 << 3;
-        QTest::newRow("notes root") << "notesRoot" << "Note menu" << 20 << 1;
-        QTest::newRow("note") << "note" << "Note menu" << 21 << 1;
-        QTest::newRow("result") << "result" << "" << -1 << 0;
-        QTest::newRow("wizard item") << "wizard" << "" << -1 << 0;
+        QTest::newRow("slips root") << "slipsRoot"
+                                    << "Slips menu" << 0 << 24;
+        QTest::newRow("slip") << "slip"
+                              << "Slip menu" << 1 << 3;
+        QTest::newRow("forms root") << "formsRoot"
+                                    << "Forms menu" << 10 << 1;
+        QTest::newRow("form") << "form"
+                              << "Form menu" << 11 << 3;
+        QTest::newRow("notes root") << "notesRoot"
+                                    << "Note menu" << 20 << 1;
+        QTest::newRow("note") << "note"
+                              << "Note menu" << 21 << 1;
+        QTest::newRow("result") << "result"
+                                << "" << -1 << 0;
+        QTest::newRow("wizard item") << "wizard"
+                                     << "" << -1 << 0;
     }
     void contextMenus()
     {
@@ -253,14 +268,14 @@ private slots:
         QScopedPointer<FamilyTaxData> f(fixture::makeFamily(true));
         FolderView tree;
         tree.populate(f.data());
-        QTreeWidgetItem *target = item == "slipsRoot" ? tree.slipRoot()
-                                  : item == "slip"    ? tree.slipRoot()->child(0)
+        QTreeWidgetItem *target = item == "slipsRoot"   ? tree.slipRoot()
+                                  : item == "slip"      ? tree.slipRoot()->child(0)
                                   : item == "formsRoot" ? tree.formRoot()
-                                  : item == "form"    ? tree.formRoot()->child(0)
+                                  : item == "form"      ? tree.formRoot()->child(0)
                                   : item == "notesRoot" ? tree.noteRoot()
-                                  : item == "note"    ? tree.noteRoot()->child(0)
-                                  : item == "result"  ? tree.resultRoot()
-                                                      : tree.wizardRoot()->child(0);
+                                  : item == "note"      ? tree.noteRoot()->child(0)
+                                  : item == "result"    ? tree.resultRoot()
+                                                        : tree.wizardRoot()->child(0);
         tree.setCurrentItem(target);
         QString t;
         QCOMPARE(tree.contextMenuKind(t), kind);

@@ -85,15 +85,24 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("cls");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("text") << "name" << "QLineEdit" << true;
-        QTest::newRow("calculated amount") << "L15000" << "QLineEdit" << false;
-        QTest::newRow("amount") << "F12345" << "QLineEdit" << true;
-        QTest::newRow("int") << "count" << "QLineEdit" << true;
-        QTest::newRow("bool") << "elected" << "QCheckBox" << true;
-        QTest::newRow("date") << "signedOn" << "QLineEdit" << true;
-        QTest::newRow("table") << "rows" << "QTableWidget" << true;
-        QTest::newRow("password") << "password" << "QLineEdit" << true;
-        QTest::newRow("hidden date-time") << "sentAt" << "" << false;
+        QTest::newRow("text") << "name"
+                              << "QLineEdit" << true;
+        QTest::newRow("calculated amount") << "L15000"
+                                           << "QLineEdit" << false;
+        QTest::newRow("amount") << "F12345"
+                                << "QLineEdit" << true;
+        QTest::newRow("int") << "count"
+                             << "QLineEdit" << true;
+        QTest::newRow("bool") << "elected"
+                              << "QCheckBox" << true;
+        QTest::newRow("date") << "signedOn"
+                              << "QLineEdit" << true;
+        QTest::newRow("table") << "rows"
+                               << "QTableWidget" << true;
+        QTest::newRow("password") << "password"
+                                  << "QLineEdit" << true;
+        QTest::newRow("hidden date-time") << "sentAt"
+                                          << "" << false;
     }
     void editorPerFieldKind()
     {
@@ -140,7 +149,7 @@ private slots:
         te->setPlainText("changed\ntext");
         page->commit();
         QCOMPARE(QString(note.text.get()), QString("changed\ntext"));
-        QCOMPARE(spy.count(), 0);   // a commit asks for nothing itself
+        QCOMPARE(spy.count(), 0); // a commit asks for nothing itself
         qDeleteAll(pages);
     }
 
@@ -164,7 +173,7 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit *>(page0->editorFor("F12345"))->text(), QString("20.00"));
 
         typeInto(page0->editorFor("F12345"), "1,500.25", true);
-        QCOMPARE(form.F12345.get(), 1500.25);   // written before the signal
+        QCOMPARE(form.F12345.get(), 1500.25); // written before the signal
         QCOMPARE(spy0.count(), 1);
         QCOMPARE(spy0.first().at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&form));
         QCOMPARE(spy0.first().at(1).value<CField *>(), static_cast<CField *>(&form.F12345));
@@ -194,7 +203,7 @@ private slots:
         QCOMPARE(form.F12345.get(), 1234.5678);
 
         QSignalSpy spy(page, &BaseTaxPage::signalCalc);
-        typeInto(page->editorFor("name"), "Holding", false);   // still in the editor
+        typeInto(page->editorFor("name"), "Holding", false); // still in the editor
         QVERIFY(page->hasPendingEdits());
         page->commit();
         QCOMPARE(QString(form.name.get()), QString("Holding"));
@@ -237,11 +246,11 @@ private slots:
         QVERIFY(tree->styleSheet().contains("font-size:12pt"));
         QPointer<BaseTaxPage> old = view->openPages().first();
         view->setFontSize(14);
-        QVERIFY(view->openPages().first() != old.data());   // opened again
+        QVERIFY(view->openPages().first() != old.data()); // opened again
         QVERIFY(view->openPages().first()->styleSheet().startsWith("QWidget {font-size: 14pt;"));
         QVERIFY(tree->styleSheet().contains("font-size:14pt"));
 
-        tree->setCurrentItem(tree->startRoot());   // help page, no current object
+        tree->setCurrentItem(tree->startRoot()); // help page, no current object
         view->setFontSize(16);
         QCOMPARE(view->fontSize(), 16);
         QVERIFY(tree->styleSheet().contains("font-size:14pt"));
@@ -256,7 +265,7 @@ private slots:
         QScopedPointer<Form_Return> view(new Form_Return(nullptr, f, MainWindow::instance(), nullptr, 1, 12));
         CTaxData_Form *slip = f->self()->slips().last()->object;
         FolderView *tree = view->folderView();
-        tree->setCurrentItem(tree->slipRoot()->child(1));   // opens the slip's page
+        tree->setCurrentItem(tree->slipRoot()->child(1)); // opens the slip's page
         QCOMPARE(view->currentFormObject(), slip);
         QPointer<GenericFormPage> page = static_cast<GenericFormPage *>(view->openPages().first());
         // Removal as the remove command does it: the entry, then its item.
@@ -297,7 +306,8 @@ private slots:
         area.setWidget(page);
         QList<int> expected;
         for (int type : events) {
-            const QString name = type == 1235 ? QString("cmd_goto_%1").arg(int(FORM_SCH9)) : QString("cmd_%1").arg(type);
+            const QString name =
+                type == 1235 ? QString("cmd_goto_%1").arg(int(FORM_SCH9)) : QString("cmd_%1").arg(type);
             auto *b = page->findChild<QPushButton *>(name);
             QVERIFY2(b, qPrintable(name));
             b->click();
@@ -329,7 +339,7 @@ private slots:
         QCOMPARE(c.currentData().toInt(), 15);
 
         c.LoadProvs();
-        QCOMPARE(c.count(), 17);   // empty item and codes 1 to 16
+        QCOMPARE(c.count(), 17); // empty item and codes 1 to 16
         QCOMPARE(c.itemData(0).toInt(), 0);
         QCOMPARE(c.itemData(1).toInt(), 1);
 

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(view->updateRecentFile(), 99);
         QVERIFY(!view->isModified());
         QCOMPARE(view->ui()->tabForm->count(), 0);
-        view->commitCurrentPage();   // no page: nothing
+        view->commitCurrentPage(); // no page: nothing
     }
 
     void mainFormFallbacks_data()
@@ -187,7 +187,7 @@ private slots:
         FamilyTaxData *f = fixture::makeFamily(true, &ids);
         QScopedPointer<Form_Return> view(makeView(f));
         FolderView *tree = view->folderView();
-        tree->setCurrentItem(tree->formRoot()->child(1));   // self's Schedule 3
+        tree->setCurrentItem(tree->formRoot()->child(1)); // self's Schedule 3
         QCOMPARE(view->currentFormObject()->getType(), int(FORM_SCH3));
 
         view->ui()->comboBox->setCurrentIndex(1);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(tree->formRoot()->child(0)->text(0), QString("T1"));
         QCOMPARE(tree->currentItem(), tree->formRoot()->child(0));
         QCOMPARE(view->currentFormObject(), static_cast<CTaxData_Form *>(f->spouse()->t1Form()));
-        tree->setCurrentItem(tree->slipRoot()->child(0));   // the spouse's T5
+        tree->setCurrentItem(tree->slipRoot()->child(0)); // the spouse's T5
 
         view->ui()->comboBox->setCurrentIndex(0);
         QCOMPARE(f->currentPersonIndex(), -2);
@@ -220,7 +220,7 @@ private slots:
         FolderView *tree = view->folderView();
         QTabWidget *tabs = view->ui()->tabForm;
         tree->setCurrentItem(tree->noteRoot());
-        QCOMPARE(tabTitles(tabs), QStringList({"T1"}));   // nothing new
+        QCOMPARE(tabTitles(tabs), QStringList({"T1"})); // nothing new
 
         tree->setCurrentItem(tree->startRoot());
         QCOMPARE(tabTitles(tabs), QStringList({"Quick Help"}));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(browser);
         const QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../help/wrnf_start.html");
         QVERIFY2(QFileInfo::exists(page), qPrintable(page));
-        QCOMPARE(browser->source().toString(), "file://" + page);   // three slashes: the path starts with one
+        QCOMPARE(browser->source().toString(), "file://" + page); // three slashes: the path starts with one
         QVERIFY(!browser->toPlainText().isEmpty());
 
         // A commit on the help page does nothing: no recalculation, no status.
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(f->self()->hasForm(FORM_SCH9));
         QCOMPARE(view->currentFormObject()->getType(), int(FORM_SCH9));
         QCOMPARE(view->folderView()->currentItem()->text(0), QString("Sch9"));
-        view->goToForm(0);   // nothing
+        view->goToForm(0); // nothing
         QCOMPARE(view->currentFormObject()->getType(), int(FORM_SCH9));
     }
 
@@ -423,7 +423,7 @@ private slots:
     {
         QTest::addColumn<int>("viewWidth");
         QTest::addColumn<int>("requested");
-        QTest::addColumn<int>("expected");   // -1: the whole splitter is narrower than the request
+        QTest::addColumn<int>("expected"); // -1: the whole splitter is narrower than the request
         // Wide splitter (total above 270): 0 and anything above the total
         // give 270; a width from 10 up to the total is kept.
         QTest::newRow("0, wide") << 1000 << 0 << 270;

@@ -29,12 +29,24 @@ const char *kChangedQuestion = "Do you want to save changed data to return file 
 
 QList<QAction *> followingActions(Ui::MainWindow *u)
 {
-    return {u->actionSave_Return, u->actionClose_Return, u->actionDe_Couple_Return_1to2,
-            u->actionSet_Return_for_ReFile, u->actionAdd_T3_slip, u->actionAdd_T4_slip, u->actionAdd_T5_slip,
-            u->actionShare_Form_to_Spouse, u->actionAdd_a_Tax_Form, u->actionAdd_a_tax_note,
-            u->actionArrange_Order_of_Tax_Forms, u->actionTax_Planning, u->actionOptimize,
-            u->actionValidate_Return, u->actionGenerate_Print_pdf_Files, u->actionInternetFiling,
-            u->actionSubmit_T1135, u->actionSend_Return_File_to_Harrowmere};
+    return {u->actionSave_Return,
+            u->actionClose_Return,
+            u->actionDe_Couple_Return_1to2,
+            u->actionSet_Return_for_ReFile,
+            u->actionAdd_T3_slip,
+            u->actionAdd_T4_slip,
+            u->actionAdd_T5_slip,
+            u->actionShare_Form_to_Spouse,
+            u->actionAdd_a_Tax_Form,
+            u->actionAdd_a_tax_note,
+            u->actionArrange_Order_of_Tax_Forms,
+            u->actionTax_Planning,
+            u->actionOptimize,
+            u->actionValidate_Return,
+            u->actionGenerate_Print_pdf_Files,
+            u->actionInternetFiling,
+            u->actionSubmit_T1135,
+            u->actionSend_Return_File_to_Harrowmere};
 }
 
 int enabledCount(const QList<QAction *> &actions)
@@ -83,10 +95,7 @@ class TestMainWindow : public QObject, private mwfixture::WindowUnderTest
         m_w->openReturnFile(path(name));
         return m_w->currentReturnView();
     }
-    void makeModified(Form_Return *view)
-    {
-        view->family()->self()->t1Form()->givenName = QStringLiteral("Changed");
-    }
+    void makeModified(Form_Return *view) { view->family()->self()->t1Form()->givenName = QStringLiteral("Changed"); }
 
 private slots:
     void init() { QVERIFY(openWindow()); }
@@ -301,7 +310,8 @@ private slots:
         choosers.queuePath(prior);
         m_w->on_actionImport_Prior_Year_s_Return_triggered();
         QCOMPARE(m_w->openReturns(), 0);
-        QCOMPARE(QString(TabWndApp::instance()->LastImportPath), QFileInfo(m_dir->filePath("prior")).canonicalFilePath());
+        QCOMPARE(QString(TabWndApp::instance()->LastImportPath),
+                 QFileInfo(m_dir->filePath("prior")).canonicalFilePath());
 
         choosers.setDialogRunner([](QDialog *d) {
             d->show();

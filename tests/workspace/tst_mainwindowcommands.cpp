@@ -172,9 +172,9 @@ private slots:
         int planning = 0;
         pendingServices().taxPlanning = [&](FamilyTaxData &, QWidget *) { ++planning; };
         for (MainWindow *w : {&win.w, &empty.w}) {
-            for (const char *name : {"actionAdd_T4A_slip", "actionAdd_a_tax_note", "actionSlip_summary",
-                                     "actionShare_slip_with_spouse", "actionRemove_Selected_Slip",
-                                     "actionTax_Planning", "actionValidate_Return", "actionOptimize"}) {
+            for (const char *name :
+                 {"actionAdd_T4A_slip", "actionAdd_a_tax_note", "actionSlip_summary", "actionShare_slip_with_spouse",
+                  "actionRemove_Selected_Slip", "actionTax_Planning", "actionValidate_Return", "actionOptimize"}) {
                 QAction *a = w->findChild<QAction *>(name);
                 QVERIFY2(a, name);
                 a->trigger();
@@ -296,7 +296,8 @@ private slots:
         QTest::addColumn<QString>("link");
         const QString web = "https://" + QString(app()->config().WrenfoldWebServer);
         QTest::newRow("about") << QByteArray("actionAbout") << "About Wrenfold 2024 for NetFile (Special)"
-                               << "This software is released on 2025-04-23.\n" << QString();
+                               << "This software is released on 2025-04-23.\n"
+                               << QString();
         QTest::newRow("update")
             << QByteArray("on_actionUpdate_Wrenfold_triggered") << "Update Wrenfold 2024 for NetFile"
             << "Today's anti-virus software favours software update by re-install. Re-installing keeps every tax "
@@ -350,8 +351,10 @@ private slots:
             f->self()->t1Form()->filingStatus = path == filed ? 1 : 0;
             QCOMPARE(saveReturnFile(*f, 2, path), 0);
             f->clear();
-            app()->updateRecentFile(path == filed ? "Fay Able" : path == open ? "Ann Able" : "Moe Moved", QString(),
-                                    path);
+            app()->updateRecentFile(path == filed  ? "Fay Able"
+                                    : path == open ? "Ann Able"
+                                                   : "Moe Moved",
+                                    QString(), path);
         }
         QVERIFY(QFile::remove(moved));
         app()->loadRecentFiles(QString());

@@ -21,15 +21,23 @@ private slots:
         QTest::addColumn<int>("actions");
         QTest::addColumn<int>("separators");
         QTest::addColumn<QString>("firstText");
-        QTest::newRow("Start") << "menuWrenfold" << "Start" << 16 << 5 << "New Return";
-        QTest::newRow("Slips") << "menuSlips" << "Slips/Notes" << 29 << 4 << "Remove Selected Tax Slip/Note";
-        QTest::newRow("Forms") << "menuForms" << "Forms" << 5 << 1 << "Remove Selected Form/Schedule";
-        QTest::newRow("View") << "menuView" << "View" << 4 << 1 << "Background Color ...";
-        QTest::newRow("Windows") << "menuWindows" << "Windows" << 1 << 0 << "Welcome";
-        QTest::newRow("Planning") << "menuPlanning_Optimize" << "Planning/Optimize" << 2 << 0 << "Tax Planning";
+        QTest::newRow("Start") << "menuWrenfold"
+                               << "Start" << 16 << 5 << "New Return";
+        QTest::newRow("Slips") << "menuSlips"
+                               << "Slips/Notes" << 29 << 4 << "Remove Selected Tax Slip/Note";
+        QTest::newRow("Forms") << "menuForms"
+                               << "Forms" << 5 << 1 << "Remove Selected Form/Schedule";
+        QTest::newRow("View") << "menuView"
+                              << "View" << 4 << 1 << "Background Color ...";
+        QTest::newRow("Windows") << "menuWindows"
+                                 << "Windows" << 1 << 0 << "Welcome";
+        QTest::newRow("Planning") << "menuPlanning_Optimize"
+                                  << "Planning/Optimize" << 2 << 0 << "Tax Planning";
         // Edition 2 drops the two EFile entries.
-        QTest::newRow("Filing") << "menuFiling_Print" << "Filing/Print" << 7 << 2 << "Validate Return";
-        QTest::newRow("Help") << "menuHelp" << "Help" << 6 << 1 << "Find Industry Code";
+        QTest::newRow("Filing") << "menuFiling_Print"
+                                << "Filing/Print" << 7 << 2 << "Validate Return";
+        QTest::newRow("Help") << "menuHelp"
+                              << "Help" << 6 << 1 << "Find Industry Code";
     }
     void menus()
     {
@@ -99,8 +107,8 @@ private slots:
             faces << a->iconText();
         }
         QCOMPARE(faces, QStringList({"&New", "&Open", "&Import", "&Find Return", "&Save", "&Close", "&Toggle",
-                                     "&Optimize", "|", "+&Form", "&Validate", "NetFile Return", "Generate &Print",
-                                     "|", "&Preference", "&About"}));
+                                     "&Optimize", "|", "+&Form", "&Validate", "NetFile Return", "Generate &Print", "|",
+                                     "&Preference", "&About"}));
         // The menus keep their own texts.
         QCOMPARE(w.ui()->actionMaximize_View->text(), QString("Maximize View"));
         QVERIFY(!QIcon(":/res/images/netfile-2024.ico").pixmap(16, 16).isNull());

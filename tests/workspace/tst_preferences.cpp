@@ -155,21 +155,27 @@ private slots:
         textRow("edtUserPswd", "InkvaultPswd");
         textRow("edtFromEmail", "InkvaultFromEmail");
         // Flags: any non-zero value checks the box; Apply stores 1 or 0.
-        QTest::newRow("PdfPathSameAsRet") << "chkPdfSavedWithRet" << "PdfPathSameAsRet" << QVariant(7) << QVariant(true)
-                                          << QVariant(false) << QVariant(0);
-        QTest::newRow("PrntClientLetter") << "chkInclClientLetter" << "PrntClientLetter" << QVariant(0)
-                                          << QVariant(false) << QVariant(true) << QVariant(1);
-        QTest::newRow("SaveBackup") << "chkSaveBakFile" << "SaveBackup" << QVariant(2) << QVariant(true)
-                                    << QVariant(false) << QVariant(0);
-        QTest::newRow("FilingReport") << "chkFilingReport" << "FilingReport" << QVariant(0) << QVariant(false)
-                                      << QVariant(true) << QVariant(1);
-        QTest::newRow("CustomizedClientLetter") << "chkCustomizedClientLetter" << "CustomizedClientLetter"
-                                                << QVariant(1) << QVariant(true) << QVariant(false) << QVariant(0);
+        QTest::newRow("PdfPathSameAsRet")
+            << "chkPdfSavedWithRet"
+            << "PdfPathSameAsRet" << QVariant(7) << QVariant(true) << QVariant(false) << QVariant(0);
+        QTest::newRow("PrntClientLetter")
+            << "chkInclClientLetter"
+            << "PrntClientLetter" << QVariant(0) << QVariant(false) << QVariant(true) << QVariant(1);
+        QTest::newRow("SaveBackup") << "chkSaveBakFile"
+                                    << "SaveBackup" << QVariant(2) << QVariant(true) << QVariant(false) << QVariant(0);
+        QTest::newRow("FilingReport") << "chkFilingReport"
+                                      << "FilingReport" << QVariant(0) << QVariant(false) << QVariant(true)
+                                      << QVariant(1);
+        QTest::newRow("CustomizedClientLetter")
+            << "chkCustomizedClientLetter"
+            << "CustomizedClientLetter" << QVariant(1) << QVariant(true) << QVariant(false) << QVariant(0);
         // Contacts: 0 the preparer's radio, 1 the taxpayer's.
-        QTest::newRow("PreAssessment") << "rdoPreAssessTaxPayer" << "PreAssessment" << QVariant(0) << QVariant(false)
-                                       << QVariant(true) << QVariant(1);
-        QTest::newRow("PostAssessment") << "rdoPostAssessPreparer" << "PostAssessment" << QVariant(1)
-                                        << QVariant(false) << QVariant(true) << QVariant(0);
+        QTest::newRow("PreAssessment") << "rdoPreAssessTaxPayer"
+                                       << "PreAssessment" << QVariant(0) << QVariant(false) << QVariant(true)
+                                       << QVariant(1);
+        QTest::newRow("PostAssessment") << "rdoPostAssessPreparer"
+                                        << "PostAssessment" << QVariant(1) << QVariant(false) << QVariant(true)
+                                        << QVariant(0);
     }
 
     void fillAndApply()

@@ -56,10 +56,7 @@ class TestReturnCommands : public QObject
     Q_OBJECT
     MainWindow *mw = nullptr;
 
-    Form_Return *makeView(FamilyTaxData *family)
-    {
-        return new Form_Return(nullptr, family, mw, nullptr, 1, 12);
-    }
+    Form_Return *makeView(FamilyTaxData *family) { return new Form_Return(nullptr, family, mw, nullptr, 1, 12); }
 
 private slots:
     void initTestCase()
@@ -241,15 +238,19 @@ private slots:
         QTest::newRow("un-share form, single") << false << "unshareForm" << 0 << "sch3" << QString();
         QTest::newRow("share slip, single") << false << "shareSlip" << 1 << "t4" << slipsSingle;
         QTest::newRow("un-share slip, single") << false << "unshareSlip" << 1 << "t5" << slipsSingle;
-        QTest::newRow("share T1") << true << "shareForm" << 0 << "t1" << "This tax form cannot be shared.";
-        QTest::newRow("share form already linked")
-            << true << "shareForm" << 0 << "sch9linked" << "This tax form is already shared.";
-        QTest::newRow("share slip already linked") << true << "shareSlip" << 1 << "t5" << "This tax slip cannot be shared.";
-        QTest::newRow("share T4") << true << "shareSlip" << 1 << "t4" << "This tax slip cannot be shared.";
+        QTest::newRow("share T1") << true << "shareForm" << 0 << "t1"
+                                  << "This tax form cannot be shared.";
+        QTest::newRow("share form already linked") << true << "shareForm" << 0 << "sch9linked"
+                                                   << "This tax form is already shared.";
+        QTest::newRow("share slip already linked") << true << "shareSlip" << 1 << "t5"
+                                                   << "This tax slip cannot be shared.";
+        QTest::newRow("share T4") << true << "shareSlip" << 1 << "t4"
+                                  << "This tax slip cannot be shared.";
         QTest::newRow("share Sch9")
             << true << "shareForm" << 0 << "sch9"
             << "Tax form/slip is shared to spouse's return, make sure shared tax forms are claimed properly.";
-        QTest::newRow("un-share slip") << true << "unshareSlip" << 1 << "t5" << "Tax slip is unshared from spouse's return.";
+        QTest::newRow("un-share slip") << true << "unshareSlip" << 1 << "t5"
+                                       << "Tax slip is unshared from spouse's return.";
         QTest::newRow("un-share form not shared") << true << "unshareForm" << 0 << "sch3" << QString();
     }
 
@@ -374,8 +375,12 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("fileName");
         // The person's Given_Family, made a plain file name.
-        QTest::newRow("plain") << "Ann" << "Able" << "Ann_Able_SlipSummary.html";
-        QTest::newRow("separator and dots") << "../x" << "a/b" << "_x_a_b_SlipSummary.html";
+        QTest::newRow("plain") << "Ann"
+                               << "Able"
+                               << "Ann_Able_SlipSummary.html";
+        QTest::newRow("separator and dots") << "../x"
+                                            << "a/b"
+                                            << "_x_a_b_SlipSummary.html";
     }
 
     void slipSummary()
@@ -451,7 +456,7 @@ private slots:
         MessageRecorder rec;
         int wizardRuns = 0;
         pendingServices().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &, FamilyTaxData &,
-                                                        QWidget *) { return ++wizardRuns, 0; };
+                                                       QWidget *) { return ++wizardRuns, 0; };
         {
             QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(false)));
             view->optimiseCouple();
@@ -464,10 +469,9 @@ private slots:
             view->optimiseCouple();
         }
         QCOMPARE(wizardRuns, 0);
-        QCOMPARE(rec.texts(),
-                 (QStringList{"Right now, optimize function is only targeted coupled tax return for "
-                              "married/common-law tax returns.",
-                              "Please answer who is the pension transferer in form T1032 first."}));
+        QCOMPARE(rec.texts(), (QStringList{"Right now, optimize function is only targeted coupled tax return for "
+                                           "married/common-law tax returns.",
+                                           "Please answer who is the pension transferer in form T1032 first."}));
     }
 
     void optimiseHandsOverAndKeepsScheduleNineOnCancel()
@@ -484,7 +488,7 @@ private slots:
         double pension[4] = {};
         bool optimised = false;
         pendingServices().shareableAmountsWizard = [&](const WizardSpec &s, DataShareAmtDlg &a, FamilyTaxData &,
-                                                        QWidget *) {
+                                                       QWidget *) {
             spec = s;
             pension[0] = a.fld_Pension_1_Claimed.get();
             pension[1] = a.fld_Pension_2_Claimed.get();
@@ -527,7 +531,7 @@ private slots:
         FamilyTaxData *scratchShared = nullptr;
         FamilyTaxData *scratchOptimised = nullptr;
         pendingServices().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &a, FamilyTaxData &,
-                                                        QWidget *) {
+                                                       QWidget *) {
             donations[0] = a.fld_Donation_1_Claimed.get();
             donations[1] = a.fld_Donation_2_Claimed.get();
             return 1;
@@ -593,8 +597,9 @@ private slots:
         QCOMPARE(view->runValidation(2, true, askFirst), expected);
         QCOMPARE(rec.count(MessageRecorder::Question), askFirst ? 1 : 0);
         if (askFirst)
-            QCOMPARE(rec.last().text,
-                     QStringLiteral("This return contains validation errors. Do you want to view the validation errors?"));
+            QCOMPARE(
+                rec.last().text,
+                QStringLiteral("This return contains validation errors. Do you want to view the validation errors?"));
         if (shown) {
             QCOMPARE(tabs.size(), 2);
             QVERIFY(tabs.at(0).startsWith(QStringLiteral("Bob Able")));

@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("damaged") << "cut" << QStringList{"<reader>", kOpenFailed} << false;
         // No answer to the password prompt refuses it (112).
         QTest::newRow("password refused") << "password" << QStringList{"<prompt>", kOpenFailed} << false;
-        QTest::newRow("other tax year")
-            << "2023" << QStringList{"This return file is from a different tax year!"} << true;
+        QTest::newRow("other tax year") << "2023" << QStringList{"This return file is from a different tax year!"}
+                                        << true;
     }
     void openFailureTable()
     {
@@ -90,8 +90,10 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<bool>("titled");
-        QTest::newRow("while reading") << "read" << "File open failed" << 1 << false;
-        QTest::newRow("after reading") << "open" << "File read successfully" << 0 << true;
+        QTest::newRow("while reading") << "read"
+                                       << "File open failed" << 1 << false;
+        QTest::newRow("after reading") << "open"
+                                       << "File read successfully" << 0 << true;
     }
     void exceptionInARoadStep()
     {
@@ -161,9 +163,8 @@ private slots:
         m_w->actionOpenReturn();
         m_w->actionOpenReturn(); // cancelled again
         QCOMPARE(m_w->openReturns(), 1);
-        QCOMPARE(choosers.startFolders(),
-                 QStringList({m_dir->filePath("returns"), m_dir->filePath("returns"),
-                              QFileInfo(real).canonicalFilePath()}));
+        QCOMPARE(choosers.startFolders(), QStringList({m_dir->filePath("returns"), m_dir->filePath("returns"),
+                                                       QFileInfo(real).canonicalFilePath()}));
         QCOMPARE(QString(TabWndApp::instance()->LastOpenPath), QFileInfo(real).canonicalFilePath());
     }
 
@@ -175,10 +176,14 @@ private slots:
         QTest::addColumn<QString>("lastImport");
         QTest::addColumn<bool>("makePrior");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("last import wins") << "/r/2024" << "/last" << true << "/last";
-        QTest::newRow("prior year folder") << "/r/2024/T1-2024" << "" << true << "/r/2023/T1-2023";
-        QTest::newRow("prior year missing") << "/r/2024" << "" << false << "/r/2024";
-        QTest::newRow("no year in it") << "/r/mine" << "" << false << "/r/mine";
+        QTest::newRow("last import wins") << "/r/2024"
+                                          << "/last" << true << "/last";
+        QTest::newRow("prior year folder") << "/r/2024/T1-2024"
+                                           << "" << true << "/r/2023/T1-2023";
+        QTest::newRow("prior year missing") << "/r/2024"
+                                            << "" << false << "/r/2024";
+        QTest::newRow("no year in it") << "/r/mine"
+                                       << "" << false << "/r/mine";
     }
     void importStartFolder()
     {

@@ -44,10 +44,7 @@ class TestSaveReturn : public QObject, private mwfixture::WindowUnderTest
         m_w->openReturnInTab(nullptr, fixture::makeFamily(coupled));
         return m_w->currentReturnView();
     }
-    void edit(Form_Return *view, const QString &given)
-    {
-        view->family()->self()->t1Form()->givenName = given;
-    }
+    void edit(Form_Return *view, const QString &given) { view->family()->self()->t1Form()->givenName = given; }
 
 private slots:
     void init() { QVERIFY(openWindow()); }

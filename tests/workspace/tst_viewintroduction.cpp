@@ -47,10 +47,7 @@ class TestViewIntroduction : public QObject
         QCOMPARE(mwfixture::writeReturn(path(file)), 0);
         QVERIFY(TabWndApp::instance()->updateRecentFile(name1, name2, path(file)) > 0);
     }
-    void select(int row)
-    {
-        m_ui->tableView->selectRow(row);
-    }
+    void select(int row) { m_ui->tableView->selectRow(row); }
 
 private slots:
     void init()
@@ -190,9 +187,8 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().isEmpty());
 
         select(0);
-        const QString folder = QFileInfo(static_cast<ReturnFileEntriesModel *>(m_ui->tableView->model())
-                                             ->filePathAt(0))
-                                   .absolutePath();
+        const QString folder =
+            QFileInfo(static_cast<ReturnFileEntriesModel *>(m_ui->tableView->model())->filePathAt(0)).absolutePath();
         runMenu(1);
         QCOMPARE(QApplication::clipboard()->text(), folder);
         runMenu(0);

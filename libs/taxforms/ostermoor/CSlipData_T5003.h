@@ -10,7 +10,8 @@ public:
     static constexpr int kSlipCode = 10;
     explicit CSlipData_T5003(QObject *parent = nullptr);
 
-    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INSTANCE | FF_KEEP_CF};
+    CStringField shelterId{
+        this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
     CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
     CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};

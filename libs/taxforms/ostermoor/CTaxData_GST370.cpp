@@ -1,10 +1,7 @@
 #include "CTaxData_GST370.h"
 #include "FormMath.h"
 
-CTaxData_GST370::CTaxData_GST370(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_GST370::CTaxData_GST370(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_GST370::Calculate01()
 {

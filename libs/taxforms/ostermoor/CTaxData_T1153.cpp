@@ -1,7 +1,4 @@
 #include "CTaxData_T1153.h"
 #include "FormMath.h"
 
-CTaxData_T1153::CTaxData_T1153(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T1153::CTaxData_T1153(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}

@@ -24,5 +24,4 @@ public:
     CStringField city{this, "city", nullptr, "City", 0, FF_KEEP_CF};
     CStringField otherIdentText{this, "otherIdentText", nullptr, "Identification", 0, FF_KEEP_CF};
     CStringField postalCode{this, "postalCode", nullptr, "Postal code", 0, FF_KEEP_CF};
-
 };

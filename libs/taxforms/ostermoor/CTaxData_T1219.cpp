@@ -1,10 +1,7 @@
 #include "CTaxData_T1219.h"
 #include "FormMath.h"
 
-CTaxData_T1219::CTaxData_T1219(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T1219::CTaxData_T1219(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_T1219::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "CTaxData_T1223.h"
 #include "FormMath.h"
 
-CTaxData_T1223::CTaxData_T1223(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T1223::CTaxData_T1223(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_T1223::Calculate01()
 {
@@ -14,7 +11,8 @@ void CTaxData_T1223::Calculate01()
     using namespace TaxRules2024;
     const double amount = entered(housing) ? pos(housing) : pos(rent);
     const double monthsShare = FormMath::minOf(qMax(0, int(months)), 12) / 12.0;
-    const double limit = FormMath::maxOf(kClergyYearlyAmount * monthsShare, pos(remuneration) * kClergyRemunerationShare);
+    const double limit =
+        FormMath::maxOf(kClergyYearlyAmount * monthsShare, pos(remuneration) * kClergyRemunerationShare);
     deduction = FormMath::minOf(amount, limit);
 }
 

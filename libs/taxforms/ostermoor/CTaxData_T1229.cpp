@@ -1,10 +1,7 @@
 #include "CTaxData_T1229.h"
 #include "FormMath.h"
 
-CTaxData_T1229::CTaxData_T1229(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T1229::CTaxData_T1229(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_T1229::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "CTaxData_T1DD.h"
 #include "FormMath.h"
 
-CTaxData_T1DD::CTaxData_T1DD(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T1DD::CTaxData_T1DD(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Banking numbers are kept without blanks.
 void CTaxData_T1DD::Calculate01()

@@ -1,10 +1,7 @@
 #include "CTaxData_T2222.h"
 #include "FormMath.h"
 
-CTaxData_T2222::CTaxData_T2222(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T2222::CTaxData_T2222(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_T2222::Calculate01()
 {

@@ -17,8 +17,10 @@ public:
     CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Northern residents deductions", 0, FF_CALC};
     // Entries the return-level checks read.
-    CFloatField zoneASharedDays{this, "zoneASharedDays", nullptr, "Days in zone A another household member claimed", 0, FF_INPUT};
-    CFloatField zoneBSharedDays{this, "zoneBSharedDays", nullptr, "Days in zone B another household member claimed", 0, FF_INPUT};
+    CFloatField zoneASharedDays{this, "zoneASharedDays", nullptr, "Days in zone A another household member claimed",
+                                0,    FF_INPUT};
+    CFloatField zoneBSharedDays{this, "zoneBSharedDays", nullptr, "Days in zone B another household member claimed",
+                                0,    FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

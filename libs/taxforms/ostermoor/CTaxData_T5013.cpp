@@ -1,10 +1,7 @@
 #include "CTaxData_T5013.h"
 #include "FormMath.h"
 
-CTaxData_T5013::CTaxData_T5013(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T5013::CTaxData_T5013(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Sections are summed by kind (0 rental, 1 business, 2 professional, 3 farming, 4 commission, 5 fishing).
 void CTaxData_T5013::Calculate01()
@@ -14,12 +11,30 @@ void CTaxData_T5013::Calculate01()
     for (int i = 0; i < 4; ++i) {
         const double g = sectionGross(i), n = sectionNet(i);
         switch (sectionKind(i)) {
-        case 0: rentalGross += g; rentalNet += n; break;
-        case 1: businessGross += g; businessNet += n; break;
-        case 2: professionalGross += g; professionalNet += n; break;
-        case 3: farmingGross += g; farmingNet += n; break;
-        case 4: commissionGross += g; commissionNet += n; break;
-        case 5: fishingGross += g; fishingNet += n; break;
+        case 0:
+            rentalGross += g;
+            rentalNet += n;
+            break;
+        case 1:
+            businessGross += g;
+            businessNet += n;
+            break;
+        case 2:
+            professionalGross += g;
+            professionalNet += n;
+            break;
+        case 3:
+            farmingGross += g;
+            farmingNet += n;
+            break;
+        case 4:
+            commissionGross += g;
+            commissionNet += n;
+            break;
+        case 5:
+            fishingGross += g;
+            fishingNet += n;
+            break;
         default: break;
         }
     }

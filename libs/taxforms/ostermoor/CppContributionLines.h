@@ -11,7 +11,7 @@
 // they register in the record order they always had.
 class CppContributionInputs
 {
-    CFieldList *m_owner;   // first, so that it is set before the fields register
+    CFieldList *m_owner; // first, so that it is set before the fields register
 
 public:
     explicit CppContributionInputs(CFieldList *owner) : m_owner(owner) {}
@@ -47,8 +47,7 @@ namespace CppContributionLines {
 // Self-employment earnings fill the room the employment earnings left and
 // pay both shares: line 31000 is the employee's base part, line 22200 the
 // employer's share plus the employee's additional parts, line 42100 the total.
-template <class Form>
-void calculate(Form &f, double paid, double paid2, double quebecEarnings)
+template <class Form> void calculate(Form &f, double paid, double paid2, double quebecEarnings)
 {
     using namespace TaxRules2024;
     using FormMath::maxOf;
@@ -83,8 +82,7 @@ void calculate(Form &f, double paid, double paid2, double quebecEarnings)
 }
 
 // A form without months counts the whole year.
-template <class Form>
-void mockMonthIfNeeded(Form &f)
+template <class Form> void mockMonthIfNeeded(Form &f)
 {
     if (f.inputs.months <= 0 && (entered(f.pensionableEarnings) || entered(f.inputs.selfEmp1)))
         f.inputs.months = 12;

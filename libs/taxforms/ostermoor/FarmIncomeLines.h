@@ -8,7 +8,7 @@
 
 class FarmIncomeLines
 {
-    CFieldList *m_owner;   // first, so that it is set before the fields register
+    CFieldList *m_owner; // first, so that it is set before the fields register
 
 public:
     explicit FarmIncomeLines(CFieldList *owner) : m_owner(owner) {}

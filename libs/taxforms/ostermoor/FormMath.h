@@ -6,14 +6,32 @@
 
 namespace FormMath {
 
-inline bool entered(double v) { return isAmountPresent(v); }
-inline double pos(double v) { return v > 0.0 ? v : 0.0; }
-inline double minOf(double a, double b) { return a < b ? a : b; }
-inline double maxOf(double a, double b) { return a > b ? a : b; }
+inline bool entered(double v)
+{
+    return isAmountPresent(v);
+}
+inline double pos(double v)
+{
+    return v > 0.0 ? v : 0.0;
+}
+inline double minOf(double a, double b)
+{
+    return a < b ? a : b;
+}
+inline double maxOf(double a, double b)
+{
+    return a > b ? a : b;
+}
 // Division that gives the fallback for a zero divisor.
-inline double div(double a, double b, double fallback = 0.0) { return b == 0.0 ? fallback : a / b; }
+inline double div(double a, double b, double fallback = 0.0)
+{
+    return b == 0.0 ? fallback : a / b;
+}
 // A slip's exchange rate; an empty one means the amounts are in Canadian dollars.
-inline double rateOrOne(double rate) { return entered(rate) ? rate : 1.0; }
+inline double rateOrOne(double rate)
+{
+    return entered(rate) ? rate : 1.0;
+}
 // Whole dollars, half away from zero.
 inline double roundWhole(double v)
 {

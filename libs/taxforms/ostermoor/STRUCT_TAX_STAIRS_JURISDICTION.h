@@ -5,13 +5,15 @@
 
 struct STRUCT_TAX_STAIRS_JURISDICTION
 {
-    struct Stair {
-        double upTo;   // upper bound of the band; the last band is open
+    struct Stair
+    {
+        double upTo; // upper bound of the band; the last band is open
         double rate;
     };
     // The band an income falls in: its lower bound, its rate and the tax on
     // the income below it.
-    struct StairStep {
+    struct StairStep
+    {
         double lower = 0.0;
         double rate = 0.0;
         double taxBelow = 0.0;

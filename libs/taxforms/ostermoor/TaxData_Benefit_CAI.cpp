@@ -1,10 +1,7 @@
 #include "TaxData_Benefit_CAI.h"
 #include "FormMath.h"
 
-TaxData_Benefit_CAI::TaxData_Benefit_CAI(QObject *parent)
-    : CTaxData_Form(KIND_FORM, 0, parent)
-{
-}
+TaxData_Benefit_CAI::TaxData_Benefit_CAI(QObject *parent) : CTaxData_Form(KIND_FORM, 0, parent) {}
 
 // Base amount of the province, a share for the spouse and for each child,
 // and the rural supplement.

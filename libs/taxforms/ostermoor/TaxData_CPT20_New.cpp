@@ -1,14 +1,9 @@
 #include "TaxData_CPT20_New.h"
 #include "FormMath.h"
 
-TaxData_CPT20_New::TaxData_CPT20_New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_CPT20_New::TaxData_CPT20_New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
-void TaxData_CPT20_New::Calculate01()
-{
-}
+void TaxData_CPT20_New::Calculate01() {}
 
 void TaxData_CPT20_New::clearEntry()
 {

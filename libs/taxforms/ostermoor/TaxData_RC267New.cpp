@@ -1,10 +1,7 @@
 #include "TaxData_RC267New.h"
 #include "FormMath.h"
 
-TaxData_RC267New::TaxData_RC267New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC267New::TaxData_RC267New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC267New::Calculate01()
 {

@@ -6,7 +6,8 @@
 class TaxData_RC267New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC267 - Employee contributions to a United States retirement plan (amounts entered, not computed)")
+    Q_CLASSINFO("title",
+                "RC267 - Employee contributions to a United States retirement plan (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 136;
     explicit TaxData_RC267New(QObject *parent = nullptr);

@@ -1,10 +1,7 @@
 #include "TaxData_RC268New.h"
 #include "FormMath.h"
 
-TaxData_RC268New::TaxData_RC268New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC268New::TaxData_RC268New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC268New::Calculate01()
 {

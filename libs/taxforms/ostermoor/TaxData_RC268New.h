@@ -6,7 +6,8 @@
 class TaxData_RC268New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC268 - Employee contributions to a United States retirement plan - cross-border commuters (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC268 - Employee contributions to a United States retirement plan - cross-border commuters "
+                         "(amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 137;
     explicit TaxData_RC268New(QObject *parent = nullptr);

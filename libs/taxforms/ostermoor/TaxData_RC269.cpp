@@ -1,10 +1,7 @@
 #include "TaxData_RC269.h"
 #include "FormMath.h"
 
-TaxData_RC269::TaxData_RC269(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC269::TaxData_RC269(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC269::Calculate01()
 {

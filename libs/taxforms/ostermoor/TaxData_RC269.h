@@ -6,7 +6,8 @@
 class TaxData_RC269 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC269 - Employee contributions to a foreign pension plan or social security arrangement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC269 - Employee contributions to a foreign pension plan or social security arrangement "
+                         "(amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 138;
     explicit TaxData_RC269(QObject *parent = nullptr);

@@ -1,10 +1,7 @@
 #include "TaxData_RC359.h"
 #include "FormMath.h"
 
-TaxData_RC359::TaxData_RC359(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC359::TaxData_RC359(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC359::Calculate01()
 {

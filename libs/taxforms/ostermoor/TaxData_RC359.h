@@ -15,7 +15,8 @@ public:
     CFloatField excess{this, "excess", nullptr, "Excess amounts", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Deduction", 0, FF_CALC};
     CFloatField tax{this, "tax", nullptr, "Tax", 0, FF_CALC};
-    CFloatField taxEntered{this, "taxEntered", nullptr, "Tax on excess amounts (as worked out on the form)", 0, FF_INPUT};
+    CFloatField taxEntered{this, "taxEntered", nullptr, "Tax on excess amounts (as worked out on the form)",
+                           0,    FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,10 +1,7 @@
 #include "TaxData_RC381.h"
 #include "CppContributionLines.h"
 
-TaxData_RC381::TaxData_RC381(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC381::TaxData_RC381(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC381::Calculate01()
 {
@@ -16,8 +13,8 @@ void TaxData_RC381::mockCPPQPPMonthIfNeeded()
     CppContributionLines::mockMonthIfNeeded(*this);
 }
 
-void TaxData_RC381::getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
-                          double &l31000, double &l42100) const
+void TaxData_RC381::getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215, double &l31000,
+                                         double &l42100) const
 {
     CppContributionLines::amounts(*this, l30800, l44800, l22200, l22215, l31000, l42100);
 }

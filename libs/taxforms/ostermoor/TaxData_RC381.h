@@ -35,8 +35,8 @@ public:
 
     void Calculate01();
     void mockCPPQPPMonthIfNeeded();
-    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
-    double &l31000, double &l42100) const;
+    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215, double &l31000,
+                              double &l42100) const;
     double perSlipLimit() const;
     int calculateForm() override;
 };

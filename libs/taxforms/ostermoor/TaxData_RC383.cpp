@@ -1,10 +1,7 @@
 #include "TaxData_RC383.h"
 #include "FormMath.h"
 
-TaxData_RC383::TaxData_RC383(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_RC383::TaxData_RC383(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_RC383::Calculate01()
 {

@@ -6,7 +6,8 @@
 class TaxData_RC383 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan "
+                         "(amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 149;
     explicit TaxData_RC383(QObject *parent = nullptr);

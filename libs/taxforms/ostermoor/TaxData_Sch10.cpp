@@ -1,10 +1,7 @@
 #include "TaxData_Sch10.h"
 #include "FormMath.h"
 
-TaxData_Sch10::TaxData_Sch10(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch10::TaxData_Sch10(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch10::Calculate01()
 {

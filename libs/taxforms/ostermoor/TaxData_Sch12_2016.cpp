@@ -1,10 +1,7 @@
 #include "TaxData_Sch12_2016.h"
 #include "FormMath.h"
 
-TaxData_Sch12_2016::TaxData_Sch12_2016(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch12_2016::TaxData_Sch12_2016(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch12_2016::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_Sch13.h"
 #include "FormMath.h"
 
-TaxData_Sch13::TaxData_Sch13(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch13::TaxData_Sch13(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch13::Calculate01()
 {

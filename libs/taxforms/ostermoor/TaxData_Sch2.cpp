@@ -1,10 +1,7 @@
 #include "TaxData_Sch2.h"
 #include "FormMath.h"
 
-TaxData_Sch2::TaxData_Sch2(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch2::TaxData_Sch2(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch2::Calculate01()
 {

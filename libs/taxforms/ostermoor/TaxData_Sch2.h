@@ -6,12 +6,14 @@
 class TaxData_Sch2 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner (amounts "
+                         "entered, not computed)")
 public:
     static constexpr int kFormCode = 3;
     explicit TaxData_Sch2(QObject *parent = nullptr);
 
-    CFloatField spouseTaxFigure{this, "spouseTaxFigure", nullptr, "Federal tax on the spouse's taxable income", 0, FF_CALC};
+    CFloatField spouseTaxFigure{this,   "spouseTaxFigure", nullptr, "Federal tax on the spouse's taxable income", 0,
+                                FF_CALC};
     CFloatField bracketLower{this, "bracketLower", nullptr, "Spouse bracket lower bound", 0, FF_CALC};
     CFloatField bracketRate{this, "bracketRate", nullptr, "Spouse bracket rate", 0, FF_CALC};
     CFloatField bracketTaxBelow{this, "bracketTaxBelow", nullptr, "Spouse tax below the bracket", 0, FF_CALC};

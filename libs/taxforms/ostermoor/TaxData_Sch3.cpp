@@ -1,10 +1,7 @@
 #include "TaxData_Sch3.h"
 #include "FormMath.h"
 
-TaxData_Sch3::TaxData_Sch3(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch3::TaxData_Sch3(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Total of the gains entered and received from slips and statements.
 void TaxData_Sch3::CalculateBeforeLine193()
@@ -13,9 +10,8 @@ void TaxData_Sch3::CalculateBeforeLine193()
     for (int r = 0; r < equityEntries.rowCount(); ++r)
         equity += equityEntries.num(r, 2) - equityEntries.num(r, 3) - equityEntries.num(r, 4);
     F19700 = equity + F13199 + F13499 + F13800 + F15300 + F15500 + F15800 + F16100 + F16200 + F17400 + F17600
-             + t3CapGain1 + t3CapGain2 + t5CapGain1 + t5CapGain2 + partnershipCapGain1
-             + partnershipCapGain2 + t5013CapGain + principalRes1 + principalRes2 + t2017Reserve
-             + t2017Adjustment;
+             + t3CapGain1 + t3CapGain2 + t5CapGain1 + t5CapGain2 + partnershipCapGain1 + partnershipCapGain2
+             + t5013CapGain + principalRes1 + principalRes2 + t2017Reserve + t2017Adjustment;
 }
 
 // Half of a gain is taxable, and half of a loss is the allowable loss.

@@ -13,7 +13,10 @@ public:
     CFloatField F13199{this, "F13199", "13199", "Qualified small business corporation shares gain", 0, FF_INPUT};
     CFloatField F13499{this, "F13499", "13499", "Qualified farm or fishing property gain", 0, FF_INPUT};
     CFloatField F13600{this, "F13600", "13600", "Mortgage foreclosures and conditional sales", 0, FF_INPUT};
-    CFloatField F13800{this, "F13800", "13800", "Publicly traded shares, mutual fund units, deferral of eligible small business corporation shares", 0, FF_INPUT};
+    CFloatField F13800{
+        this,    "F13800",
+        "13800", "Publicly traded shares, mutual fund units, deferral of eligible small business corporation shares",
+        0,       FF_INPUT};
     CFloatField F15300{this, "F15300", "15300", "Real estate, depreciable property and other properties", 0, FF_INPUT};
     CFloatField F15500{this, "F15500", "15500", "Bonds, debentures, promissory notes", 0, FF_INPUT};
     CFloatField F15800{this, "F15800", "15800", "Other mortgage foreclosures", 0, FF_INPUT};
@@ -27,8 +30,10 @@ public:
     CIntField t3CapGain2Flag{this, "t3CapGain2Flag", nullptr, "T3 capital gains from box 53", 0, FF_INPUT};
     CFloatField t5CapGain1{this, "t5CapGain1", nullptr, "T5 capital gains", 0, FF_INPUT};
     CFloatField t5CapGain2{this, "t5CapGain2", nullptr, "T5 capital gains (box 18)", 0, FF_INPUT};
-    CFloatField partnershipCapGain1{this, "partnershipCapGain1", nullptr, "Partnership capital gains (first)", 0, FF_INPUT};
-    CFloatField partnershipCapGain2{this, "partnershipCapGain2", nullptr, "Partnership capital gains (second)", 0, FF_INPUT};
+    CFloatField partnershipCapGain1{this,    "partnershipCapGain1", nullptr, "Partnership capital gains (first)", 0,
+                                    FF_INPUT};
+    CFloatField partnershipCapGain2{this,    "partnershipCapGain2", nullptr, "Partnership capital gains (second)", 0,
+                                    FF_INPUT};
     CFloatField t5013CapGain{this, "t5013CapGain", nullptr, "T5013 capital gains", 0, FF_INPUT};
     CFloatField principalRes1{this, "principalRes1", nullptr, "Principal residence gains (first period)", 0, FF_INPUT};
     CFloatField principalRes2{this, "principalRes2", nullptr, "Principal residence gains (second period)", 0, FF_INPUT};
@@ -56,18 +61,28 @@ public:
     CIntField equityCount{this, "equityCount", nullptr, "Number of equity entries", 0, FF_INPUT};
     CFloatField F19700{this, "F19700", "19700", "Total capital gains (or losses)", 0, FF_CALC};
     CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};
-    CFloatField mortgageForeclosure{this, "mortgageForeclosure", nullptr, "Mortgage foreclosures and conditional sales result", 0, FF_CALC};
+    CFloatField mortgageForeclosure{
+        this, "mortgageForeclosure", nullptr, "Mortgage foreclosures and conditional sales result", 0, FF_CALC};
     // Dispositions of shares and units, one row each (Auto-Fill adds T5008 rows).
-    CTableField equityEntries{this, "equityEntries", {{"units", CField::KindFloat}, {"description", CField::KindString},
-                              {"proceeds", CField::KindFloat}, {"acb", CField::KindFloat}, {"outlays", CField::KindFloat}},
-                              "Shares and units disposed of", 0, FF_INPUT};
+    CTableField equityEntries{this,
+                              "equityEntries",
+                              {{"units", CField::KindFloat},
+                               {"description", CField::KindString},
+                               {"proceeds", CField::KindFloat},
+                               {"acb", CField::KindFloat},
+                               {"outlays", CField::KindFloat}},
+                              "Shares and units disposed of",
+                              0,
+                              FF_INPUT};
     // Entries the return-level checks read.
     CFloatField F17599{this, "F17599", "17599", "Capital gains from the T936 chart", 0, FF_INPUT};
     CFloatField F10684{this, "F10684", "10684", "Reserves from T2017 (second part)", 0, FF_INPUT};
     CFloatField F10686{this, "F10686", "10686", "Reserves from T2017 (first part)", 0, FF_INPUT};
-    CFloatField f13200Proceeds1{this, "f13200Proceeds1", nullptr, "Deferred security options: proceeds (first)", 0, FF_INPUT};
+    CFloatField f13200Proceeds1{this, "f13200Proceeds1", nullptr, "Deferred security options: proceeds (first)",
+                                0,    FF_INPUT};
     CFloatField f13200Gain1{this, "f13200Gain1", nullptr, "Deferred security options: gain (first)", 0, FF_INPUT};
-    CFloatField f13200Proceeds2{this, "f13200Proceeds2", nullptr, "Deferred security options: proceeds (second)", 0, FF_INPUT};
+    CFloatField f13200Proceeds2{this, "f13200Proceeds2", nullptr, "Deferred security options: proceeds (second)",
+                                0,    FF_INPUT};
     CFloatField f13200Gain2{this, "f13200Gain2", nullptr, "Deferred security options: gain (second)", 0, FF_INPUT};
 
     void CalculateBeforeLine193();

@@ -1,10 +1,7 @@
 #include "TaxData_Sch5.h"
 #include "FormMath.h"
 
-TaxData_Sch5::TaxData_Sch5(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch5::TaxData_Sch5(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch5::Calculate01()
 {
@@ -15,7 +12,8 @@ void TaxData_Sch5::Calculate01()
     else
         F30300 = 0.0;
     F30400 = eligibleDependant != 0 && F30300 < TaxRules2024::kZero
-                 ? pos(TaxRules2024::kSpouseAmountMax - dependantNetIncome) * share : 0.0;
+                 ? pos(TaxRules2024::kSpouseAmountMax - dependantNetIncome) * share
+                 : 0.0;
     F30425 = 0.0;
     F30450 = 0.0;
     F303 = F30300.get();

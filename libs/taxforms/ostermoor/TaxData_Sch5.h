@@ -11,7 +11,8 @@ public:
     explicit TaxData_Sch5(QObject *parent = nullptr);
 
     CIntField spouseAmountFlag{this, "spouseAmountFlag", nullptr, "Claim the spouse amount", 0, FF_INPUT};
-    CFloatField daysSmaller{this, "daysSmaller", nullptr, "Days (smaller of bankrupt days and days in Canada)", 0, FF_INPUT};
+    CFloatField daysSmaller{this, "daysSmaller", nullptr, "Days (smaller of bankrupt days and days in Canada)",
+                            0,    FF_INPUT};
     CFloatField daysInCanada{this, "daysInCanada", nullptr, "Days in Canada", 0, FF_INPUT};
     CFloatField bankruptDays{this, "bankruptDays", nullptr, "Bankrupt days", 0, FF_INPUT};
     CFloatField daysInYear{this, "daysInYear", nullptr, "Days in the tax year", 0, FF_INPUT};

@@ -1,10 +1,7 @@
 #include "TaxData_Sch6.h"
 #include "FormMath.h"
 
-TaxData_Sch6::TaxData_Sch6(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch6::TaxData_Sch6(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // 2024: 27 % of working income above 3 000, at most the maximum, less
 // 15 % of the adjusted net income (the couple's with a spouse) above the
@@ -14,8 +11,8 @@ void TaxData_Sch6::Calculate01()
     using namespace TaxRules2024;
     const bool family = indicator1 != 0;
     const double working = workingIncome + businessIncome + selfEmployment;
-    const double earned = FormMath::minOf(pos(working - kCwbWorkingFloor) * kCwbRate,
-                                          family ? kCwbMaxFamily : kCwbMaxSingle);
+    const double earned =
+        FormMath::minOf(pos(working - kCwbWorkingFloor) * kCwbRate, family ? kCwbMaxFamily : kCwbMaxSingle);
     const double income = netIncome + (family ? spouseNetIncome.get() : 0.0);
     const double reduction = pos(income - (family ? kCwbThresholdFamily : kCwbThresholdSingle)) * kCwbReductionRate;
     benefit = pos(earned - reduction - acwb1 - acwb2);

@@ -33,10 +33,12 @@ public:
     CIntField spouseClaimChoice{this, "spouseClaimChoice", nullptr, "Spouse claim choice", 0, FF_INPUT};
     CFloatField spouseWorkingIncome{this, "spouseWorkingIncome", nullptr, "Spouse working income", 0, FF_INPUT};
     CFloatField spouseFurtherIncome{this, "spouseFurtherIncome", nullptr, "Spouse further working income", 0, FF_INPUT};
-    CFloatField spouseSelfEmployment{this, "spouseSelfEmployment", nullptr, "Spouse self-employment income", 0, FF_INPUT};
+    CFloatField spouseSelfEmployment{this,    "spouseSelfEmployment", nullptr, "Spouse self-employment income", 0,
+                                     FF_INPUT};
     CIntField partInNetfile{this, "partInNetfile", nullptr, "First part reported", 0, FF_INPUT};
     CIntField F38105{this, "F38105", "38105", "Answer at field 38105 (-1: not answered)", 0, FF_INPUT, -1};
-    CIntField basicCwbChoice{this, "basicCwbChoice", nullptr, "Basic Canada workers benefit choice (-1 not answered)", 0, FF_INPUT, -1};
+    CIntField basicCwbChoice{this, "basicCwbChoice", nullptr, "Basic Canada workers benefit choice (-1 not answered)",
+                             0,    FF_INPUT,         -1};
     CFloatField result2{this, "result2", nullptr, "Second result", 0, FF_CALC};
     CFloatField benefit{this, "benefit", nullptr, "Canada workers benefit", 0, FF_CALC};
 

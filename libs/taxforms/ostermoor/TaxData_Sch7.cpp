@@ -1,10 +1,7 @@
 #include "TaxData_Sch7.h"
 #include "FormMath.h"
 
-TaxData_Sch7::TaxData_Sch7(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch7::TaxData_Sch7(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch7::Calculate01()
 {

@@ -17,9 +17,12 @@ public:
     CFloatField F24700{this, "F24700", "24700", "Transfers", 0, FF_INPUT};
     CFloatField F24800{this, "F24800", "24800", "Deduction limit for 2024", 0, FF_INPUT};
     CFloatField ownPriorYear{this, "ownPriorYear", nullptr, "Own contributions (prior-year receipts)", 0, FF_INPUT};
-    CFloatField ownCurrentYear{this, "ownCurrentYear", nullptr, "Own contributions (current-year receipts)", 0, FF_INPUT};
-    CFloatField spousePriorYear{this, "spousePriorYear", nullptr, "Spousal contributions (prior-year receipts)", 0, FF_INPUT};
-    CFloatField spouseCurrentYear{this, "spouseCurrentYear", nullptr, "Spousal contributions (current-year receipts)", 0, FF_INPUT};
+    CFloatField ownCurrentYear{this, "ownCurrentYear", nullptr, "Own contributions (current-year receipts)",
+                               0,    FF_INPUT};
+    CFloatField spousePriorYear{this, "spousePriorYear", nullptr, "Spousal contributions (prior-year receipts)",
+                                0,    FF_INPUT};
+    CFloatField spouseCurrentYear{
+        this, "spouseCurrentYear", nullptr, "Spousal contributions (current-year receipts)", 0, FF_INPUT};
     CFloatField prprEmployerContrib{this, "prprEmployerContrib", nullptr, "PRPP employer contributions", 0, FF_INPUT};
     CFloatField prpp1{this, "prpp1", nullptr, "PRPP contributions (slips) 1", 0, FF_INPUT};
     CFloatField prpp2{this, "prpp2", nullptr, "PRPP contributions (slips) 2", 0, FF_INPUT};
@@ -30,7 +33,8 @@ public:
     CFloatField lastYear1{this, "lastYear1", nullptr, "Last year's unused contributions", 0, FF_INPUT};
     CFloatField lastYear2{this, "lastYear2", nullptr, "Last year's deduction limit", 0, FF_INPUT};
     CFloatField rrspDeduction{this, "rrspDeduction", nullptr, "RRSP deduction claimed", 0, FF_CALC};
-    CFloatField unusedContributions{this, "unusedContributions", nullptr, "Unused contributions carried forward", 0, FF_CALC};
+    CFloatField unusedContributions{this,   "unusedContributions", nullptr, "Unused contributions carried forward", 0,
+                                    FF_CALC};
     CFloatField F24620{this, "F24620", "24620", "LLP repayment", 0, FF_INPUT};
 
     void Calculate01();

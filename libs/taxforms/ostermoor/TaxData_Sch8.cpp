@@ -1,10 +1,7 @@
 #include "TaxData_Sch8.h"
 #include "FormMath.h"
 
-TaxData_Sch8::TaxData_Sch8(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch8::TaxData_Sch8(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch8::Calculate01()
 {

@@ -6,7 +6,8 @@
 class TaxData_Sch8 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 8 - CPP contributions on self-employment (prior version) (amounts entered, not computed)")
+    Q_CLASSINFO("title",
+                "Schedule 8 - CPP contributions on self-employment (prior version) (amounts entered, not computed)")
 public:
     static constexpr int kFormCode = 8;
     explicit TaxData_Sch8(QObject *parent = nullptr);

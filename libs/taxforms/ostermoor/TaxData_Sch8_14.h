@@ -38,7 +38,7 @@ public:
 
     void Calculate01();
     void mockCPPQPPMonthIfNeeded();
-    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215,
-    double &l31000, double &l42100) const;
+    void getCPPRelatedAmounts(double &l30800, double &l44800, double &l22200, double &l22215, double &l31000,
+                              double &l42100) const;
     int calculateForm() override;
 };

@@ -1,17 +1,15 @@
 #include "TaxData_Sch9.h"
 #include "FormMath.h"
 
-TaxData_Sch9::TaxData_Sch9(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch9::TaxData_Sch9(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch9::Calculate01()
 {
     // 15 % of the first 200, 29 % above, 33 % on the part taxed at the top rate.
-    const double gifts = F34000 + F34200 + t4Donations + t4Donations2 + t4aDonations + slipDonations1
-                         + slipDonations2 + sharedDonation;
-    const double limit = deceased != 0 ? gifts : FormMath::minOf(gifts, pos(netIncome) * TaxRules2024::kDonationNetIncomeLimit);
+    const double gifts =
+        F34000 + F34200 + t4Donations + t4Donations2 + t4aDonations + slipDonations1 + slipDonations2 + sharedDonation;
+    const double limit =
+        deceased != 0 ? gifts : FormMath::minOf(gifts, pos(netIncome) * TaxRules2024::kDonationNetIncomeLimit);
     donationsClaimed = limit;
     const double first = FormMath::minOf(limit, TaxRules2024::kDonationFirstTier);
     const double rest = pos(limit - first);

@@ -1,10 +1,7 @@
 #include "TaxData_SchA_B.h"
 #include "FormMath.h"
 
-TaxData_SchA_B::TaxData_SchA_B(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_SchA_B::TaxData_SchA_B(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Schedule A: net world income is the base (the net income unless typed)
 // plus the income from outside Canada; the ratio is the net income's share.

@@ -5,7 +5,8 @@
 class TaxData_SchA_B : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits")
+    Q_CLASSINFO("title",
+                "Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits")
 public:
     static constexpr int kFormCode = 167;
     explicit TaxData_SchA_B(QObject *parent = nullptr);

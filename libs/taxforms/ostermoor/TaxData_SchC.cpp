@@ -1,10 +1,7 @@
 #include "TaxData_SchC.h"
 #include "FormMath.h"
 
-TaxData_SchC::TaxData_SchC(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_SchC::TaxData_SchC(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_SchC::CalculatePart1()
 {

@@ -13,11 +13,16 @@ public:
     CStringField contractNumber{this, "contractNumber", nullptr, "Contract number", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField versionDescription{this, "versionDescription", nullptr, "Slip version", 0, FF_INPUT};
     CStringField payerName{this, "payerName", nullptr, "Administrator name", 0, FF_INSTANCE | FF_KEEP_CF};
-    CFloatField employeeCurrentYear{this, "employeeCurrentYear", nullptr, "Employee contributions for the current year", 0, FF_INPUT};
-    CFloatField employeePriorYear{this, "employeePriorYear", nullptr, "Employee contributions for the prior year", 0, FF_INPUT};
+    CFloatField employeeCurrentYear{
+        this, "employeeCurrentYear", nullptr, "Employee contributions for the current year", 0, FF_INPUT};
+    CFloatField employeePriorYear{this,    "employeePriorYear", nullptr, "Employee contributions for the prior year", 0,
+                                  FF_INPUT};
     CFloatField employerContributions{this, "employerContributions", nullptr, "Employer contributions", 0, FF_INPUT};
-    CFloatField employeeExemptCurrentYear{this, "employeeExemptCurrentYear", nullptr, "Employee contributions from exempt income, current year", 0, FF_INPUT};
-    CFloatField employeeExemptPriorYear{this, "employeeExemptPriorYear", nullptr, "Employee contributions from exempt income, prior year", 0, FF_INPUT};
+    CFloatField employeeExemptCurrentYear{this,    "employeeExemptCurrentYear",
+                                          nullptr, "Employee contributions from exempt income, current year",
+                                          0,       FF_INPUT};
+    CFloatField employeeExemptPriorYear{
+        this, "employeeExemptPriorYear", nullptr, "Employee contributions from exempt income, prior year", 0, FF_INPUT};
 
     int calculate() override;
 };

@@ -1,10 +1,7 @@
 #include "TaxData_Slip_T5.h"
 #include "FormMath.h"
 
-TaxData_Slip_T5::TaxData_Slip_T5(QObject *parent)
-    : CTaxData_SharableSlip(kSlipCode, parent)
-{
-}
+TaxData_Slip_T5::TaxData_Slip_T5(QObject *parent) : CTaxData_SharableSlip(kSlipCode, parent) {}
 
 // Amounts in Canadian dollars at the slip's exchange rate (1 when none is given).
 int TaxData_Slip_T5::calculate()

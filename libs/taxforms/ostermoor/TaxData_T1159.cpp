@@ -2,10 +2,7 @@
 #include "FormMath.h"
 #include "PersonValueId.h"
 
-TaxData_T1159::TaxData_T1159(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1159::TaxData_T1159(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Section 216: net rents taxed at the federal rates plus the non-resident surtax.
 void TaxData_T1159::Calculate01(bool)

@@ -1,9 +1,6 @@
 #include "TaxData_T1163New.h"
 
-TaxData_T1163New::TaxData_T1163New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1163New::TaxData_T1163New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T1163New::Calculate01()
 {

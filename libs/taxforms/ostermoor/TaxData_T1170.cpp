@@ -1,10 +1,7 @@
 #include "TaxData_T1170.h"
 #include "FormMath.h"
 
-TaxData_T1170::TaxData_T1170(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1170::TaxData_T1170(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T1170::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T1206New.h"
 #include "FormMath.h"
 
-TaxData_T1206New::TaxData_T1206New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1206New::TaxData_T1206New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Split income is taken out of net income and taxed on its own.
 void TaxData_T1206New::CalculateTOSI()

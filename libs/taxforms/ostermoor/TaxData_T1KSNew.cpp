@@ -1,10 +1,7 @@
 #include "TaxData_T1KSNew.h"
 #include "FormMath.h"
 
-TaxData_T1KSNew::TaxData_T1KSNew(int formCode, QObject *parent)
-    : CTaxData_Form(KIND_FORM, formCode, parent)
-{
-}
+TaxData_T1KSNew::TaxData_T1KSNew(int formCode, QObject *parent) : CTaxData_Form(KIND_FORM, formCode, parent) {}
 
 void TaxData_T1KSNew::Calculate01()
 {

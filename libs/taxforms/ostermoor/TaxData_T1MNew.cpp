@@ -1,10 +1,7 @@
 #include "TaxData_T1MNew.h"
 #include "FormMath.h"
 
-TaxData_T1MNew::TaxData_T1MNew(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1MNew::TaxData_T1MNew(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T1MNew::Calculate01()
 {

@@ -3,10 +3,7 @@
 #include "TaxEnums.h"
 #include "QStringList"
 
-TaxData_T1New::TaxData_T1New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1New::TaxData_T1New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Total income.  The lines that slips feed are the slip (role) amounts of
 // the stage calculation plus the amount typed on the line.
@@ -27,14 +24,12 @@ void TaxData_T1New::CalculateTotalIncome(bool)
     L14400 = t5007Amount2 + L14400Entry;
     L14500 = t5007Box11 + L14500Entry;
     L14700 = L14400 + L14500 + L14600;
-    L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100
-             + L12200 + L12500 + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010
-             + L13500 + L13700 + L13900 + L14100 + L14300 + L14700 + planIncome;
+    L15000 = L10100 + L10400 + L11300 + L11400 + L11500 + L11600 + L11700 + L11900 + L12000 + L12100 + L12200 + L12500
+             + L12600 + L12700 + L12800 + L12900 + L12905 + L12906 + L13000 + L13010 + L13500 + L13700 + L13900 + L14100
+             + L14300 + L14700 + planIncome;
 }
 
-void TaxData_T1New::CalculateLine213ByWorkSheet()
-{
-}
+void TaxData_T1New::CalculateLine213ByWorkSheet() {}
 
 // The deduction lines that slips and forms feed: their role amounts plus the
 // typed amount.
@@ -61,8 +56,8 @@ void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 
 void TaxData_T1New::CalculateDeductionTotals()
 {
-    L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700
-             + L21900 + L22000 + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200 + planDeduction;
+    L23300 = L20700 + L20800 + L20805 + L20810 + L21000 + L21200 + L21300 + L21400 + L21500 + L21700 + L21900 + L22000
+             + L22100 + L22200 + L22215 + L22400 + L22900 + L23100 + L23200 + planDeduction;
     L23400 = L15000 - L23300;
 }
 
@@ -78,8 +73,8 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
 
 // Age amount: the maximum less the rate on net income above the threshold,
 // prorated by days.
-double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays,
-                                         double maxAmount, double threshold, double rate) const
+double TaxData_T1New::CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
+                                         double threshold, double rate) const
 {
     if (!claim)
         return 0.0;
@@ -101,18 +96,19 @@ void TaxData_T1New::CalculateField338AndField410_414()
     if (net >= kBpaReductionEnd)
         bpa = kBasicPersonalMin;
     else if (net > kBpaReductionStart)
-        bpa = kBasicPersonalMax - (kBasicPersonalMax - kBasicPersonalMin) * (net - kBpaReductionStart)
-                                      / (kBpaReductionEnd - kBpaReductionStart);
+        bpa = kBasicPersonalMax
+              - (kBasicPersonalMax - kBasicPersonalMin) * (net - kBpaReductionStart)
+                    / (kBpaReductionEnd - kBpaReductionStart);
     L30000 = bpa;
-    L30100 = CalculateAgeAmount(IsAgeNotUnder65(), net, 1, 1, kAgeAmountMax, kAgeAmountThreshold,
-                                kAgeAmountReductionRate);
+    L30100 =
+        CalculateAgeAmount(IsAgeNotUnder65(), net, 1, 1, kAgeAmountMax, kAgeAmountThreshold, kAgeAmountReductionRate);
     L31260 = FormMath::minOf(kCanadaEmploymentAmount, pos(L10100 + L10400));
     L31285 = homeAccessibility.get();
     L32300 = tuitionClaimed.get();
     L32600 = spouseTransfer.get();
-    L33500 = L30000 + L30100 + L30300 + L30400 + L30425 + L30450 + L30500 + L30800 + L31000 + L31200
-             + L31205 + L31210 + L31215 + L31217 + L31240 + L31260 + L31270 + L31285 + L31300 + L31400
-             + L31600 + L31800 + L31900 + L32300 + L32400 + L32600 + L33200 + rc269Contribution;
+    L33500 = L30000 + L30100 + L30300 + L30400 + L30425 + L30450 + L30500 + L30800 + L31000 + L31200 + L31205 + L31210
+             + L31215 + L31217 + L31240 + L31260 + L31270 + L31285 + L31300 + L31400 + L31600 + L31800 + L31900 + L32300
+             + L32400 + L32600 + L33200 + rc269Contribution;
     L33800 = L33500 * kLowestRate;
 }
 
@@ -198,8 +194,8 @@ void TaxData_T1New::CalculateBalance(bool)
 {
     L43700 = taxDeducted + splitPensionTax;
     L47900 = provincialCredits.get();
-    L48200 = L43700 + L44000 + L44800 + L45000 + L45200 + L45300 + L45350 + L45355 + L45400 + L45600
-             + L45700 + L46900 + L47555 + L47556 + L47600 + L47900;
+    L48200 = L43700 + L44000 + L44800 + L45000 + L45200 + L45300 + L45350 + L45355 + L45400 + L45600 + L45700 + L46900
+             + L47555 + L47556 + L47600 + L47900;
     balance = L43500 - L48200;
     L48400 = pos(-balance);
     L48500 = pos(balance);

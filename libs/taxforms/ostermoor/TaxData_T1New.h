@@ -30,14 +30,20 @@ public:
     CStringField telephone{this, "telephone", nullptr, "Telephone number", 0, FF_KEEP_CF};
     CStringField email{this, "email", nullptr, "E-mail address", 0, FF_KEEP_CF};
     CStringField otherIdentText{this, "otherIdentText", nullptr, "Further identification", 0, FF_KEEP_CF};
-    CIntField provinceResidence{this, "provinceResidence", nullptr, "Province of residence on December 31", 0, FF_INPUT};
+    CIntField provinceResidence{this,    "provinceResidence", nullptr, "Province of residence on December 31", 0,
+                                FF_INPUT};
     CStringField provinceName{this, "provinceName", nullptr, "Province name", 0, FF_INPUT};
-    CIntField provinceSelfEmployment{this, "provinceSelfEmployment", nullptr, "Province of self-employment", 0, FF_INPUT};
+    CIntField provinceSelfEmployment{this,    "provinceSelfEmployment", nullptr, "Province of self-employment", 0,
+                                     FF_INPUT};
     CDateField entryDate{this, "entryDate", nullptr, "Date of entry into Canada", 0, FF_INPUT};
     CDateField departureDate{this, "departureDate", nullptr, "Date of departure from Canada", 0, FF_INPUT};
     CIntField residentStatus{this, "residentStatus", nullptr, "Residency status", 0, FF_INPUT};
     CIntField factualResident{this, "factualResident", nullptr, "Factual resident", 0, FF_INPUT};
-    CIntField maritalStatus{this, "maritalStatus", nullptr, "Marital status (0 married, 1 common-law, 2 widowed, 3 divorced, 4 separated, 5 single)", 0, FF_KEEP_CF, 5};
+    CIntField maritalStatus{
+        this,    "maritalStatus",
+        nullptr, "Marital status (0 married, 1 common-law, 2 widowed, 3 divorced, 4 separated, 5 single)",
+        0,       FF_KEEP_CF,
+        5};
     CDateField maritalChangeDate{this, "maritalChangeDate", nullptr, "Date of change in marital status", 0, FF_INPUT};
     CStringField spouseSin{this, "spouseSin", nullptr, "Spouse SIN", 0, FF_KEEP_CF};
     CStringField spouseGivenName{this, "spouseGivenName", nullptr, "Spouse first name", 0, FF_KEEP_CF};
@@ -45,7 +51,8 @@ public:
     CDateField spouseBirthDate{this, "spouseBirthDate", nullptr, "Spouse date of birth", 0, FF_KEEP_CF};
     CDateField spouseEntryDate{this, "spouseEntryDate", nullptr, "Spouse date of entry into Canada", 0, FF_INPUT};
     CIntField spouseSelfEmployed{this, "spouseSelfEmployed", nullptr, "Spouse self-employed", 0, FF_INPUT};
-    CIntField spouseExclusion{this, "spouseExclusion", nullptr, "Spouse excluded from the climate action incentive", 0, FF_INPUT};
+    CIntField spouseExclusion{this, "spouseExclusion", nullptr, "Spouse excluded from the climate action incentive",
+                              0,    FF_INPUT};
     CFloatField spouseNetIncome{this, "spouseNetIncome", nullptr, "Spouse net income", 0, FF_INPUT};
     CFloatField spouseSplitIncome{this, "spouseSplitIncome", nullptr, "Spouse split income", 0, FF_INPUT};
     CFloatField spouseTaxableIncome{this, "spouseTaxableIncome", nullptr, "Spouse taxable income", 0, FF_INPUT};
@@ -57,7 +64,8 @@ public:
     CFloatField spouseAmount2{this, "spouseAmount2", nullptr, "Spouse amount 2", 0, FF_INPUT};
     CFloatField spouseAmount3{this, "spouseAmount3", nullptr, "Spouse amount 3", 0, FF_INPUT};
     CFloatField spouseAmount4{this, "spouseAmount4", nullptr, "Spouse amount 4", 0, FF_INPUT};
-    CFloatField spouseBenefitAdjustment{this, "spouseBenefitAdjustment", nullptr, "Spouse benefit income adjustment", 0, FF_INPUT};
+    CFloatField spouseBenefitAdjustment{
+        this, "spouseBenefitAdjustment", nullptr, "Spouse benefit income adjustment", 0, FF_INPUT};
     CFloatField spouseAdjusted1{this, "spouseAdjusted1", nullptr, "Spouse adjusted net income", 0, FF_INPUT};
     CFloatField spouseAdjusted2{this, "spouseAdjusted2", nullptr, "Spouse adjusted split income", 0, FF_INPUT};
     CDateField bankruptcyDate{this, "bankruptcyDate", nullptr, "Date of bankruptcy", 0, FF_INPUT};
@@ -66,7 +74,8 @@ public:
     CIntField refileFlag{this, "refileFlag", nullptr, "Re-file", 0, FF_INPUT};
     CIntField flag3{this, "flag3", nullptr, "Flag 3", 0, FF_INPUT};
     CIntField electionsCanada{this, "electionsCanada", nullptr, "Elections Canada", 0, FF_INPUT};
-    CIntField foreignProperty{this, "foreignProperty", nullptr, "Foreign property over 100000 (0 yes, -1 not answered)", 0, FF_INPUT, -1};
+    CIntField foreignProperty{this, "foreignProperty", nullptr, "Foreign property over 100000 (0 yes, -1 not answered)",
+                              0,    FF_INPUT,          -1};
     CIntField ruralIndicator{this, "ruralIndicator", nullptr, "Small and rural community", 0, FF_INPUT};
     CIntField restrictedFarmLoss{this, "restrictedFarmLoss", nullptr, "Restricted farm loss", 0, FF_INPUT};
     CIntField volunteerFirefighter{this, "volunteerFirefighter", nullptr, "Volunteer firefighter claimed", 0, FF_INPUT};
@@ -76,19 +85,26 @@ public:
     CIntField line50340Marker{this, "line50340Marker", nullptr, "Line 50340 marker", 0, FF_INPUT};
     CStringField yearEndCountry{this, "yearEndCountry", nullptr, "Country of residence at year end", 0, FF_INPUT};
     CIntField surnameChanged{this, "surnameChanged", nullptr, "Surname changed", 0, FF_INPUT};
-    CIntField deceasedBeneficiary{this, "deceasedBeneficiary", nullptr, "Tax beneficiary of a deceased person", 0, FF_INPUT};
-    CIntField electionDeceased{this, "electionDeceased", nullptr, "Election to tax a deceased person's rights or things", 0, FF_INPUT};
-    CIntField selfEmploymentDeadline{this, "selfEmploymentDeadline", nullptr, "Self-employment filing deadline", 0, FF_INPUT};
-    CFloatField postBankruptNetIncome{this, "postBankruptNetIncome", nullptr, "Post-bankruptcy net income", 0, FF_INPUT};
-    CFloatField postBankruptAdjNetIncome{this, "postBankruptAdjNetIncome", nullptr, "Post-bankruptcy adjusted net income", 0, FF_INPUT};
+    CIntField deceasedBeneficiary{this,    "deceasedBeneficiary", nullptr, "Tax beneficiary of a deceased person", 0,
+                                  FF_INPUT};
+    CIntField electionDeceased{
+        this, "electionDeceased", nullptr, "Election to tax a deceased person's rights or things", 0, FF_INPUT};
+    CIntField selfEmploymentDeadline{this,    "selfEmploymentDeadline", nullptr, "Self-employment filing deadline", 0,
+                                     FF_INPUT};
+    CFloatField postBankruptNetIncome{this,    "postBankruptNetIncome", nullptr, "Post-bankruptcy net income", 0,
+                                      FF_INPUT};
+    CFloatField postBankruptAdjNetIncome{
+        this, "postBankruptAdjNetIncome", nullptr, "Post-bankruptcy adjusted net income", 0, FF_INPUT};
     CFloatField postBankruptAmount2{this, "postBankruptAmount2", nullptr, "Second post-bankruptcy amount", 0, FF_INPUT};
     CIntField registeredIndian{this, "registeredIndian", nullptr, "Registered under the Indian Act", 0, FF_INPUT};
     CStringField firstNationCode{this, "firstNationCode", nullptr, "First Nation code", 0, FF_INPUT};
     CIntField firstNationValue{this, "firstNationValue", nullptr, "First Nation", 0, FF_INPUT};
-    CStringField yukonFnSettlement{this, "yukonFnSettlement", nullptr, "Yukon First Nation settlement number", 0, FF_INPUT};
+    CStringField yukonFnSettlement{this,    "yukonFnSettlement", nullptr, "Yukon First Nation settlement number", 0,
+                                   FF_INPUT};
     CIntField aboriginalLand{this, "aboriginalLand", nullptr, "Lives on aboriginal settlement land", 0, FF_INPUT};
     CDateField moveDate{this, "moveDate", nullptr, "Date of move to another province", 0, FF_INPUT};
-    CIntField currentResidenceProvince{this, "currentResidenceProvince", nullptr, "Province of current residence", 0, FF_INPUT};
+    CIntField currentResidenceProvince{this,    "currentResidenceProvince", nullptr, "Province of current residence", 0,
+                                       FF_INPUT};
     CIntField preparationChoice{this, "preparationChoice", nullptr, "Return prepared by", 0, FF_INPUT};
     CIntField multipleYear{this, "multipleYear", nullptr, "Several years filed", 0, FF_INPUT};
     CIntField multiYearFiling{this, "multiYearFiling", nullptr, "Multi-year filing", 0, FF_INPUT};
@@ -116,12 +132,14 @@ public:
     CStringField ddAccount{this, "ddAccount", nullptr, "Direct deposit account", 0, FF_INPUT};
     CStringField spareText{this, "spareText", nullptr, "Spare description", 0, FF_INPUT};
     CIntField overwriteStatus{this, "overwriteStatus", nullptr, "Overwrite status", 0, FF_INPUT};
-    CStringField partnershipDescription{this, "partnershipDescription", nullptr, "Partnership description", 0, FF_INPUT};
+    CStringField partnershipDescription{this,    "partnershipDescription", nullptr, "Partnership description", 0,
+                                        FF_INPUT};
     CFloatField employmentT4{this, "employmentT4", nullptr, "Employment income from T4", 0, FF_INPUT};
     CFloatField exemptEmployment{this, "exemptEmployment", nullptr, "Tax-exempt employment income", 0, FF_INPUT};
     CFloatField housingAmount{this, "housingAmount", nullptr, "Housing amount", 0, FF_INPUT};
     CFloatField commissionsT4{this, "commissionsT4", nullptr, "Employment commissions", 0, FF_INPUT};
-    CFloatField otherEmploymentWageLoss{this, "otherEmploymentWageLoss", nullptr, "Other employment income, wage loss", 0, FF_INPUT};
+    CFloatField otherEmploymentWageLoss{
+        this, "otherEmploymentWageLoss", nullptr, "Other employment income, wage loss", 0, FF_INPUT};
     CFloatField otherEmployment{this, "otherEmployment", nullptr, "Other employment income", 0, FF_INPUT};
     CFloatField pensionFromSlips{this, "pensionFromSlips", nullptr, "Pension income from slips", 0, FF_INPUT};
     CFloatField pension2FromSlips{this, "pension2FromSlips", nullptr, "Second slip pension amount", 0, FF_INPUT};
@@ -129,7 +147,8 @@ public:
     CFloatField slipDeductions{this, "slipDeductions", nullptr, "Slip deductions", 0, FF_INPUT};
     CFloatField taxDeducted{this, "taxDeducted", nullptr, "Income tax deducted outside Quebec", 0, FF_INPUT};
     CFloatField quebecTaxDeducted{this, "quebecTaxDeducted", nullptr, "Quebec income tax deducted", 0, FF_INPUT};
-    CFloatField quebecTaxedIncome{this, "quebecTaxedIncome", nullptr, "Income on which Quebec tax was deducted", 0, FF_INPUT};
+    CFloatField quebecTaxedIncome{this,    "quebecTaxedIncome", nullptr, "Income on which Quebec tax was deducted", 0,
+                                  FF_INPUT};
     CFloatField furtherTaxAmount{this, "furtherTaxAmount", nullptr, "Further tax amount", 0, FF_INPUT};
     CFloatField pensionAdjustment{this, "pensionAdjustment", nullptr, "Pension adjustment total", 0, FF_INPUT};
     CFloatField rppContributions{this, "rppContributions", nullptr, "RPP contributions", 0, FF_INPUT};
@@ -137,7 +156,8 @@ public:
     CFloatField securityOption{this, "securityOption", nullptr, "Security options", 0, FF_INPUT};
     CFloatField securityOption1{this, "securityOption1", nullptr, "Field 67910 first half", 0, FF_INPUT};
     CFloatField F67910b{this, "F67910b", nullptr, "Field 67910 second half", 0, FF_INPUT};
-    CFloatField securityOptionsDeduction{this, "securityOptionsDeduction", nullptr, "Security options deduction amount", 0, FF_INPUT};
+    CFloatField securityOptionsDeduction{
+        this, "securityOptionsDeduction", nullptr, "Security options deduction amount", 0, FF_INPUT};
     CFloatField L24901Amount{this, "L24901Amount", nullptr, "Line 24901 amount", 0, FF_INPUT};
     CFloatField t2048Deduction{this, "t2048Deduction", nullptr, "T2048 deduction", 0, FF_INPUT};
     CFloatField t3BusinessIncome{this, "t3BusinessIncome", nullptr, "T3 business income", 0, FF_INPUT};
@@ -225,9 +245,12 @@ public:
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};
     CFloatField supportC{this, "supportC", nullptr, "Supporting total C", 0, FF_INPUT};
     CFloatField rentalSupport{this, "rentalSupport", nullptr, "Rental supporting total", 0, FF_INPUT};
-    CFloatField partnershipSupport1{this, "partnershipSupport1", nullptr, "Partnership supporting amount 1", 0, FF_INPUT};
-    CFloatField partnershipSupport2{this, "partnershipSupport2", nullptr, "Partnership supporting amount 2", 0, FF_INPUT};
-    CFloatField partnershipSupport3{this, "partnershipSupport3", nullptr, "Partnership supporting amount 3", 0, FF_INPUT};
+    CFloatField partnershipSupport1{this,    "partnershipSupport1", nullptr, "Partnership supporting amount 1", 0,
+                                    FF_INPUT};
+    CFloatField partnershipSupport2{this,    "partnershipSupport2", nullptr, "Partnership supporting amount 2", 0,
+                                    FF_INPUT};
+    CFloatField partnershipSupport3{this,    "partnershipSupport3", nullptr, "Partnership supporting amount 3", 0,
+                                    FF_INPUT};
     CFloatField ownDeduction1{this, "ownDeduction1", nullptr, "Supporting amount of own deductions 1", 0, FF_INPUT};
     CFloatField ownDeduction2{this, "ownDeduction2", nullptr, "Supporting amount of own deductions 2", 0, FF_INPUT};
     CFloatField ownDeduction3{this, "ownDeduction3", nullptr, "Supporting amount of own deductions 3", 0, FF_INPUT};
@@ -309,7 +332,8 @@ public:
     CFloatField L23600Copy{this, "L23600Copy", nullptr, "Line 23600 copy", 0, FF_INPUT};
     CFloatField L26000Copy{this, "L26000Copy", nullptr, "Line 26000 copy", 0, FF_INPUT};
     CFloatField selfEmploymentTotal{this, "selfEmploymentTotal", nullptr, "Self-employment total", 0, FF_INPUT};
-    CFloatField incomeLessSelfEmployment{this, "incomeLessSelfEmployment", nullptr, "Income less self-employment", 0, FF_INPUT};
+    CFloatField incomeLessSelfEmployment{this,    "incomeLessSelfEmployment", nullptr, "Income less self-employment", 0,
+                                         FF_INPUT};
     CIntField t90Indicator{this, "t90Indicator", nullptr, "T90 indicator", 0, FF_INPUT};
     CFloatField sch6Result2{this, "sch6Result2", nullptr, "Second Schedule 6 result", 0, FF_INPUT};
     CFloatField additionalTax{this, "additionalTax", nullptr, "Additional tax", 0, FF_INPUT};
@@ -319,7 +343,8 @@ public:
     CFloatField taxOnIncome{this, "taxOnIncome", nullptr, "Federal tax on taxable income", 0, FF_INPUT};
     // What the provincial managers add in stage 5; feeds lines 42800 and 47900.
     CFloatField provincialTax{this, "provincialTax", nullptr, "Provincial or territorial tax (managers)", 0, FF_INPUT};
-    CFloatField provincialCredits{this, "provincialCredits", nullptr, "Provincial or territorial credits (managers)", 0, FF_INPUT};
+    CFloatField provincialCredits{
+        this, "provincialCredits", nullptr, "Provincial or territorial credits (managers)", 0, FF_INPUT};
     // Set by the federal stage: Schedules A and B take part, a T2203 takes part.
     CIntField schABPresent{this, "schABPresent", nullptr, "Schedules A and B present", 0, FF_INPUT};
     CIntField t2203Present{this, "t2203Present", nullptr, "T2203 present", 0, FF_INPUT};
@@ -339,11 +364,14 @@ public:
     CFloatField tuitionCarryProv{this, "tuitionCarryProv", nullptr, "Provincial tuition carry-forward", 0, FF_INPUT};
     // Entries the return-level checks read.
     CFloatField F52080{this, "F52080", "52080", "Tax beneficiary amount", 0, FF_INPUT};
-    CIntField t3BeneficiaryConfirmed{this, "t3BeneficiaryConfirmed", nullptr, "T3 slip from the deceased person's estate confirmed", 0, FF_INPUT};
-    CFloatField t4apRetirement{this, "t4apRetirement", nullptr, "CPP/QPP retirement benefits from T4A(P) slips", 0, FF_INPUT};
+    CIntField t3BeneficiaryConfirmed{
+        this, "t3BeneficiaryConfirmed", nullptr, "T3 slip from the deceased person's estate confirmed", 0, FF_INPUT};
+    CFloatField t4apRetirement{this, "t4apRetirement", nullptr, "CPP/QPP retirement benefits from T4A(P) slips",
+                               0,    FF_INPUT};
     CFloatField hbpIncome{this, "hbpIncome", nullptr, "Home Buyers' Plan amount on line 12900", 0, FF_INPUT};
     CFloatField llpIncome{this, "llpIncome", nullptr, "Lifelong Learning Plan amount on line 12900", 0, FF_INPUT};
-    CFloatField pensionExcluded{this, "pensionExcluded", nullptr, "Pension income that line 31400 leaves out", 0, FF_INPUT};
+    CFloatField pensionExcluded{this, "pensionExcluded", nullptr, "Pension income that line 31400 leaves out",
+                                0,    FF_INPUT};
     CIntField fishingT4{this, "fishingT4", nullptr, "A fishing-related T4 slip was added", 0, FF_INPUT};
     CIntField autoFillIndicator{this, "autoFillIndicator", nullptr, "Filled by Auto-Fill", 0, FF_INPUT};
     CDateField autoFillDate{this, "autoFillDate", nullptr, "Auto-Fill date", 0, FF_INPUT};
@@ -440,8 +468,10 @@ public:
     CFloatField L21900{this, "L21900", "21900", "Moving expenses", 0, FF_NETFILE};
     CFloatField L22000{this, "L22000", "22000", "Support payments allowable", 0, FF_NETFILE};
     CFloatField L22100{this, "L22100", "22100", "Carrying charges and interest expenses", 0, FF_NETFILE};
-    CFloatField L22200{this, "L22200", "22200", "Deduction for CPP or QPP contributions on self-employment income", 0, FF_NETFILE};
-    CFloatField L22215{this, "L22215", "22215", "Deduction for CPP or QPP enhanced contributions on employment income", 0, FF_NETFILE};
+    CFloatField L22200{this, "L22200",  "22200", "Deduction for CPP or QPP contributions on self-employment income",
+                       0,    FF_NETFILE};
+    CFloatField L22215{this, "L22215",  "22215", "Deduction for CPP or QPP enhanced contributions on employment income",
+                       0,    FF_NETFILE};
     CFloatField L22400{this, "L22400", "22400", "Exploration and development expenses", 0, FF_NETFILE};
     CFloatField L22900{this, "L22900", "22900", "Other employment expenses", 0, FF_NETFILE};
     CFloatField L23100{this, "L23100", "23100", "Clergy residence deduction", 0, FF_NETFILE};
@@ -464,7 +494,8 @@ public:
     CFloatField L30100{this, "L30100", "30100", "Age amount", 0, FF_NETFILE};
     CFloatField L30300{this, "L30300", "30300", "Spouse or common-law partner amount", 0, FF_NETFILE};
     CFloatField L30400{this, "L30400", "30400", "Amount for an eligible dependant", 0, FF_NETFILE};
-    CFloatField L30425{this, "L30425", "30425", "Canada caregiver amount for spouse or eligible dependant", 0, FF_NETFILE};
+    CFloatField L30425{this, "L30425",  "30425", "Canada caregiver amount for spouse or eligible dependant",
+                       0,    FF_NETFILE};
     CFloatField L30450{this, "L30450", "30450", "Canada caregiver amount for other infirm dependants", 0, FF_NETFILE};
     CFloatField L30499{this, "L30499", "30499", "Number of dependants", 0, FF_NETFILE};
     CFloatField L30500{this, "L30500", "30500", "Canada caregiver amount for infirm children", 0, FF_NETFILE};
@@ -492,7 +523,8 @@ public:
     CFloatField L33199{this, "L33199", "33199", "Allowable medical expenses for other dependants", 0, FF_NETFILE};
     CFloatField L33200{this, "L33200", "33200", "Allowable medical expenses", 0, FF_NETFILE};
     CFloatField L33500{this, "L33500", "33500", "Total of non-refundable amounts", 0, FF_CALC | FF_NETFILE};
-    CFloatField L33800{this, "L33800", "33800", "Federal non-refundable tax credit rate applied", 0, FF_CALC | FF_NETFILE};
+    CFloatField L33800{
+        this, "L33800", "33800", "Federal non-refundable tax credit rate applied", 0, FF_CALC | FF_NETFILE};
     CFloatField L34900{this, "L34900", "34900", "Donations and gifts", 0, FF_NETFILE};
     CFloatField L35000{this, "L35000", "35000", "Total federal non-refundable tax credits", 0, FF_CALC | FF_NETFILE};
     CFloatField L40400{this, "L40400", "40400", "Federal tax on taxable income", 0, FF_CALC | FF_NETFILE};
@@ -540,9 +572,16 @@ public:
     CFloatField adoptionChild5{this, "adoptionChild5", nullptr, "Adoption expenses for child 5", 0, FF_INPUT};
     CFloatField adoptionChild6{this, "adoptionChild6", nullptr, "Adoption expenses for child 6", 0, FF_INPUT};
     // Dependant rows with their five medical amounts.
-    CTableField depMedical{this, "depMedical", {{"med1", CField::KindFloat}, {"med2", CField::KindFloat},
-                           {"med3", CField::KindFloat}, {"med4", CField::KindFloat}, {"med5", CField::KindFloat}},
-                           "Medical expenses of dependants", 0, FF_INPUT};
+    CTableField depMedical{this,
+                           "depMedical",
+                           {{"med1", CField::KindFloat},
+                            {"med2", CField::KindFloat},
+                            {"med3", CField::KindFloat},
+                            {"med4", CField::KindFloat},
+                            {"med5", CField::KindFloat}},
+                           "Medical expenses of dependants",
+                           0,
+                           FF_INPUT};
 
     // Amounts typed on the T1 lines that slips also feed.  The stage
     // calculation sets the slip (role) amounts; the income and net-income
@@ -552,7 +591,8 @@ public:
     CFloatField L10120Entry{this, "L10120Entry", nullptr, "Commissions (entered)", 0, FF_INPUT};
     CFloatField L10400Entry{this, "L10400Entry", nullptr, "Other employment income (entered)", 0, FF_INPUT};
     CFloatField L11500Entry{this, "L11500Entry", nullptr, "Other pensions and superannuation (entered)", 0, FF_INPUT};
-    CFloatField L11900Entry{this, "L11900Entry", nullptr, "Employment insurance and other benefits (entered)", 0, FF_INPUT};
+    CFloatField L11900Entry{this, "L11900Entry", nullptr, "Employment insurance and other benefits (entered)",
+                            0,    FF_INPUT};
     CFloatField L12200Entry{this, "L12200Entry", nullptr, "Net partnership income (entered)", 0, FF_INPUT};
     CFloatField L12900Entry{this, "L12900Entry", nullptr, "RRSP income (entered)", 0, FF_INPUT};
     CFloatField L12905Entry{this, "L12905Entry", nullptr, "FHSA income (entered)", 0, FF_INPUT};
@@ -563,16 +603,21 @@ public:
     CFloatField L14500Entry{this, "L14500Entry", nullptr, "Social assistance payments (entered)", 0, FF_INPUT};
     CFloatField L20600Entry{this, "L20600Entry", nullptr, "Pension adjustment (entered)", 0, FF_INPUT};
     CFloatField L20700Entry{this, "L20700Entry", nullptr, "Registered pension plan deduction (entered)", 0, FF_INPUT};
-    CFloatField L21200Entry{this, "L21200Entry", nullptr, "Annual union, professional or like dues (entered)", 0, FF_INPUT};
+    CFloatField L21200Entry{this, "L21200Entry", nullptr, "Annual union, professional or like dues (entered)",
+                            0,    FF_INPUT};
     CFloatField L22900Entry{this, "L22900Entry", nullptr, "Other employment expenses (entered)", 0, FF_INPUT};
     CFloatField L23200Entry{this, "L23200Entry", nullptr, "Other deductions (entered)", 0, FF_INPUT};
     CFloatField pensionT4A{this, "pensionT4A", nullptr, "Pension from T4A slips (box 16)", 0, FF_INPUT};
     CFloatField unionDues{this, "unionDues", nullptr, "Union dues from T4 slips", 0, FF_INPUT};
     CFloatField t5007Box11{this, "t5007Box11", nullptr, "Social assistance from T5007 slips (box 11)", 0, FF_INPUT};
     // Page 1 answers and a supporting amount that the review confirmations read.
-    CIntField question4Answer{this, "question4Answer", nullptr, "Name, address, telephone or direct deposit changed (question 4; set when not 0)", 0, FF_INPUT};
+    CIntField question4Answer{
+        this,    "question4Answer",
+        nullptr, "Name, address, telephone or direct deposit changed (question 4; set when not 0)",
+        0,       FF_INPUT};
     CStringField netfileAccessCode{this, "netfileAccessCode", nullptr, "NETFILE access code", 0, FF_INPUT};
-    CFloatField F5354{this, "F5354", "5354", "Limited-partnership loss carried forward (supporting field 5354)", 0, FF_INPUT};
+    CFloatField F5354{this, "F5354", "5354", "Limited-partnership loss carried forward (supporting field 5354)",
+                      0,    FF_INPUT};
 
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
@@ -589,7 +634,7 @@ public:
     void CalculateDeductionTotals();
     // Credit and federal tax steps.
     double CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
-    double threshold, double rate) const;
+                              double threshold, double rate) const;
     void CalculateLine314ByWorkSheet();
     void CalculateField338AndField410_414();
     void CalculateField338ForNonResident();

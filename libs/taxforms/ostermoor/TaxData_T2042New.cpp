@@ -1,9 +1,6 @@
 #include "TaxData_T2042New.h"
 
-TaxData_T2042New::TaxData_T2042New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2042New::TaxData_T2042New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2042New::Calculate01()
 {

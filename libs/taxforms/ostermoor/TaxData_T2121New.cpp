@@ -1,10 +1,7 @@
 #include "TaxData_T2121New.h"
 #include "FormMath.h"
 
-TaxData_T2121New::TaxData_T2121New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2121New::TaxData_T2121New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2121New::Calculate01()
 {

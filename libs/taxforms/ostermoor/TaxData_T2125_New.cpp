@@ -1,10 +1,7 @@
 #include "TaxData_T2125_New.h"
 #include "FormMath.h"
 
-TaxData_T2125_New::TaxData_T2125_New(int formCode, QObject *parent)
-    : CTaxData_Form(KIND_FORM, formCode, parent)
-{
-}
+TaxData_T2125_New::TaxData_T2125_New(int formCode, QObject *parent) : CTaxData_Form(KIND_FORM, formCode, parent) {}
 
 // The owner's share of gross income less expenses.
 void TaxData_T2125_New::Calculate01()

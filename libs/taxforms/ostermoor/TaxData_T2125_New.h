@@ -22,7 +22,8 @@ public:
     CIntField secondPart{this, "secondPart", nullptr, "Second part", 0, FF_INPUT};
     CIntField altSelector{this, "altSelector", nullptr, "Alternative net", 0, FF_INPUT};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross income", 0, FF_INPUT};
-    CFloatField govContractIncome{this, "govContractIncome", nullptr, "Government service contract income", 0, FF_INPUT};
+    CFloatField govContractIncome{this,    "govContractIncome", nullptr, "Government service contract income", 0,
+                                  FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
     CFloatField secondNet{this, "secondNet", nullptr, "Second-part net", 0, FF_INPUT};
     CFloatField altNet{this, "altNet", nullptr, "Alternative net", 0, FF_INPUT};
@@ -34,7 +35,8 @@ public:
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT};
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
-    CIntField placementAgency{this, "placementAgency", nullptr, "Income through a placement or employment agency", 0, FF_INPUT};
+    CIntField placementAgency{this, "placementAgency", nullptr, "Income through a placement or employment agency",
+                              0,    FF_INPUT};
     CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
 
     void Calculate01();

@@ -1,10 +1,7 @@
 #include "TaxData_T2203.h"
 #include "FormMath.h"
 
-TaxData_T2203::TaxData_T2203(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2203::TaxData_T2203(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2203::Calculate01()
 {
@@ -48,7 +45,7 @@ void TaxData_T2203::initAmounts()
 
 QVector<CFloatField *> TaxData_T2203::provinceFields()
 {
-    return {&busInc1, &busInc2, &busInc3, &busInc4, &busInc5, &busInc6, &busInc7,
+    return {&busInc1, &busInc2, &busInc3,  &busInc4,  &busInc5,  &busInc6, &busInc7,
             &busInc8, &busInc9, &busInc10, &busInc11, &busInc12, &busInc13};
 }
 

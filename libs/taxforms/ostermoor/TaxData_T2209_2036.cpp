@@ -1,10 +1,7 @@
 #include "TaxData_T2209_2036.h"
 #include "FormMath.h"
 
-TaxData_T2209_2036::TaxData_T2209_2036(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2209_2036::TaxData_T2209_2036(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Credit: the smaller of the foreign tax and the Canadian tax on that income.
 void TaxData_T2209_2036::Calculate01()

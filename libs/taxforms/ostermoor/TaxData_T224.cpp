@@ -1,10 +1,7 @@
 #include "TaxData_T224.h"
 #include "FormMath.h"
 
-TaxData_T224::TaxData_T224(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T224::TaxData_T224(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T224::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T225.h"
 #include "FormMath.h"
 
-TaxData_T225::TaxData_T225(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T225::TaxData_T225(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T225::Calculate01()
 {

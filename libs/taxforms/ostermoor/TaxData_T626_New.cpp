@@ -1,10 +1,7 @@
 #include "TaxData_T626_New.h"
 #include "FormMath.h"
 
-TaxData_T626_New::TaxData_T626_New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T626_New::TaxData_T626_New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T626_New::Calculate01()
 {

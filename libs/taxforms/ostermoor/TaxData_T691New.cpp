@@ -1,10 +1,7 @@
 #include "TaxData_T691New.h"
 #include "FormMath.h"
 
-TaxData_T691New::TaxData_T691New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T691New::TaxData_T691New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Adjusted taxable income for the minimum tax: income and add-backs.
 void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()

@@ -66,7 +66,8 @@ public:
     CFloatField rentalMarker{this, "rentalMarker", nullptr, "Rental marker", 0, FF_INPUT};
     CFloatField carryingCharges{this, "carryingCharges", nullptr, "Carrying charges", 0, FF_INPUT};
     CFloatField deductionsMarker{this, "deductionsMarker", nullptr, "Deductions marker", 0, FF_INPUT};
-    CFloatField carryOverLastYear{this, "carryOverLastYear", nullptr, "Minimum tax carry-over from prior years", 0, FF_INPUT};
+    CFloatField carryOverLastYear{this,    "carryOverLastYear", nullptr, "Minimum tax carry-over from prior years", 0,
+                                  FF_INPUT};
     CFloatField part1Result{this, "part1Result", nullptr, "First-part result", 0, FF_CALC};
     CFloatField line65{this, "line65", nullptr, "Line 65", 0, FF_CALC};
     CFloatField line95{this, "line95", nullptr, "Line 95", 0, FF_CALC};

@@ -1,10 +1,7 @@
 #include "TaxData_T776New.h"
 #include "FormMath.h"
 
-TaxData_T776New::TaxData_T776New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T776New::TaxData_T776New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Owner's share of rents less expenses and capital cost allowance.
 void TaxData_T776New::Calculate01()

@@ -13,7 +13,8 @@ public:
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField identText{this, "identText", nullptr, "Identification", 0, FF_KEEP_CF};
-    CStringField propertyAddress{this, "propertyAddress", nullptr, "Address of the property", 0, FF_INSTANCE | FF_KEEP_CF};
+    CStringField propertyAddress{this, "propertyAddress",       nullptr, "Address of the property",
+                                 0,    FF_INSTANCE | FF_KEEP_CF};
     CFloatField grossRents{this, "grossRents", nullptr, "Gross rents", 0, FF_INPUT};
     CFloatField otherIncome{this, "otherIncome", nullptr, "Other related income", 0, FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Total expenses", 0, FF_INPUT};

@@ -1,10 +1,7 @@
 #include "TaxData_T777New.h"
 #include "FormMath.h"
 
-TaxData_T777New::TaxData_T777New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T777New::TaxData_T777New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T777New::Calculate01()
 {

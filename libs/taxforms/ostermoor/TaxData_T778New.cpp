@@ -1,10 +1,7 @@
 #include "TaxData_T778New.h"
 #include "FormMath.h"
 
-TaxData_T778New::TaxData_T778New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T778New::TaxData_T778New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // The smallest of the expenses paid, the yearly limits of the children and
 // two thirds of earned income.  The higher-income spouse claims only the

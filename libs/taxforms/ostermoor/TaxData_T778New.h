@@ -21,8 +21,10 @@ public:
     CFloatField netfileAmount{this, "netfileAmount", nullptr, "Amount reported in the file", 0, FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Child care expenses deduction", 0, FF_CALC};
     CIntField childrenUnder7{this, "childrenUnder7", nullptr, "Children born in 2018 or later", 0, FF_INPUT};
-    CIntField children7To16{this, "children7To16", nullptr, "Children born from 2008 to 2017 (and older infirm children)", 0, FF_INPUT};
-    CIntField childrenDisabled{this, "childrenDisabled", nullptr, "Children eligible for the disability amount", 0, FF_INPUT};
+    CIntField children7To16{
+        this, "children7To16", nullptr, "Children born from 2008 to 2017 (and older infirm children)", 0, FF_INPUT};
+    CIntField childrenDisabled{this,    "childrenDisabled", nullptr, "Children eligible for the disability amount", 0,
+                               FF_INPUT};
 
     void Calculate01();
     // Takes the partner's answers that both returns share.

@@ -1,10 +1,7 @@
 #include "TaxData_T90.h"
 #include "FormMath.h"
 
-TaxData_T90::TaxData_T90(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T90::TaxData_T90(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T90::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T929New.h"
 #include "FormMath.h"
 
-TaxData_T929New::TaxData_T929New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T929New::TaxData_T929New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T929New::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_TL2_New.h"
 #include "FormMath.h"
 
-TaxData_TL2_New::TaxData_TL2_New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_TL2_New::TaxData_TL2_New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_TL2_New::Calculate01()
 {

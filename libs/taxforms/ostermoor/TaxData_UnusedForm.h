@@ -13,5 +13,4 @@ public:
 
     CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
-
 };

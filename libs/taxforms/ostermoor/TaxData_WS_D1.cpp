@@ -1,10 +1,7 @@
 #include "TaxData_WS_D1.h"
 #include "FormMath.h"
 
-TaxData_WS_D1::TaxData_WS_D1(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_WS_D1::TaxData_WS_D1(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // The slips hand over taxable (already grossed-up) dividends, so the lines
 // are their sums.  Stage 1 gathers the interest, other investment income and
@@ -35,7 +32,8 @@ void TaxData_WS_D1::resetDivDetailsAmounts()
 void TaxData_WS_D1::CalculateF23500()
 {
     F23500 = FormMath::minOf(L11300, pos(L23400 - TaxRules2024::kOasRecoveryThreshold) * TaxRules2024::kOasRecoveryRate)
-             + FormMath::minOf(eiBenefits, pos(L23400 - TaxRules2024::kEiRepaymentThreshold) * TaxRules2024::kEiRepaymentRate);
+             + FormMath::minOf(eiBenefits,
+                               pos(L23400 - TaxRules2024::kEiRepaymentThreshold) * TaxRules2024::kEiRepaymentRate);
 }
 
 void TaxData_WS_D1::CalculateF24901()

@@ -10,13 +10,12 @@ class TaxData_ProvSch11 : public CTaxData_Form
 public:
     explicit TaxData_ProvSch11(int formCode, QObject *parent = nullptr);
 
-    CFloatField carryForwardPrior{this, "carryForwardPrior", nullptr,
-                                  "Unused provincial tuition amount from last year", 0,
-                                  FF_INPUT | FF_KEEP_CF};
-    CFloatField currentTuition{this, "currentTuition", nullptr, "Eligible tuition fees this year",
-                               0, FF_INPUT | FF_CLEAR_CF};
+    CFloatField carryForwardPrior{this,    "carryForwardPrior",
+                                  nullptr, "Unused provincial tuition amount from last year",
+                                  0,       FF_INPUT | FF_KEEP_CF};
+    CFloatField currentTuition{this, "currentTuition",      nullptr, "Eligible tuition fees this year",
+                               0,    FF_INPUT | FF_CLEAR_CF};
     CFloatField availableTotal{this, "availableTotal", nullptr, "Total available", 0, FF_CALC};
     CFloatField claimed{this, "claimed", nullptr, "Amount claimed this year", 0, FF_CALC};
-    CFloatField carryForwardNext{this, "carryForwardNext", nullptr,
-                                 "Unused amount carried to next year", 0, FF_CALC};
+    CFloatField carryForwardNext{this, "carryForwardNext", nullptr, "Unused amount carried to next year", 0, FF_CALC};
 };

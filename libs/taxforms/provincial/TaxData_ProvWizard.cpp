@@ -1,6 +1,3 @@
 #include "TaxData_ProvWizard.h"
 
-TaxData_ProvWizard::TaxData_ProvWizard(QObject *parent)
-    : CTaxData_Form(KIND_WIZARD, kWizardKind, parent)
-{
-}
+TaxData_ProvWizard::TaxData_ProvWizard(QObject *parent) : CTaxData_Form(KIND_WIZARD, kWizardKind, parent) {}

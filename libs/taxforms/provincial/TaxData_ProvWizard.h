@@ -11,6 +11,6 @@ public:
     explicit TaxData_ProvWizard(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_HIDDEN};
-    CFloatField priorTuition{this, "priorTuition", nullptr,
-                             "Unused provincial tuition amount from last year", 0, FF_INPUT};
+    CFloatField priorTuition{this, "priorTuition", nullptr, "Unused provincial tuition amount from last year",
+                             0,    FF_INPUT};
 };

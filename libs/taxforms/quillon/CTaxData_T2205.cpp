@@ -1,10 +1,7 @@
 #include "CTaxData_T2205.h"
 #include "FormMath.h"
 
-CTaxData_T2205::CTaxData_T2205(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+CTaxData_T2205::CTaxData_T2205(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void CTaxData_T2205::Calculate01()
 {

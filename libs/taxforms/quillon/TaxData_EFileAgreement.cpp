@@ -2,5 +2,4 @@
 
 TaxData_EFileAgreement::TaxData_EFileAgreement(int formCode, QObject *parent)
     : CTaxData_Form(KIND_FORM, formCode, parent)
-{
-}
+{}

@@ -3,10 +3,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T1KSNew.h"
 
-TaxData_InstalmentCalc::TaxData_InstalmentCalc(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_InstalmentCalc::TaxData_InstalmentCalc(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // The agency's instalment chart: net tax owing is the total payable less the
 // CPP and EI payable on self-employment, the tax deducted and the refundable

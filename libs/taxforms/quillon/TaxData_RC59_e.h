@@ -12,5 +12,4 @@ public:
 
     CStringField businessNumber{this, "businessNumber", nullptr, "Business number", 0, FF_KEEP_CF};
     CStringField representativeName{this, "representativeName", nullptr, "Representative name", 0, FF_KEEP_CF};
-
 };

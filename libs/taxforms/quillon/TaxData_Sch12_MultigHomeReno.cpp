@@ -3,8 +3,7 @@
 
 TaxData_Sch12_MultigHomeReno::TaxData_Sch12_MultigHomeReno(QObject *parent)
     : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+{}
 
 void TaxData_Sch12_MultigHomeReno::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_Sch15.h"
 #include "FormMath.h"
 
-TaxData_Sch15::TaxData_Sch15(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_Sch15::TaxData_Sch15(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_Sch15::Calculate01()
 {

@@ -1,14 +1,9 @@
 #include "TaxData_T1013New.h"
 #include "FormMath.h"
 
-TaxData_T1013New::TaxData_T1013New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1013New::TaxData_T1013New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
-void TaxData_T1013New::Calculate01()
-{
-}
+void TaxData_T1013New::Calculate01() {}
 
 bool TaxData_T1013New::hasSignDate() const
 {

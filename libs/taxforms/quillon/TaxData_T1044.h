@@ -12,5 +12,4 @@ public:
 
     CStringField organizationName{this, "organizationName", nullptr, "Organization name", 0, FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
-
 };

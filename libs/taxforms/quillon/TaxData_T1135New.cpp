@@ -1,14 +1,9 @@
 #include "TaxData_T1135New.h"
 #include "FormMath.h"
 
-TaxData_T1135New::TaxData_T1135New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1135New::TaxData_T1135New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
-void TaxData_T1135New::Calculate01()
-{
-}
+void TaxData_T1135New::Calculate01() {}
 
 // Reporter type 0 is an individual.
 bool TaxData_T1135New::isIndividual() const

@@ -1,10 +1,7 @@
 #include "TaxData_T1172New.h"
 #include "FormMath.h"
 
-TaxData_T1172New::TaxData_T1172New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1172New::TaxData_T1172New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T1172New::Calculate01()
 {

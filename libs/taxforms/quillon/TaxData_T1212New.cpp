@@ -1,10 +1,7 @@
 #include "TaxData_T1212New.h"
 #include "FormMath.h"
 
-TaxData_T1212New::TaxData_T1212New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T1212New::TaxData_T1212New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T1212New::Calculate01()
 {

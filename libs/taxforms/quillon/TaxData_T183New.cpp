@@ -1,10 +1,7 @@
 #include "TaxData_T183New.h"
 #include "FormMath.h"
 
-TaxData_T183New::TaxData_T183New(QObject *parent)
-    : TaxData_EFileAgreement(kFormCode, parent)
-{
-}
+TaxData_T183New::TaxData_T183New(QObject *parent) : TaxData_EFileAgreement(kFormCode, parent) {}
 
 // The document control number is made from the SIN once it is complete.
 void TaxData_T183New::Calculate01()

@@ -1,15 +1,9 @@
 #include "TaxData_T185.h"
 #include "FormMath.h"
 
-TaxData_T185::TaxData_T185(QObject *parent)
-    : TaxData_EFileAgreement(kFormCode, parent)
-{
-}
+TaxData_T185::TaxData_T185(QObject *parent) : TaxData_EFileAgreement(kFormCode, parent) {}
 
-void TaxData_T185::Calculate01()
-{
-
-}
+void TaxData_T185::Calculate01() {}
 
 int TaxData_T185::calculateForm()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T2038New.h"
 #include "FormMath.h"
 
-TaxData_T2038New::TaxData_T2038New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2038New::TaxData_T2038New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2038New::CalculateToLineC()
 {

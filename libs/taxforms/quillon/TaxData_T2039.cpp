@@ -1,10 +1,7 @@
 #include "TaxData_T2039.h"
 #include "FormMath.h"
 
-TaxData_T2039::TaxData_T2039(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2039::TaxData_T2039(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2039::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T2043.h"
 #include "FormMath.h"
 
-TaxData_T2043::TaxData_T2043(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2043::TaxData_T2043(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2043::Calculate01()
 {

@@ -1,10 +1,7 @@
 #include "TaxData_T2048.h"
 #include "FormMath.h"
 
-TaxData_T2048::TaxData_T2048(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T2048::TaxData_T2048(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T2048::Calculate01()
 {

@@ -13,7 +13,8 @@ public:
 
     CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};
     CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};
-    CStringField shelterId{this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INSTANCE | FF_KEEP_CF};
+    CStringField shelterId{
+        this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Loss or deduction", 0, FF_INPUT};
     CFloatField F6765{this, "F6765", "6765", "Field 6765", 0, FF_INPUT};
     CFloatField total{this, "total", nullptr, "Total", 0, FF_CALC};

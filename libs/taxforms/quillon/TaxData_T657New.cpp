@@ -1,10 +1,7 @@
 #include "TaxData_T657New.h"
 #include "FormMath.h"
 
-TaxData_T657New::TaxData_T657New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T657New::TaxData_T657New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T657New::Calculate01()
 {

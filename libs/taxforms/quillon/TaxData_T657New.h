@@ -30,9 +30,11 @@ public:
     CFloatField t2017Amt4{this, "t2017Amt4", nullptr, "T2017 amount 4", 0, FF_INPUT};
     CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_NETFILE};
     CFloatField t1Amount{this, "t1Amount", nullptr, "T1 amount", 0, FF_INPUT};
-    CFloatField priorDeductions{this, "priorDeductions", nullptr, "Capital gains deductions of prior years", 0, FF_INPUT};
+    CFloatField priorDeductions{this, "priorDeductions", nullptr, "Capital gains deductions of prior years",
+                                0,    FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Capital gains deduction", 0, FF_CALC};
-    CFloatField deductionEntered{this, "deductionEntered", nullptr, "Capital gains deduction (as worked out on the form)", 0, FF_INPUT};
+    CFloatField deductionEntered{
+        this, "deductionEntered", nullptr, "Capital gains deduction (as worked out on the form)", 0, FF_INPUT};
 
     void Calculate01();
     int calculateForm() override;

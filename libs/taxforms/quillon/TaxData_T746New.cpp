@@ -1,10 +1,7 @@
 #include "TaxData_T746New.h"
 #include "FormMath.h"
 
-TaxData_T746New::TaxData_T746New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T746New::TaxData_T746New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T746New::Calculate01()
 {

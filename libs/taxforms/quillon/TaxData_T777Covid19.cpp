@@ -1,10 +1,7 @@
 #include "TaxData_T777Covid19.h"
 #include "FormMath.h"
 
-TaxData_T777Covid19::TaxData_T777Covid19(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T777Covid19::TaxData_T777Covid19(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T777Covid19::Calculate01()
 {

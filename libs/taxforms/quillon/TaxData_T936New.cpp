@@ -1,10 +1,7 @@
 #include "TaxData_T936New.h"
 #include "FormMath.h"
 
-TaxData_T936New::TaxData_T936New(QObject *parent)
-    : CTaxData_Form(KIND_FORM, kFormCode, parent)
-{
-}
+TaxData_T936New::TaxData_T936New(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 // Investment expenses less investment income, never below zero.
 void TaxData_T936New::Calculate01()

@@ -25,12 +25,14 @@ public:
     CFloatField rentalIncome{this, "rentalIncome", nullptr, "Rental income", 0, FF_INPUT};
     CFloatField partnershipLoss{this, "partnershipLoss", nullptr, "Partnership loss", 0, FF_INPUT};
     CFloatField partnershipIncome{this, "partnershipIncome", nullptr, "Partnership income", 0, FF_INPUT};
-    CFloatField limitedPartnershipLosses{this, "limitedPartnershipLosses", nullptr, "Limited partnership losses", 0, FF_INPUT};
+    CFloatField limitedPartnershipLosses{this,    "limitedPartnershipLosses", nullptr, "Limited partnership losses", 0,
+                                         FF_INPUT};
     CFloatField exploration{this, "exploration", nullptr, "Exploration and development", 0, FF_INPUT};
     CFloatField netCapitalLosses{this, "netCapitalLosses", nullptr, "Net capital losses", 0, FF_INPUT};
     CFloatField dividends{this, "dividends", nullptr, "Dividends", 0, FF_INPUT};
     CFloatField lastYearCnil{this, "lastYearCnil", nullptr, "CNIL at end of last year", 0, FF_INPUT};
-    CFloatField accumulatedCapitalLoss{this, "accumulatedCapitalLoss", nullptr, "Accumulated capital loss", 0, FF_INPUT};
+    CFloatField accumulatedCapitalLoss{this,    "accumulatedCapitalLoss", nullptr, "Accumulated capital loss", 0,
+                                       FF_INPUT};
     CFloatField result1{this, "result1", nullptr, "Cumulative net investment loss", 0, FF_CALC};
     CFloatField result2{this, "result2", nullptr, "CNIL for the capital gains deduction", 0, FF_CALC};
     // Entries the return-level checks read.

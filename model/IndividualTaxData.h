@@ -9,9 +9,10 @@
 //   IndividualTaxData_newform.cpp  default values of a new form, preparer information
 //   IndividualTaxData_values.cpp   values by id, identity, predicates, province
 //   IndividualTaxData_status.cpp   filing status records and the totals line
-//   IndividualTaxData_stage*.cpp   the per-person stage calculation, one file per stage
-//                                  (stage 1 and 2 split further by topic: _slips,
-//                                  _statements, _cpp)
+//   IndividualTaxData_stage*.cpp   the per-person stage calculation, by stage and topic
+//                                  (_stage1_slips, _stage1_statements,
+//                                  _stage2_pensionplan, _stage34_credits_fedtax,
+//                                  _stage56_provincial_balance)
 //   IndividualTaxData_income.cpp   income helpers of stages 1 and 2 (CPP earnings,
 //                                  pension split, earned income, business income)
 //   IndividualTaxData_slips.cpp    slip totals and the forms they call for

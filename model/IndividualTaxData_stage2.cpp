@@ -1,6 +1,6 @@
 // Stage 2 of the per-person calculation: total income, the deductions form
 // by form, net income and taxable income.  The CPP and QPP contributions
-// (step 14) are in IndividualTaxData_stage2_cpp.cpp.
+// (step 14) are in IndividualTaxData_stage2_pensionplan.cpp.
 #include "IndividualTaxData.h"
 
 #include "CTaxData_T1223.h"

@@ -4,7 +4,8 @@
 #    widget half of the message hook (BwMessages.h); questions go through
 #    BwMessageHook.h, widgets are filled in the interface layer.
 #  - No program source includes by a relative path that climbs out of its
-#    folder ("../x.h"), nor app/ the start-up's headers ("main/x.h").
+#    folder ("../x.h"), nor a folder below the start-up its headers
+#    ("startup/x.h").
 set -u
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
@@ -22,7 +23,7 @@ for dir in model validation; do
     fi
 done
 
-program="libs app model validation workspace wizards filing autofill printing planning"
+program="libs app model validation workspace wizards filing autofill printing planning startup"
 for dir in $program; do
     [ -d "$dir" ] || continue
     if hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*\.\./' "$dir" --include='*.cpp' --include='*.h'); then
@@ -31,10 +32,14 @@ for dir in $program; do
         fail=1
     fi
 done
-if [ -d app ] && hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"main/' app --include='*.cpp' --include='*.h'); then
-    echo "app/ includes a start-up header:"
-    echo "$hits"
-    fail=1
-fi
+below="libs app model validation workspace wizards filing autofill printing planning"
+for dir in $below; do
+    [ -d "$dir" ] || continue
+    if hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"startup/' "$dir" --include='*.cpp' --include='*.h'); then
+        echo "$dir/ includes a start-up header:"
+        echo "$hits"
+        fail=1
+    fi
+done
 [ $fail -eq 0 ] && echo "layer includes: ok"
 exit $fail

@@ -6,7 +6,7 @@
 // Operations by topic:
 //   MainWindow.cpp             construction, title and actions, pages, font,
 //                              maximise, show and close events, context menus
-//   MainWindow_roads.cpp       new, open, import and couple roads; opening a view
+//   MainWindow_open.cpp        new, open, import and couple roads; opening a view
 //   MainWindow_save.cpp        save, save-as and close
 //   MainWindow_commands.cpp    commands on the open return, preferences, colour
 //   MainWindow_info.cpp        information pages and the not-filed report
@@ -185,7 +185,7 @@ private:
     // otherwise null.
     Form_Return *committedView();
 
-    // ---- window, roads and saving (MainWindow.cpp, _roads.cpp, _save.cpp)
+    // ---- window, roads and saving (MainWindow.cpp, _open.cpp, _save.cpp)
     void changeFontSize(int size);
     // Start folder of the import dialog.
     QString importStartFolder() const;

@@ -1,4 +1,4 @@
-#include "TestPrintFile.h"
+#include "AllFormsReturnFile.h"
 
 #include <QDebug>
 #include <QFile>

@@ -9,11 +9,11 @@
 #include <QProcess>
 #include <cstring>
 
+#include "AllFormsReturnFile.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "FormFactory.h"
 #include "FormPredicates.h"
-#include "TestPrintFile.h"
 #include "ProgramStart.h"
 #include "ReturnFile.h"
 #include "TabWndApp.h"

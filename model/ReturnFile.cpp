@@ -198,28 +198,32 @@ private:
 };
 } // namespace
 
-FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log)
+int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive, const ReturnFileLog &log)
 {
-    result = RETFILE_CANNOT_OPEN;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
+        return RETFILE_CANNOT_OPEN;
     // One read of the whole file: the reader then works on memory instead of
     // asking the file system for every record.
     QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
+    if (readFailed)
+        return RETFILE_DAMAGED;
     QuietReadScope quiet(interactive, log);
-    auto *family = new FamilyTaxData(0);
-    if (readFailed) {
-        result = RETFILE_DAMAGED;
-        return family;
-    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     MyDataStream ar(&buffer);
-    result = family->serializeFamily(g_editionCode, ar);
-    return family;
+    return family.serializeFamily(g_editionCode, ar);
+}
+
+FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log)
+{
+    std::unique_ptr<FamilyTaxData> family(new FamilyTaxData(0));
+    result = loadReturnFile(*family, path, interactive, log);
+    if (result == RETFILE_CANNOT_OPEN)
+        return nullptr;
+    return family.release();
 }
 
 int writeReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *device)

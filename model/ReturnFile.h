@@ -97,11 +97,15 @@ void markDamaged(MyDataStream &ar);
 // Log sink of a non-interactive read (boxes and prompts go there as lines).
 using ReturnFileLog = std::function<void(const QString &)>;
 
-// Opens path read-only and reads it into a new family (mode flag 0).
-// result: 107 when the file cannot be opened (no family then), otherwise the
-// family reader's result.  The family is given also when result is not 0;
-// the caller deletes it.  Non-interactive: the password prompt counts as
-// cancelled and every box goes to stderr and to log instead of a window.
+// Opens path read-only and reads it whole into family, a new family of mode
+// flag 0.  107 when the file cannot be opened (family untouched), -1 when it
+// cannot be read, otherwise the family reader's result.  Non-interactive: the
+// password prompt counts as cancelled and every box goes to stderr and to log
+// instead of a window.
+int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive = true, const ReturnFileLog &log = {});
+// The same into a new family (mode flag 0).  result: loadReturnFile's.  No
+// family when result is 107; otherwise the family is given also when result
+// is not 0, and the caller deletes it.
 FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive = true, const ReturnFileLog &log = {});
 
 // Writes the family to path through a QSaveFile: the old file is replaced

@@ -2,10 +2,8 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStackedWidget>
@@ -16,7 +14,6 @@
 #include "BwChoosers.h"
 #include "DataNewReturnBasic.h"
 #include "DlgImportOption_Info.h"
-#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "NewReturnWizard.h"
@@ -123,11 +120,6 @@ void MainWindow::actionOpenReturn()
 
 void MainWindow::openReturnFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showInformation(tr("Open return file failed!"), this);
-        return;
-    }
     FamilyTaxData *family = nullptr;
     int result = RETFILE_DAMAGED; // until the reader has answered
     std::unique_ptr<QFileInfo> info;
@@ -138,12 +130,7 @@ void MainWindow::openReturnFile(const QString &path)
             family = new FamilyTaxData(0);
             if (s_roadStepHook)
                 s_roadStepHook("read");
-            // One read of the whole file: the reader then works on memory.
-            QByteArray bytes = file.readAll();
-            const bool readFailed = file.error() != QFileDevice::NoError;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            result = readFailed ? int(RETFILE_DAMAGED) : readReturnFile(*family, g_editionCode, &buffer);
+            result = loadReturnFile(*family, path);
         }
         if (result == RETFILE_RESIDENT_RETURN) {
             showInformation(tr("The return file is not meant for this version of software!"), this);
@@ -163,7 +150,6 @@ void MainWindow::openReturnFile(const QString &path)
         WaitCursorScope wait;
         info.reset(new QFileInfo(path));
         m_app->LastOpenPath = canonicalFolder(*info);
-        file.close();
         family->recalculateFamily(-1, nullptr);
         if (s_roadStepHook)
             s_roadStepHook("open");

@@ -160,7 +160,8 @@ int sendNetfileReturn(KeywordMap &map, const std::string &returnXml, CFilingResu
     } else {
         writeTrace(file, host + QLatin1String("\n") + now + QLatin1String("\n"));
     }
-    std::fflush(file);
+    if (file)
+        std::fflush(file);
 
     QString answer;
     try {

@@ -26,6 +26,10 @@ static void publishPreparerSettings(const CT1AppConfig &c)
     p.PostAssessment = c.PostAssessment;
     p.BusinessEFilePassword = c.BusinessEFilePassword;
     p.EfileSoftwareCode = c.EfileSoftwareCode;
+    p.MODEDEBUG = c.MODEDEBUG;
+    p.NetfileSoftwareCode = c.NetfileSoftwareCode;
+    p.NetfileSoftwareDate = c.NetfileSoftwareDate;
+    p.EfileSoftwareDate = c.EfileSoftwareDate;
     PreparerSettings::setCurrent(p);
     CalculationSwitches switches;
     switches.overwriteStatus = c.OverwriteStatus;

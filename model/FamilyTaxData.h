@@ -12,6 +12,7 @@
 #include "IndividualTaxData.h"
 
 class DataNewReturnBasic;
+class KeywordMap;
 class MyDataStream;
 class QTextStream;
 class QComboBox;
@@ -105,6 +106,8 @@ public:
     bool setStringValue(int id, const CString &text);
     CString personFileName();
     void recordFilingStatus(int formType, int status, const CString &text);
+    void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
+    void fillEfileKeywords(KeywordMap &map, int withSignatures);
     int prerequisiteFormType(int type) const;
 
     // ---- recalculation

@@ -33,6 +33,7 @@
 #include "SlipTotals.h"
 
 class CTaxData_Form;
+class KeywordMap;
 class QTextStream;
 class QWidget;
 class MyDataStream;
@@ -280,6 +281,13 @@ public:
     void accumulateSlipTotals(SlipTotals &totals, SlipFormSet &forms);
     // The same, only when the person has at least one slip.
     void accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms);
+
+    // ---- keyword maps of the NETFILE and EFILE requests (IndividualTaxData_netfile.cpp)
+    // Both only add entries.  The NETFILE map also hands back the e-mail
+    // address and the balance; testCaseId > 0 adds the test case.
+    void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
+    // withSignatures 1 adds the T183 and RC71 electronic-signature entries.
+    void fillEfileKeywords(KeywordMap &map, int withSignatures);
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);

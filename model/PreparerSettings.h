@@ -23,6 +23,13 @@ struct PreparerSettings
     CString BusinessEFilePassword;
     CString EfileSoftwareCode;
 
+    // Filing: the configuration's test-mode switch (MODEDEBUG) and software
+    // identification, read by the filing maps and requests of the model.
+    bool MODEDEBUG = false;
+    CString NetfileSoftwareCode;
+    CString NetfileSoftwareDate;
+    CString EfileSoftwareDate;
+
     // The values in force for every return of the run.
     static const PreparerSettings &current();
     static void setCurrent(const PreparerSettings &settings);

@@ -26,6 +26,7 @@ void TaxData_T1159::Calculate01(bool)
 bool TaxData_T1159::getFedStringClaimed(int id, CString &text) const
 {
     switch (id) {
+    case VALUE_SIN: text = sin.get(); return true;
     case VALUE_GIVEN_NAME: text = givenName.get(); return true;
     case VALUE_FAMILY_NAME: text = familyName.get(); return true;
     case VALUE_FULL_NAME: text = givenName.get() + " " + familyName.get(); return true;

@@ -615,7 +615,12 @@ public:
         this,    "question4Answer",
         nullptr, "Name, address, telephone or direct deposit changed (question 4; set when not 0)",
         0,       FF_INPUT};
-    CStringField netfileAccessCode{this, "netfileAccessCode", nullptr, "NETFILE access code", 0, FF_INPUT};
+    // Kept in the file (the review and the filing read it after a reopen),
+    // shown masked.
+    CStringField netfileAccessCode{this, "netfileAccessCode",   nullptr, "NETFILE access code",
+                                   0,    FF_INPUT | FF_PASSWORD};
+    // Non-zero: the taxpayer has filed with the agency before.
+    CIntField returningFiler{this, "returningFiler", nullptr, "Filed a return with the agency before", 0, FF_INPUT};
     CFloatField F5354{this, "F5354", "5354", "Limited-partnership loss carried forward (supporting field 5354)",
                       0,    FF_INPUT};
 

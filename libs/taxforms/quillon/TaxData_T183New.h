@@ -26,6 +26,9 @@ public:
     CFloatField refund{this, "refund", nullptr, "Refund", 0, FF_INPUT};
     CFloatField balanceOwing{this, "balanceOwing", nullptr, "Balance owing", 0, FF_INPUT};
     CStringField dcn{this, "dcn", nullptr, "Document control number", 0, FF_CALC};
+    CIntField preparerAuthorization{
+        this, "preparerAuthorization", nullptr, "Tax preparer authorized to represent", 0, FF_INPUT};
+    CDateField authorizationExpiry{this, "authorizationExpiry", nullptr, "Authorization expiry date", 0, FF_INPUT};
 
     void Calculate01();
     void getDCN(CString &out) const;

@@ -1,0 +1,31 @@
+#pragma once
+// What every sender of the filing services shares: the endpoint, the one
+// time-out, the post itself and the writing of the result file.
+#include <cstdio>
+#include <string>
+
+#include <QString>
+
+// Whole-exchange time limit of a filing post, 60 s unless a test lowers it.
+int filingTransferTimeout();
+void setFilingTransferTimeout(int ms);
+
+// "https://" + host + path.
+QString filingEndpoint(const QString &host, const char *path);
+
+// Posts the request as "text/xml; charset=UTF-8".  True when an answer
+// arrived (a SOAP fault with an error status counts); a refused connection, a
+// certificate that is not trusted or names another host, a time-out, an
+// early close and a redirect are all a failed post (false).  It may still
+// throw; callers keep their catch.
+bool postFilingRequest(const QString &url, const std::string &request, QString &answer);
+
+// The result file: opened afresh (append false) or for appending; null when it
+// cannot be opened, and every write below then does nothing.
+FILE *openFilingTrace(bool append);
+// Writes the text as UTF-8, verbatim.
+void writeTrace(FILE *file, const QString &text);
+void writeTrace(FILE *file, const std::string &text);
+void writeTrace(FILE *file, const char *text);
+// Flushes; closes and sets file to null.
+void closeTrace(FILE *&file);

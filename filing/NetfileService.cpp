@@ -1,0 +1,233 @@
+#include "NetfileService.h"
+
+#include <tinyxml.h>
+
+#include "BwUtils.h"
+#include "BwXml.h"
+#include "CFilingResult.h"
+#include "FilingTransport.h"
+#include "KeywordMap.h"
+#include "NetfileRequests.h"
+#include "TabWndApp.h"
+#include "TemplateFiller.h"
+
+namespace {
+
+const char *const kNetfilePath = "/ebci/pfno/ws/services/FileReturnService";
+const char *const kFirewallLine = "Please try again, make sure Wrenfold is permitted by firewall to use Internet.\n";
+
+QString withApostrophes(QString text)
+{
+    return text.replace(QChar(0x2019), QLatin1Char('\''));
+}
+
+TiXmlElement *messageTextOf(const MyTiXmlHandle &holder)
+{
+    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:MessageText").ToElement();
+}
+
+TiXmlElement *hyperlinkOf(const MyTiXmlHandle &holder)
+{
+    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:Hyperlink").ToElement();
+}
+
+// Messages of an error element, then (except for a system error) its links.
+void readErrorMessages(const MyTiXmlHandle &error, bool withLinks, CFilingResult *out)
+{
+    appendMessageTextsHtml(out->message, messageTextOf(error));
+    if (withLinks)
+        appendHyperlinksHtml(out->message, hyperlinkOf(error));
+}
+
+void readProcessingError(const MyTiXmlHandle &error, CFilingResult *out)
+{
+    readErrorMessages(error, true, out);
+    const MyTiXmlHandle description = error.FirstChildElement("t1rsp:ErrorCodeDescription");
+    if (TiXmlElement *code = description.FirstChildElement("t1rsp:ErrorCode").ToElement()) {
+        const QString text = elementText(code);
+        out->errorText += text;
+        out->message += QStringLiteral("<br/>Error code: (%1)<br/>").arg(text);
+    }
+    if (TiXmlElement *first = messageTextOf(description)) {
+        out->message += QLatin1String("<br/>Error Message:<br/>");
+        QStringList texts;
+        for (TiXmlElement *e = first; e; e = e->NextSiblingElement())
+            texts.append(withApostrophes(elementText(e)));
+        out->message += texts.join(QLatin1String("<br/>"));
+    }
+}
+
+} // namespace
+
+int parseNetfileTermsResponse(const std::string &answer, CFilingResult *out)
+{
+    TiXmlDocument doc;
+    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    int rc = 0;
+    if (doc.Error()) {
+        out->accepted = false;
+        out->errorText = "response error";
+        rc = -1;
+    }
+    const MyTiXmlHandle terms = MyTiXmlHandle(doc.RootElement())
+                                    .FirstChildElement("soapenv:Body")
+                                    .FirstChildElement("t1rsp:TermsAndConditionsResponse")
+                                    .FirstChildElement("t1rsp:TermsAndConditions");
+    if (!terms.ToElement()) {
+        out->accepted = false;
+        out->errorText = "unknown response error";
+        return -1;
+    }
+    out->accepted = true;
+    for (TiXmlElement *e = messageTextOf(terms); e; e = e->NextSiblingElement())
+        out->message += elementText(e) + QLatin1String("\r\n");
+    if (TiXmlElement *link = hyperlinkOf(terms)) {
+        out->confirmationNumber = elementText(link->FirstChildElement("t1rsp:HyperlinkText"));
+        out->errorText = elementText(link->FirstChildElement("t1rsp:HyperlinkTarget"));
+    }
+    return rc;
+}
+
+int requestNetfileTerms(CFilingResult *out, bool refile)
+{
+    TabWndApp *app = TabWndApp::instance();
+    CString now;
+    GetCurTime(now, 0);
+    FILE *file = openFilingTrace(true);
+    writeTrace(file, QStringLiteral("\n\n%1 \n").arg(now));
+
+    initNetTemplates();
+    KeywordMap map;
+    map.set(QStringLiteral("termrequestkw"),
+            refile ? QStringLiteral("RefileTermsAndConditionsRequest") : QStringLiteral("TermsAndConditionsRequest"));
+    std::string request;
+    if (processTemplatePartInString(request, CString(":/net/net/nwsreq.xmt"), map, 1) != 0) {
+        out->errorText += " cannot assemble request of Netfile Term and Agreement.\n";
+        writeTrace(file, out->errorText);
+        closeTrace(file);
+        return -9;
+    }
+
+    int rc = 0;
+    try {
+        const CString host = app->config().NETFILESERVER;
+        writeTrace(file, host + QLatin1String("\n"));
+        QString answer;
+        if (!postFilingRequest(filingEndpoint(host, kNetfilePath), request, answer)) {
+            out->errorText += " read Netfile Term failed or network interruption.\n";
+            writeTrace(file, out->errorText);
+            rc = -50;
+        } else {
+            if (app->config().MODEDEBUG)
+                writeTrace(file, answer);
+            if (parseNetfileTermsResponse(answer.toStdString(), out) != 0) {
+                out->errorText += " parses Netfile Term failed.\n";
+                writeTrace(file, out->errorText);
+                rc = 51;
+            }
+        }
+    } catch (...) {
+        writeTrace(file, kFirewallLine);
+        rc = -99;
+    }
+    closeTrace(file);
+    return rc;
+}
+
+int sendNetfileReturn(KeywordMap &map, const std::string &returnXml, CFilingResult *out)
+{
+    TabWndApp *app = TabWndApp::instance();
+    CString now;
+    GetCurTime(now, 0);
+    FILE *file = openFilingTrace(false);
+
+    map.set(QStringLiteral("origip"), QStringLiteral("0.0.0.0"));
+    std::string request;
+    if (buildNetfileRequest(true, map, returnXml, request) != 0) {
+        out->errorText += " cannot assemble Netfile request.\n";
+        writeTrace(file, out->errorText);
+        closeTrace(file);
+        return -10;
+    }
+
+    const bool testing = app->config().MODEDEBUG;
+    const CString host = app->config().NETFILESERVER;
+    if (testing) {
+        writeTrace(file, maskFilingSecrets(request));
+        // In testing mode the request alone is the trace unless FullLog asks for more.
+        if (!app->config().FullLog)
+            closeTrace(file);
+    } else {
+        writeTrace(file, host + QLatin1String("\n") + now + QLatin1String("\n"));
+    }
+    if (file)
+        std::fflush(file);
+
+    QString answer;
+    try {
+        if (!postFilingRequest(filingEndpoint(host, kNetfilePath), request, answer)) {
+            out->errorText += " Online filing failed.\n";
+            writeTrace(file, QStringLiteral("\n%1\n").arg(answer));
+            closeTrace(file);
+            return -20;
+        }
+        if (testing)
+            writeTrace(file, QStringLiteral("\n%1\n").arg(answer));
+    } catch (...) {
+        out->errorText += " Exception occurred.\n";
+        writeTrace(file, out->errorText);
+        closeTrace(file);
+        return -99;
+    }
+    const int rc = parseNetfileResponse(file, 1, answer.toStdString(), out);
+    closeTrace(file);
+    return rc;
+}
+
+int parseNetfileResponse(FILE *log, int mode, const std::string &answer, CFilingResult *out)
+{
+    TiXmlDocument doc;
+    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        out->accepted = false;
+        out->errorText = "response error";
+        writeTrace(log, out->errorText + QLatin1String("\n\n"));
+        return 1;
+    }
+    const MyTiXmlHandle body = MyTiXmlHandle(doc.RootElement()).FirstChildElement("soapenv:Body");
+    const MyTiXmlHandle response =
+        body.FirstChildElement(mode == 101 ? "FrrmsNetfileReturnResponse" : "t1rsp:NetfileReturnResponse");
+    TiXmlElement *resultCode = response.FirstChildElement("ResultCode").ToElement();
+    const MyTiXmlHandle filing = response.FirstChildElement("t1rsp:FileReturnResponse");
+
+    if (filing.ToElement()) {
+        if (resultCode)
+            out->errorText = elementText(resultCode);
+        const MyTiXmlHandle confirmation = filing.FirstChildElement("t1rsp:Confirmation");
+        if (confirmation.ToElement()) {
+            out->accepted = true;
+            out->confirmationNumber = elementText(confirmation.FirstChildElement("t1rsp:ConfirmationCode").ToElement());
+            for (TiXmlElement *e = messageTextOf(confirmation); e; e = e->NextSiblingElement())
+                out->message += elementText(e) + QLatin1String("\r\n");
+        } else {
+            out->accepted = false;
+            const MyTiXmlHandle rejection = filing.FirstChildElement("t1rsp:Rejection");
+            const MyTiXmlHandle systemError = filing.FirstChildElement("t1rsp:SystemError");
+            const MyTiXmlHandle processingError = filing.FirstChildElement("t1rsp:ProcessingError");
+            if (rejection.ToElement())
+                readErrorMessages(rejection, true, out);
+            else if (systemError.ToElement())
+                readErrorMessages(systemError, false, out);
+            else if (processingError.ToElement())
+                readProcessingError(processingError, out);
+        }
+    } else {
+        if (resultCode)
+            out->errorText = elementText(resultCode);
+        out->accepted = false;
+        TiXmlElement *fault = body.FirstChildElement("soapenv:Fault").FirstChildElement("faultstring").ToElement();
+        out->message = fault ? CString(elementText(fault)) : CString("Error: no T1 return response and Fault");
+    }
+    writeTrace(log, out->message + QLatin1String("\n\n"));
+    return 0;
+}

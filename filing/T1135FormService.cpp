@@ -1,0 +1,67 @@
+#include "T1135FormService.h"
+
+#include "BwUtils.h"
+#include "CFilingResult.h"
+#include "FilingTransport.h"
+#include "KeywordMap.h"
+#include "NetfileRequests.h"
+#include "NetfileService.h"
+#include "TabWndApp.h"
+
+namespace {
+const char *const kFormServicePath = "/ebci/efes/frrms/ws/services/FileFormService";
+}
+
+int sendT1135Form(KeywordMap &map, const std::string &t1135Xml, FormFilingOutcome *outcome)
+{
+    TabWndApp *app = TabWndApp::instance();
+    CString now;
+    GetCurTime(now, 0);
+    FILE *file = openFilingTrace(false);
+
+    map.set(QStringLiteral("origip"), QStringLiteral("0.0.0.0"));
+    std::string request;
+    if (buildNetfileRequest(false, map, t1135Xml, request) != 0) {
+        writeTrace(file, "T1135 request creation failed.\n");
+        closeTrace(file);
+        return -1;
+    }
+
+    if (app->config().MODEDEBUG)
+        writeTrace(file, maskFilingSecrets(request));
+    else
+        writeTrace(file, now + QLatin1String("\n"));
+    if (file)
+        std::fflush(file);
+
+    int rc = 0;
+    QString answer;
+    try {
+        if (postFilingRequest(filingEndpoint(app->config().NETFILESERVER, kFormServicePath), request, answer)) {
+            writeTrace(file, QStringLiteral("\n%1\n").arg(answer));
+            if (file)
+                std::fflush(file);
+        } else {
+            writeTrace(file, "T1135 web service failed.\n");
+            rc = -10;
+        }
+    } catch (...) {
+        writeTrace(file, "Please try again, make sure Wrenfold is permitted by firewall to use Internet.\n");
+        closeTrace(file);
+        return -99;
+    }
+
+    CFilingResult result(101);
+    if (rc == 0) {
+        rc = parseNetfileResponse(file, 101, answer.toStdString(), &result);
+        if (rc == 0 && outcome) {
+            outcome->accepted = result.accepted ? 1 : 0;
+            if (result.accepted)
+                outcome->confirmationNumber = result.confirmationNumber;
+            outcome->errorText = result.errorText;
+            outcome->message = result.message;
+        }
+    }
+    closeTrace(file);
+    return rc;
+}

@@ -67,6 +67,11 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m
     const int edition = g_editionCode;
 
     u.toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // One point below the window's, so all fourteen commands fit a window
+    // 1024 pixels wide instead of hiding behind the overflow arrow.
+    QFont toolFont = u.toolBar->font();
+    toolFont.setPointSize(qMax(6, toolFont.pointSize() - 1));
+    u.toolBar->setFont(toolFont);
     struct ToolEntry
     {
         QAction *action;

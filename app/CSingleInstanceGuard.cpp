@@ -11,6 +11,11 @@ CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent) 
     m_memory = new QSharedMemory(m_nativeKey, parent);
 }
 
+QString CSingleInstanceGuard::programKey()
+{
+    return QStringLiteral("Wrenfold 2024 for NetFile") + QStringLiteral(" (Special)");
+}
+
 CSingleInstanceGuard::~CSingleInstanceGuard()
 {
     if (m_memory && m_memory->isAttached())

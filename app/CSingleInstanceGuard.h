@@ -11,6 +11,9 @@ class CSingleInstanceGuard
 {
 public:
     explicit CSingleInstanceGuard(const QString &key, QObject *parent = nullptr);
+    // The key every start of this program uses: the program's title, which
+    // the refusal of a second start also names.
+    static QString programKey();
     ~CSingleInstanceGuard();
     CSingleInstanceGuard(const CSingleInstanceGuard &) = delete;
     CSingleInstanceGuard &operator=(const CSingleInstanceGuard &) = delete;

@@ -60,21 +60,35 @@ int CWebInfoUtil::queryInfo(const QString &host, const char *kw1, const char *kw
         client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(kw2));
         QString reply;
         client.post(reply, nullptr);
-        // An error page is no answer, whatever its body looks like.
-        const int http = client.lastStatus();
-        if (http < 200 || http > 299)
-            return -1;
-
-        int code = -1;
-        QByteArray word;
-        if (!parseReply(reply.toUtf8(), code, word))
-            return -1;
-        if (code == 199 || code == 200 || code == 201)
-            text = QString::fromUtf8(word);
-        return code;
+        return readAnswer(client.lastStatus(), reply.toUtf8(), text);
     } catch (...) {
         return -100;
     }
+}
+
+int CWebInfoUtil::readAnswer(int httpStatus, const QByteArray &body, CString &text)
+{
+    // An error page is no answer, whatever its body looks like.
+    if (httpStatus < 200 || httpStatus > 299)
+        return -1;
+    int code = -1;
+    QByteArray word;
+    if (!parseReply(body, code, word))
+        return -1;
+    if (code == 199 || code == 200 || code == 201)
+        text = QString::fromUtf8(word);
+    return code;
+}
+
+bool CWebInfoUtil::announceIfNewer(const CString &latest, QWidget *parent, const QString &ownStamp)
+{
+    if (latest.IsEmpty() || !isNewerRelease(latest, ownStamp))
+        return false;
+    const QString message =
+        QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(QStringLiteral("2024"))
+        + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
+    gMsgInformation(g_editionCode, message, parent);
+    return true;
 }
 
 bool CWebInfoUtil::isNewerRelease(const QString &stamp, const QString &ownStamp)
@@ -93,16 +107,7 @@ int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget
         return 0;
     CWebInfoUtil util;
     CString latest;
-    util.queryInfo(host,
-                   "VB8"
-                   "NonResi-"
-                   "2024",
-                   "latest", latest);
-    if (!latest.IsEmpty() && isNewerRelease(latest, ownStamp)) {
-        const QString message =
-            QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(QStringLiteral("2024"))
-            + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
-        gMsgInformation(g_editionCode, message, parent);
-    }
+    util.queryInfo(host, productKey(), latestRequest(), latest);
+    announceIfNewer(latest, parent, ownStamp);
     return 0;
 }

@@ -18,7 +18,15 @@ public:
     static const char *productServerHost() { return "www.wrenfold.example"; }
     static const char *productSiteAddress() { return "www.wrenfold.example"; }
     static const char *infoPath() { return "/phpproj/pelmora/info/wrenfoldinfo.php"; }
-    // The check runs inside the main window's show event: never wait long.
+    // The query's product identifier (kw1) and request (kw2).
+    static const char *productKey()
+    {
+        return "VB8"
+               "NonResi-"
+               "2024";
+    }
+    static const char *latestRequest() { return "latest"; }
+    // Nobody waits on a server that does not answer for longer.
     static constexpr int QueryTimeoutMs = 10000;
 
     // Asks the product web server.  kw1 and kw2 are UTF-8 texts.  Returns the
@@ -27,6 +35,15 @@ public:
     // sets text to the reply's word only for the codes 199, 200 and 201.
     int queryInfo(const char *kw1, const char *kw2, CString &text);
     int queryInfo(const QString &host, const char *kw1, const char *kw2, CString &text);
+
+    // The status code of an answer that arrived with the HTTP status
+    // httpStatus: -1 for an HTTP status other than 2xx or a body that holds
+    // no number; text set as by queryInfo.
+    static int readAnswer(int httpStatus, const QByteArray &body, CString &text);
+    // The information box (parent: the main window) when latest names a
+    // release newer than ownStamp.  True when it was shown.
+    static bool announceIfNewer(const CString &latest, QWidget *parent,
+                                const QString &ownStamp = QString::fromLatin1(releaseStamp()));
 
     // The new-version check: no request at all in testing mode; otherwise an
     // information box (parent: the main window) when the server names a

@@ -103,11 +103,6 @@ public:
     CString LastOpenPath;
     CString LastImportPath;
 
-    // --- new-version check -------------------------------------------------
-    // Asks the product web server for its latest release and tells the user
-    // when it is newer than this one; nothing in testing mode.  Always 0.
-    int checkNewVersion();
-
 private:
     // --- start-up state ---
     static TabWndApp *s_instance;

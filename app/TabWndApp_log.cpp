@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "BwMessages.h"
+#include "CSingleInstanceGuard.h"
 #include "Edition.h"
 #include "BwUtils.h"
 
@@ -17,15 +18,21 @@ void writeUtf8(QFile &f, const QString &text)
 
 void TabWndApp::createLogFile()
 {
+    // The start-up runs before the single-instance check: a second start
+    // (refused, allowed or a batch run) adds to the running instance's log
+    // instead of wiping it.
+    const bool another = CSingleInstanceGuard(CSingleInstanceGuard::programKey()).isRunning();
     QFile f(m_logFilePath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QIODevice::OpenMode mode = another ? QIODevice::Append : QIODevice::Truncate;
+    if (!f.open(QIODevice::WriteOnly | mode | QIODevice::Text)) {
         gMsgInformation(g_editionCode,
                         CString("File folder is read only, please adjust security settings to allow program "
                                 "write access!"),
                         mainWindow());
         return;
     }
-    f.write("Log file created\n");
+    if (!another)
+        f.write("Log file created\n");
 }
 
 void appendLogLine(const QString &path, const char *messageUtf8)

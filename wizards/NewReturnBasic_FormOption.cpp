@@ -31,6 +31,14 @@ void NewReturnBasic_FormOption::bindFields()
         bindCheckBox(QLatin1String(b.name), b.field);
 }
 
+void NewReturnBasic_FormOption::showEvent(QShowEvent *event)
+{
+    PpgWizardPage::showEvent(event);
+    // The scrolled content was laid out before it took the page's font: its
+    // choices would keep the narrower widths.
+    ui->contentsLayout->invalidate();
+}
+
 bool NewReturnBasic_FormOption::validatePage()
 {
     PpgWizardPage::validatePage();

@@ -17,6 +17,9 @@ public:
     bool validatePage() override;
     void bindFields() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Ui::NewReturnBasic_FormOption *ui;
 };

@@ -232,6 +232,9 @@ void Form_Return::on_comboBox_currentIndexChanged(int)
     if (old == wanted)
         return;
     WaitCursor wait;
+    // The pages are rebuilt for the other person: a value still in an
+    // editor goes into the person being left first.
+    commitPendingEdits();
     FolderView *tree = m_ui->treeFolderView;
     int kind = 0, type = 0, key = 0;
     tree->selectedEntry(kind, type, key);

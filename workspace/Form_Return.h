@@ -73,6 +73,10 @@ public:
     void applyAppearance();
     void setFontSize(int points);
     void commitCurrentPage();
+    // Commits the shown page only when one of its editors holds an edit not
+    // yet committed (roads that close or rebuild pages call it, so a typed
+    // value is kept and counts as a change).  True when it committed.
+    bool commitPendingEdits();
 
     // ---- navigation
     void showHelpPage(const QString &url);
@@ -126,6 +130,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The form page of the current tab, or null (no page, help page).
+    BaseTaxPage *shownPage() const;
     // An accepted new form order counts as unsaved until the next write
     // (the saved copy's comparison does not look at order).
     bool formOrderChanged() const;
@@ -142,4 +148,6 @@ private:
     QList<BaseTaxPage *> m_pages;
     CString m_folder;
     CString m_fileName;
+    // Width of the tree pane when Maximize View last hid it.
+    int m_widthBeforeMaximize = 0;
 };

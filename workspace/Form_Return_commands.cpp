@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QUrl>
 
 #include "AddTaxFormDlg.h"
 #include "BwChoosers.h"
@@ -329,7 +330,7 @@ void Form_Return::showSlipSummary()
     DlgMsgWithLink dlg(tr("Tax Slips Summary"), this);
     dlg.setMsg1(tr("click this link to view the tax slips summary for"));
     dlg.setMsg2(name);
-    dlg.setLink(QStringLiteral("file:///") + path);
+    dlg.setLink(QUrl::fromLocalFile(path).toString());
     dlg.exec();
 }
 

@@ -20,6 +20,8 @@
 namespace {
 constexpr int kOpenPaneWidth = 270;
 constexpr int kNarrowPaneWidth = 30;
+// A pane this narrow or narrower counts as hidden (its frame keeps 10 pixels).
+constexpr int kHiddenPaneWidth = 10;
 
 // Preparer information of the settings into both T1 returns (the spouse's
 // return is the partner also in a single return).
@@ -135,7 +137,12 @@ void Form_Return::restoreSplitterWidth(int width)
 
 void Form_Return::saveSplitterWidth()
 {
-    ReturnViewSettings::setLeftPaneSize(m_ui->splitter->sizes().value(0));
+    int width = m_ui->splitter->sizes().value(0);
+    // A pane hidden by Maximize View is stored at the width it had before,
+    // or every return opened afterwards would start with the tree hidden.
+    if (width <= kHiddenPaneWidth && m_widthBeforeMaximize > kHiddenPaneWidth)
+        width = m_widthBeforeMaximize;
+    ReturnViewSettings::setLeftPaneSize(width);
 }
 
 bool Form_Return::toggleTreePane()
@@ -143,7 +150,8 @@ bool Form_Return::toggleTreePane()
     QSplitter *splitter = m_ui->splitter;
     const QList<int> sizes = splitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    if (sizes.value(0) > 10) {
+    if (sizes.value(0) > kHiddenPaneWidth) {
+        m_widthBeforeMaximize = sizes.value(0);
         splitter->setSizes({1, total - 1});
         return false;
     }

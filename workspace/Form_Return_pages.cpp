@@ -119,16 +119,28 @@ void Form_Return::refreshOpenPages()
         page->reload();
 }
 
-void Form_Return::commitCurrentPage()
+BaseTaxPage *Form_Return::shownPage() const
 {
     if (m_pages.isEmpty())
-        return;
+        return nullptr;
     auto *scroll = qobject_cast<ScrollTaxForm *>(m_ui->tabForm->currentWidget());
-    if (!scroll)
-        return;
-    auto *page = qobject_cast<BaseTaxPage *>(scroll->getCtntWgt());
+    return scroll ? qobject_cast<BaseTaxPage *>(scroll->getCtntWgt()) : nullptr;
+}
+
+void Form_Return::commitCurrentPage()
+{
+    BaseTaxPage *page = shownPage();
     if (!page)
         return;
     page->commit();
     onSignalCalc(m_current.data(), nullptr);
+}
+
+bool Form_Return::commitPendingEdits()
+{
+    BaseTaxPage *page = shownPage();
+    if (!page || !page->hasPendingEdits())
+        return false;
+    commitCurrentPage();
+    return true;
 }

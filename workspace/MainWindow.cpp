@@ -10,11 +10,14 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "ActionShowReturn.h"
+#include "CWebInfoUtil.h"
 #include "Edition.h"
 #include "Form_Return.h"
+#include "NewVersionCheck.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
 
@@ -27,6 +30,7 @@ static void initWorkspaceResources()
 
 MainWindow *MainWindow::s_instance = nullptr;
 bool MainWindow::s_versionCheck = true;
+QString MainWindow::s_versionHost;
 
 namespace {
 const char *kReleaseDate = "2025-04-23";
@@ -46,6 +50,11 @@ void MainWindow::setVersionCheckEnabled(bool on)
     s_versionCheck = on;
 }
 
+void MainWindow::setVersionCheckHost(const QString &host)
+{
+    s_versionHost = host;
+}
+
 MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m_app(app), m_ui(new Ui::MainWindow)
 {
     initWorkspaceResources();
@@ -58,6 +67,11 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m
     const int edition = g_editionCode;
 
     u.toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // One point below the window's, so all fourteen commands fit a window
+    // 1024 pixels wide instead of hiding behind the overflow arrow.
+    QFont toolFont = u.toolBar->font();
+    toolFont.setPointSize(qMax(6, toolFont.pointSize() - 1));
+    u.toolBar->setFont(toolFont);
     struct ToolEntry
     {
         QAction *action;
@@ -125,6 +139,7 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m
     connect(u.actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
 
     m_fontSize = m_app ? fontSizeFromSetting(m_app->config().FontSize) : 12;
+    m_versionCheck = new NewVersionCheck(this);
 
     if (edition == 1) {
         u.actionInternetFiling->setText(tr("EFile to CRA"));
@@ -253,6 +268,9 @@ void MainWindow::actionShowReturn()
 
 void MainWindow::changeFontSize(int size)
 {
+    // The view rebuilds its pages in the new size: a typed value is kept.
+    if (Form_Return *view = currentReturnView())
+        view->commitPendingEdits();
     m_fontSize = size;
     if (m_app)
         m_app->config().FontSize = QString::number(size);
@@ -288,27 +306,44 @@ void MainWindow::onSendLogFile()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (s_versionCheck && m_app)
-        m_app->checkNewVersion();
+    // Queued, so the window is painted first; the answer comes in a slot of
+    // the check.  A show event while a check runs starts none.
+    if (s_versionCheck && m_app && !m_versionCheck->isRunning())
+        QTimer::singleShot(0, this, &MainWindow::startVersionCheck);
+}
+
+void MainWindow::startVersionCheck()
+{
+    if (!s_versionCheck || !m_app || !isVisible())
+        return;
+    const QString host =
+        s_versionHost.isEmpty() ? QString::fromLatin1(CWebInfoUtil::productServerHost()) : s_versionHost;
+    m_versionCheck->start(host, m_app->config().MODEDEBUG, this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     QStackedWidget *stack = m_ui->stackedWidget;
+    // A value still in an editor is a change like any other: each view's
+    // shown page is committed before the views are asked.
+    for (int i = 0; i < stack->count(); ++i)
+        if (auto *view = qobject_cast<Form_Return *>(stack->widget(i)))
+            view->commitPendingEdits();
     for (int i = 0; i < stack->count(); ++i) {
         auto *view = qobject_cast<Form_Return *>(stack->widget(i));
         if (!view || !view->isModified())
             continue;
         event->ignore();
-        // With the welcome page in front the close command would act on
-        // nothing; the changed return is brought forward so it is asked about.
-        if (!currentReturnView()) {
+        // The close command acts on the view in front: the changed return is
+        // brought forward so that it is the one asked about.
+        if (currentReturnView() != view) {
             stack->setCurrentWidget(view);
             updateTitleAndActions();
         }
         actionCloseReturn();
         return;
     }
+    m_versionCheck->cancel();
     event->accept();
 }
 

@@ -22,6 +22,7 @@ class QMenu;
 class TabWndApp;
 class FamilyTaxData;
 class Form_Return;
+class NewVersionCheck;
 class ViewIntroduction;
 
 namespace Ui {
@@ -73,10 +74,15 @@ public:
     void removeSelectedItem();
     void openTaxDataDialog(bool autoFill);
 
+    // The new-version check the show event starts (one at a time).
+    NewVersionCheck *versionCheck() const { return m_versionCheck; }
+
     // ---- test seams
     // The show event's new-version check; tests turn it off so that no
     // window shown in a test reaches the network.
     static void setVersionCheckEnabled(bool on);
+    // The host (with a port) the check asks; empty: the product web server.
+    static void setVersionCheckHost(const QString &host);
     // Called by the file-open road at its steps "read" (before the reader
     // runs) and "open" (before the view is made); a test throws from it to
     // reach the road's recovery.  Empty: no call.
@@ -187,9 +193,12 @@ private:
 
     // ---- window, roads and saving (MainWindow.cpp, _open.cpp, _save.cpp)
     void changeFontSize(int size);
+    // Started by the show event once the window is on the screen.
+    void startVersionCheck();
     // Start folder of the import dialog.
     QString importStartFolder() const;
     static bool s_versionCheck;
+    static QString s_versionHost;
     static RoadStepHook s_roadStepHook;
 
     static MainWindow *s_instance;
@@ -202,4 +211,5 @@ private:
     QLabel *m_status2 = nullptr;
     QLabel *m_status3 = nullptr;
     QAction *m_printFilesAction = nullptr;
+    NewVersionCheck *m_versionCheck = nullptr;
 };

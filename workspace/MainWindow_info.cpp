@@ -131,6 +131,6 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         QStringLiteral("Summary: Total files scaned: %1;  Not-filed files: %2\n\n").arg(rows).arg(notFiled).toUtf8());
     report.close();
 
-    QDesktopServices::openUrl(QUrl(QStringLiteral("file:///%1").arg(path)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     QGuiApplication::restoreOverrideCursor();
 }

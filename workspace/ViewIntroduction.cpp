@@ -49,8 +49,12 @@ void ViewIntroduction::showEvent(QShowEvent *event)
     ReturnFileEntriesModel *model = m_app->loadRecentFiles(m_ui->edtFilter->text());
     if (m_firstShow) {
         m_ui->tableView->setModel(model);
-        m_ui->tableView->setColumnWidth(0, 508);
-        m_ui->tableView->setColumnWidth(1, 168);
+        // The name and path columns share what the time leaves, so the path
+        // column stays inside the window on a small screen.
+        QHeaderView *header = m_ui->tableView->horizontalHeader();
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(2, QHeaderView::Stretch);
         m_firstShow = false;
     } else {
         m_ui->tableView->reset();

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // The hook's values are the platform's standard-button values.
@@ -71,8 +73,10 @@ void CInteractiveMessageHook::linkBox(QWidget *parent, const QString &title, con
     box.setTextFormat(Qt::RichText);
     QString html = text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
     if (!link.isEmpty()) {
-        const QString esc = link.toHtmlEscaped();
-        html += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(esc);
+        // A local file's link reads as its path.
+        const QUrl url(link);
+        const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link;
+        html += QStringLiteral("<br><a href=\"%1\">%2</a>").arg(link.toHtmlEscaped(), shown.toHtmlEscaped());
     }
     box.setText(html);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);

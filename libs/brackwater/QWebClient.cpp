@@ -291,6 +291,17 @@ bool QWebClient::postForm(QNetworkRequest req, QString &answer)
     return finishAnswer(run("POST", req, formBody(), nullptr), answer);
 }
 
+QNetworkReply *QWebClient::startPost(QNetworkAccessManager &nam) const
+{
+    if (m_upload || !m_url.isValid() || m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+        || m_url.host().isEmpty())
+        return nullptr;
+    QNetworkRequest req = makeRequest();
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    req.setTransferTimeout(m_timeoutMs);
+    return nam.post(req, formBody());
+}
+
 bool QWebClient::post(QString &answer)
 {
     return postForm(makeRequest(), answer);

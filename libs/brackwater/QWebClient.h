@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 class QHttpMultiPart;
 
@@ -45,6 +47,13 @@ public:
 
     // One named text item; items go out in the order they were added.
     void addQueryItem(const QString &name, const QString &value);
+
+    // Starts the form post of the items on nam and returns at once: the
+    // answer comes through the reply's finished signal.  The same request as
+    // post (certificate and host verified, no redirect) with the transfer
+    // time limit.  Null for an upload client or a URL that is not https.
+    // The reply belongs to the caller.
+    QNetworkReply *startPost(QNetworkAccessManager &nam) const;
 
     // Sends the items as a form post (multipart for an upload client) and
     // waits for the answer.  True when an answer arrived; its body is then in

@@ -183,6 +183,11 @@ QWidget *GenericFormPage::makeEditor(CField *f, int index)
             headers << t->columnKey(c);
         tw->setHorizontalHeaderLabels(headers);
         tw->setMinimumHeight(120);
+        // Each column as wide as its heading and cells, and the table as wide
+        // as its columns: no heading is cut or lies beyond the page.
+        tw->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tw->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        tw->setSizePolicy(QSizePolicy::Minimum, tw->sizePolicy().verticalPolicy());
         if (readOnly) {
             tw->setEditTriggers(QAbstractItemView::NoEditTriggers);
         } else {

@@ -104,6 +104,11 @@ class TestProgramStart : public QObject
         return e;
     }
     static QString runFolder(const QString &home) { return home + "/data/tst_programstart/run"; }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     void start(QProcess &p, const QString &home, bool quit, const QStringList &args = {})
     {
@@ -228,6 +233,40 @@ private slots:
         // ...and after a normal end the next one starts as well.
         out = run(home, {}, &rc);
         QVERIFY2(out.contains("EVENTLOOP") && !out.contains("BOX:"), qPrintable(out));
+    }
+
+    // The start-up writes its log before the single-instance check: a second
+    // start, refused or a batch run, adds its lines after the running
+    // instance's instead of wiping them.
+    void secondStartKeepsTheRunningLog()
+    {
+        const QString home = newHome();
+        QProcess first;
+        start(first, home, false);
+        QByteArray firstOut;
+        QTRY_VERIFY2_WITH_TIMEOUT((firstOut += first.readAllStandardOutput()).contains("EVENTLOOP"),
+                                  firstOut.constData(), 60000);
+        const QString log = runFolder(home) + "/log2024.txt";
+        const QByteArray firstLines = readFile(log);
+        QVERIFY2(firstLines.startsWith("Log file created\n"), firstLines.constData());
+        QCOMPARE(firstLines.count("check 130"), 1);
+
+        int rc = -1;
+        QVERIFY(run(home, {}, &rc).contains(kRefusal));
+        run(home, {"printresult", "folder/"}, &rc);
+        QCOMPARE(rc, 0);
+        const QByteArray after = readFile(log);
+        QVERIFY2(after.startsWith(firstLines), after.constData());
+        QCOMPARE(after.count("check 130"), 3);
+        QCOMPARE(after.count("Log file created"), 1);
+
+        // With no instance left, the next start begins a fresh log.
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        run(home, {}, &rc);
+        const QByteArray fresh = readFile(log);
+        QVERIFY2(fresh.startsWith("Log file created\n"), fresh.constData());
+        QCOMPARE(fresh.count("check 130"), 1);
     }
 
     void guardInProcess()

@@ -3,21 +3,26 @@
 // quit, and the new and import roads through their dialogs.
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QWizard>
 #include <QtTest>
 
 #include "ActionShowReturn.h"
+#include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
 #include "Form_Return.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
+#include "ReturnFile.h"
 #include "ScriptedChoosers.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1New.h"
+#include "ui_Form_Return.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -253,6 +258,126 @@ private slots:
         m_w->ui()->actionQuit->trigger();
         QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
         QVERIFY(m_w->isVisible());
+    }
+
+    // A value typed into the shown page and still only in its editor counts
+    // as a change on every road that closes a view or rebuilds its pages:
+    // the question comes, and Yes writes the typed value.
+    void typedEditIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("window close") << "close";
+        QTest::newRow("quit") << "quit";
+        QTest::newRow("close return") << "closeReturn";
+        // These two rebuild the pages, then the window is closed.
+        QTest::newRow("person switch") << "switch";
+        QTest::newRow("font size") << "font";
+    }
+    void typedEditIsAskedAbout()
+    {
+        QFETCH(QString, road);
+        const QString file = path("ann.r24");
+        QCOMPARE(mwfixture::writeReturn(file, road == "switch"), 0);
+        m_w->show();
+        m_w->openReturnFile(file);
+        Form_Return *view = m_w->currentReturnView();
+        QVERIFY(view);
+        QLineEdit *given = nullptr;
+        for (BaseTaxPage *page : view->openPages())
+            if (!given)
+                given = page->findChild<QLineEdit *>("fld_givenName");
+        QVERIFY(given);
+        given->selectAll();
+        QTest::keyClicks(given, "Zoe");
+        QVERIFY(!view->isModified()); // not committed yet
+
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::Yes);
+        if (road == "close") {
+            QVERIFY(!m_w->close());
+        } else if (road == "quit") {
+            m_w->ui()->actionQuit->trigger();
+        } else if (road == "closeReturn") {
+            m_w->ui()->actionClose_Return->trigger();
+        } else if (road == "switch") {
+            view->ui()->comboBox->setCurrentIndex(1);
+            QCOMPARE(view->family()->currentPersonIndex(), int(FamilyTaxData::kSpouse));
+            QVERIFY(!m_w->close());
+        } else {
+            m_w->ui()->actionLarge->trigger();
+            QVERIFY(!m_w->close());
+        }
+        QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
+        QCOMPARE(m_w->openReturns(), 0);
+        QVERIFY(m_w->isVisible()); // the window stays; a second close ends it
+        flushDeletes();
+
+        int rc = -1;
+        QScopedPointer<FamilyTaxData> back(openReturnFile(file, rc, false));
+        QCOMPARE(rc, 0);
+        QCOMPARE(QString(back->self()->t1Form()->givenName), QString("Zoe"));
+        back->clear();
+    }
+
+    // The window close asks about the first changed return even when an
+    // unchanged one is in front; that one stays open and untouched.
+    void closeAsksAboutTheChangedReturnBehind()
+    {
+        Form_Return *behind = openFile("ann.r24");
+        QVERIFY(mwfixture::writeReturn(path("bob.r24")) == 0);
+        Form_Return *front = openFile("bob.r24");
+        QVERIFY(behind && front && behind != front);
+        makeModified(behind);
+        QCOMPARE(m_w->currentReturnView(), front);
+
+        MessageRecorder rec;
+        rec.queueAnswer(BwAnswer::Yes);
+        QCloseEvent event;
+        QCoreApplication::sendEvent(m_w, &event);
+        QVERIFY(!event.isAccepted());
+        QCOMPARE(rec.texts(), QStringList{kChangedQuestion});
+        QCOMPARE(m_w->openReturns(), 1);
+        QCOMPARE(m_w->currentReturnView(), front);
+        flushDeletes();
+
+        int rc = -1;
+        QScopedPointer<FamilyTaxData> back(openReturnFile(path("ann.r24"), rc, false));
+        QCOMPARE(rc, 0);
+        QCOMPARE(QString(back->self()->t1Form()->givenName), QString("Changed"));
+        back->clear();
+
+        // Nothing changed is left: the next close ends the window silently.
+        rec.clear();
+        QCloseEvent second;
+        QCoreApplication::sendEvent(m_w, &second);
+        QVERIFY(second.isAccepted());
+        QVERIFY(rec.isEmpty());
+    }
+
+    // Maximize View hides the tree, but the width stored with the return is
+    // the one the pane had before: the next view opens with it.
+    void maximisedPaneIsStoredAtItsEarlierWidth()
+    {
+        Form_Return *view = openFile("ann.r24");
+        m_w->resize(1000, 700);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        QSplitter *splitter = view->findChild<QSplitter *>("splitter");
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        splitter->setSizes({320, total - 320});
+        QCOMPARE(splitter->sizes().value(0), 320);
+
+        m_w->ui()->actionMaximize_View->trigger();
+        QVERIFY(splitter->sizes().value(0) <= 10);
+        m_w->ui()->actionSave_Return->trigger();
+        QCOMPARE(QString(TabWndApp::instance()->config().LeftPaneSize), QString("320"));
+
+        MessageRecorder rec;
+        m_w->actionCloseReturn();
+        QVERIFY(rec.isEmpty());
+        flushDeletes();
+        Form_Return *again = openFile("ann.r24");
+        QCOMPARE(again->findChild<QSplitter *>("splitter")->sizes().value(0), 320);
     }
 
     // A finished wizard opens "Return N - Untitled (unsaved)", N being the

@@ -387,20 +387,22 @@ private slots:
         QVERIFY(QRegularExpression("/filing\\d{12}\\.txt$").match(report).hasMatch());
         QCOMPARE(readAll(report), expected);
         QCOMPARE(viewer.urls.size(), 1);
-        QCOMPARE(viewer.urls.first(), QUrl("file:///" + report));
+        QVERIFY(report.startsWith('/'));
+        QCOMPARE(viewer.urls.first().toString(), "file://" + report);
+        QCOMPARE(viewer.urls.first().toLocalFile(), report);
         QVERIFY(rec.isEmpty());
 
         // The welcome page's filter narrows the list: only the filed file.
         app()->loadRecentFiles(QStringLiteral("Fay"));
         QCOMPARE(model->rowCount(), 1);
         win.w.findChild<QAction *>("actionFind_Returns_Not_Filed_Online")->trigger();
-        QCOMPARE(readAll(viewer.urls.last().toLocalFile().mid(1)),
+        QCOMPARE(readAll(viewer.urls.last().toLocalFile()),
                  QByteArray("Summary: Total files scaned: 1;  Not-filed files: 0\n\n"));
 
         // An empty list: the summary alone.
         app()->loadRecentFiles(QStringLiteral("nobody has this name"));
         win.w.findChild<QAction *>("actionFind_Returns_Not_Filed_Online")->trigger();
-        QCOMPARE(readAll(viewer.urls.last().toLocalFile().mid(1)),
+        QCOMPARE(readAll(viewer.urls.last().toLocalFile()),
                  QByteArray("Summary: Total files scaned: 0;  Not-filed files: 0\n\n"));
         app()->loadRecentFiles(QString());
     }

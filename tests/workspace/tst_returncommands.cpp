@@ -412,7 +412,9 @@ private slots:
         QCOMPARE(int(e.kind), int(MessageRecorder::Link));
         QCOMPARE(e.title, QStringLiteral("Tax Slips Summary"));
         QCOMPARE(e.text, QStringLiteral("click this link to view the tax slips summary for\n") + given + " " + family);
-        QCOMPARE(e.link, "file:///" + folder + "/" + fileName);
+        // folder is absolute ("/tmp/..."): three slashes, then its first folder.
+        QVERIFY(folder.startsWith('/'));
+        QCOMPARE(e.link, "file://" + folder + "/" + fileName);
     }
 
     void slipSummaryInAnUnwritableFolder()

@@ -5,12 +5,14 @@
 #include <unistd.h>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "BwMessageHook.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 
 namespace ReturnFile {
 
@@ -24,6 +26,12 @@ const CString &fileTag()
 QString boxTitle()
 {
     return QStringLiteral("Wrenfold 2020");
+}
+
+bool isReturnFileCandidate(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && info.size() <= kMaxFileBytes;
 }
 
 QString damagedFileText()
@@ -201,17 +209,31 @@ private:
 FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log)
 {
     result = RETFILE_CANNOT_OPEN;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return nullptr;
+    // A FIFO would block in open and a device would be read without end:
+    // only a regular file of a return's size is opened at all.
+    if (!ReturnFile::isReturnFileCandidate(path)) {
+        QuietReadScope quiet(interactive, log);
+        messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
+        result = RETFILE_DAMAGED;
+        return new FamilyTaxData(0);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     // One read of the whole file: the reader then works on memory instead of
-    // asking the file system for every record.
+    // asking the file system for every record.  A file that grew past the
+    // bound since it was looked at is refused all the same.
     QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
+    const bool readFailed = file.error() != QFileDevice::NoError || bytes.size() > ReturnFile::kMaxFileBytes;
     file.close();
     QuietReadScope quiet(interactive, log);
     auto *family = new FamilyTaxData(0);
     if (readFailed) {
+        if (bytes.size() > ReturnFile::kMaxFileBytes)
+            messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
         result = RETFILE_DAMAGED;
         return family;
     }

@@ -152,9 +152,9 @@ void TestFilePassword::typedPasswordIsSavedAsVerifier()
     const QString path = dir.filePath(QStringLiteral("pw.r24"));
     {
         ReturnBuilder b;
-        b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        b.form(b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1)), FORM_T1KS);
         if (coupled) {
-            b.person(b.spouse(), "Bob", "Roy", QDate(1979, 3, 2));
+            b.form(b.person(b.spouse(), "Bob", "Roy", QDate(1979, 3, 2)), FORM_T1KS);
             b.marry();
         }
         b.recalculate();
@@ -218,7 +218,7 @@ void TestFilePassword::olderClearPasswordIsSealedAtSave()
     QString verifier;
     {
         ReturnBuilder b;
-        b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        b.form(b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1)), FORM_T1KS);
         b.recalculate();
         summaryOf(b.self())->password = QStringLiteral("any");
         b.recalculate();
@@ -269,7 +269,7 @@ void TestFilePassword::wrongPasswordIsRefused()
     const QString path = dir.filePath(QStringLiteral("locked.r24"));
     {
         ReturnBuilder b;
-        b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        b.form(b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1)), FORM_T1KS);
         b.recalculate();
         summaryOf(b.self())->password = QStringLiteral("Right-One");
         b.recalculate();

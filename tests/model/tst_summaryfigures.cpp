@@ -111,6 +111,7 @@ void TestSummaryFigures::summaryOwesNothingOnARefund()
     ReturnBuilder b;
     IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
     employment(b, ann, deducted);
+    b.form(ann, FORM_T1KS);
     b.recalculate();
     TaxData_T1KSNew *ks = summaryOf(ann);
     QVERIFY(ks);

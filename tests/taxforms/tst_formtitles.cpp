@@ -72,7 +72,7 @@ void TestFormTitles::slipFieldsSayWhatTheyHold_data()
     QTest::addColumn<int>("code");
     for (const FormClassTable::Entry &e : FormClassTable::all())
         if (e.kind == CTaxData_Form::KIND_SLIP)
-            QTest::newRow(e.className) << e.code;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(e.code).arg(QLatin1String(e.className)))) << e.code;
 }
 
 // A bare box number, or a code field that does not say what its codes mean,

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <malloc.h>
 #include <QApplication>
-#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -127,11 +126,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     TabWndApp::create(argc, argv);
-    // The style's pixmap cache grows up to its limit (10 MB) as pages are
-    // painted: bounded, not kept per return.  WF_PROBE_NO_PIXMAP_CACHE leaves
-    // it out of the figure.
-    if (qEnvironmentVariableIsSet("WF_PROBE_NO_PIXMAP_CACHE"))
-        QPixmapCache::setCacheLimit(0);
     runQuietBenchmarks(argc, argv);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 
 #include "CTaxData_Form.h"
+#include "FilePassword.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "TaxEnums.h"
@@ -217,7 +218,7 @@ bool FamilyTaxData::hasFilePassword() const
 
 bool FamilyTaxData::matchesFilePassword(const QString &text) const
 {
-    return m_pSelf->filePassword().CompareNoCase(text) == 0;
+    return FilePassword::matches(text, m_pSelf->filePassword());
 }
 
 // ---- forwarders

@@ -6,6 +6,7 @@
 
 #include "BwMessageHook.h"
 #include "DependantInfoStruct.h"
+#include "FilePassword.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFile.h"
@@ -13,7 +14,8 @@
 using namespace ReturnFile;
 
 namespace {
-// The file password question; false when cancelled or not matching.
+// The file password question; false when cancelled or not matching.  The
+// stored value is a verifier, or the clear password of an older file.
 bool askFilePassword(const CString &password)
 {
     QString answer;
@@ -22,7 +24,7 @@ bool askFilePassword(const CString &password)
                             QStringLiteral("Press 'Cancel' button to cancel")};
     if (!bwPrompt(nullptr, QStringLiteral("Enter password to open file"), lines, answer, BwEchoMode::Password))
         return false;
-    return CString(answer).CompareNoCase(password) == 0;
+    return FilePassword::matches(answer, password);
 }
 
 // Tree selection kinds stored in the settings block: none, form, slip,
@@ -62,6 +64,13 @@ int FamilyTaxData::serializeFamily(unsigned char editionCode, MyDataStream &ar)
     // Reading a damaged file must never end in 0: a partial family would be
     // saved over the good file.
     int failure = RETFILE_OK;
+    if (!loading) {
+        // A clear password, typed or read from an older file, is written as
+        // one verifier for both persons.
+        QHash<QString, QString> cache;
+        if (!FilePassword::sealPerson(*m_pSelf, cache) || !FilePassword::sealPerson(*m_pSpouse, cache))
+            return RETFILE_DAMAGED;
+    }
     try {
         const int selfResult = m_pSelf->serializePerson(editionCode, ar, 0);
         if (selfResult == RETFILE_RESIDENT_RETURN) {

@@ -4,6 +4,7 @@
 
 #include "BwMessageHook.h"
 #include "CTaxData_Form.h"
+#include "FilePassword.h"
 #include "FormPredicates.h"
 #include "MyDataStream.h"
 #include "ReturnFile.h"
@@ -69,6 +70,11 @@ bool IndividualTaxData::isDroppedOnLoad(int type) const
 int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &ar, int personFlag)
 {
     if (ar.IsStoring()) {
+        // No password text reaches the file; the family seals both persons
+        // first so that they share one verifier, this covers a lone block.
+        QHash<QString, QString> cache;
+        if (!FilePassword::sealPerson(*this, cache))
+            return RETFILE_DAMAGED;
         moveSummaryFormFirst();
         m_nFileVersion = kCurrentVersion;
         m_nTaxYear = kTaxYear;

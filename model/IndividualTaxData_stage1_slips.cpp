@@ -426,8 +426,9 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     if (sch3)
         sch3->partnershipCapGain1 += t.t5013B151;
 
-    // 28. T5013 slips.
-    t1->partnershipDescription = CString("Partnership Income/Loss from T5013 slip");
+    // 28. T5013 slips.  The description names the slip only when there is one.
+    t1->partnershipDescription =
+        countSlips(SLIP_T5013) > 0 ? CString("Partnership Income/Loss from T5013 slip") : CString();
     t1->partnershipAmount = t.t5013B104 + t.t5013B116 + t.t5013B118 + t.t5013B120;
     if (ws) {
         ws->t5013Amount1 += t.t5013B132;

@@ -287,6 +287,9 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
         schAB->CalculateSchB();
         t1->schBResult = schAB->isF350MaybeRate90() ? t1->L35000.get() : schAB->GetF350CaculatedUnderRate90();
     }
+    // Line 35000 keeps every credit; where Schedule B restricts them the page
+    // shows the allowed amount beside it, so that the tax can be followed.
+    t1->setScheduleBCredits(schAB && !schAB->isF350MaybeRate90(), t1->schBResult.get());
 
     // 14. Basic federal tax and the non-resident surtax.
     t1->CalculateField429AndNonResiSurTax();

@@ -5,12 +5,14 @@
 #include <unistd.h>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "BwMessageHook.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
+#include "ReturnFileLimits.h"
 
 namespace ReturnFile {
 
@@ -24,6 +26,12 @@ const CString &fileTag()
 QString boxTitle()
 {
     return QStringLiteral("Wrenfold 2020");
+}
+
+bool isReturnFileCandidate(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && info.size() <= kMaxFileBytes;
 }
 
 QString damagedFileText()
@@ -200,17 +208,32 @@ private:
 
 int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive, const ReturnFileLog &log)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return RETFILE_CANNOT_OPEN;
+    // A FIFO would block in open and a device would be read without end:
+    // only a regular file of a return's size is opened at all.
+    if (!ReturnFile::isReturnFileCandidate(path)) {
+        QuietReadScope quiet(interactive, log);
+        messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
+        return RETFILE_DAMAGED;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return RETFILE_CANNOT_OPEN;
     // One read of the whole file: the reader then works on memory instead of
-    // asking the file system for every record.
+    // asking the file system for every record.  A file that grew past the
+    // bound since it was looked at is refused all the same.
     QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
+    const bool tooLarge = bytes.size() > ReturnFile::kMaxFileBytes;
+    const bool readFailed = file.error() != QFileDevice::NoError || tooLarge;
     file.close();
-    if (readFailed)
-        return RETFILE_DAMAGED;
     QuietReadScope quiet(interactive, log);
+    if (readFailed) {
+        if (tooLarge)
+            messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
+        return RETFILE_DAMAGED;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     MyDataStream ar(&buffer);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -110,6 +111,11 @@ Form_Return::~Form_Return()
         m_saved = nullptr;
     }
     delete m_ui;
+    // Each page's style sheet gives its widgets palettes of their own, and
+    // the style caches the pixmaps it paints for them under those palettes:
+    // entries no later page can use, kept until the cache's 10 MB limit.
+    // They go with the view.
+    QPixmapCache::clear();
 }
 
 FolderView *Form_Return::folderView() const

@@ -13,6 +13,7 @@
 #include "FamilyTaxData.h"
 #include "ReturnFile.h"
 #include "ReturnFileEntriesModel.h"
+#include "ReturnFileLimits.h"
 #include "TabWndApp.h"
 
 namespace {
@@ -108,7 +109,8 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         const QString file = files->filePathAt(row);
         const QByteArray head = QStringLiteral("%1 %2\n").arg(row, 4, 10, QLatin1Char('0')).arg(file).toUtf8();
         QFile in(file);
-        if (!in.open(QIODevice::ReadOnly)) {
+        // Asked before opening: a FIFO blocks in open, a device never ends.
+        if (!ReturnFile::isReturnFileCandidate(file) || !in.open(QIODevice::ReadOnly)) {
             report.write(head);
             report.write("===> file open failed\n\n");
             continue;

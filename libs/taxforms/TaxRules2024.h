@@ -321,6 +321,11 @@ constexpr double kAdoptionMaxPerChild = 19066.0; // both returns together
 constexpr double kHomeBuyersCoupleMax = 10000.0; // both returns together
 constexpr int kAdoptionChildren = 6;
 
+// ---- T2043, return of fuel charge proceeds to farmers: the credit per dollar
+// of eligible farming expenses.  The 2024 rates (one per province) are not
+// built yet, so the credit stays 0.
+constexpr double kFarmerFuelChargeRate = 0.0;
+
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;
 

@@ -13,6 +13,7 @@
 #include "CTaxData_Form.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
+#include "FilePassword.h"
 #include "IndividualTaxData.h"
 #include "MessageRecorder.h"
 #include "ReturnFile.h"
@@ -205,7 +206,11 @@ void TestReturnFile::roundTripIsEqualAndByteIdentical()
     }
     QCOMPARE(f.self()->status(), 3);
     QCOMPARE(f.spouse()->status(), ReturnFile::kNoStatus);
-    QCOMPARE(QString(f.self()->filePassword()), QStringLiteral("Secret"));
+    // The password is written as its verifier, which the writer also left
+    // in the original.
+    QVERIFY(FilePassword::isVerifier(f.self()->filePassword()));
+    QCOMPARE(QString(f.self()->filePassword()), QString(original->self()->filePassword()));
+    QVERIFY(f.matchesFilePassword(QStringLiteral("sECRET")));
     QCOMPARE(f.self()->t1mAmount(), 1234.5);
     QCOMPARE(f.dependantInfo().GetCount(), kDepRecords);
     QVERIFY(f.dependantInfo() == original->dependantInfo());

@@ -10,12 +10,12 @@ public:
     static constexpr int kSlipCode = 6;
     explicit CSlipData_T4AOAS(QObject *parent = nullptr);
 
-    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
-    CFloatField B19{this, "B19", "19", "Box 19", 0, FF_INPUT};
-    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
-    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
-    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
-    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
+    CFloatField B18{this, "B18", "18", "Taxable pension paid", 0, FF_INPUT};
+    CFloatField B19{this, "B19", "19", "Gross pension paid", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Overpayment recovered", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Net supplements paid", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Income tax deducted", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "Quebec income tax deducted", 0, FF_INPUT};
 
     int calculate() override;
 };

@@ -12,10 +12,10 @@ public:
 
     CStringField shelterId{
         this, "shelterId", nullptr, "Tax shelter identification number", 0, FF_INSTANCE | FF_KEEP_CF};
-    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
-    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
-    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
-    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Tax shelter loss or deduction", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Limited-recourse amounts", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "At-risk adjustment", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Other tax shelter amount", 0, FF_INPUT};
 
     int calculate() override;
 };

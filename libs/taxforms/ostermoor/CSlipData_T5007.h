@@ -11,11 +11,13 @@ public:
     explicit CSlipData_T5007(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
-    CIntField indicator{this, "indicator", nullptr, "Exempt", 0, FF_INPUT};
+    CIntField indicator{this, "indicator", nullptr, "Benefits exempt under the Indian Act (1 = yes, 0 = no)",
+                        0,    FF_INPUT};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};
     CFloatField ratio{this, "ratio", nullptr, "Ratio", 0, FF_INPUT};
-    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
-    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+    CFloatField B10{this, "B10", "10", "Workers' compensation benefits", 0, FF_INPUT};
+    CFloatField B11{this, "B11",   "11", "Social assistance payments or provincial or territorial supplements",
+                    0,    FF_INPUT};
 
     int calculate() override;
 };

@@ -1,12 +1,12 @@
 #pragma once
 // Form: GST370 - Employee and partner GST/HST rebate application.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class CTaxData_GST370 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "GST370 - Employee and partner GST/HST rebate application (amounts entered, not computed)")
+    Q_CLASSINFO("title", "GST370 - Employee and partner GST/HST rebate application")
 public:
     static constexpr int kFormCode = 28;
     explicit CTaxData_GST370(QObject *parent = nullptr);

@@ -5,7 +5,7 @@
 class TaxData_Benefit_CAI : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Climate action incentive (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Climate action incentive")
 public:
     explicit TaxData_Benefit_CAI(QObject *parent = nullptr);
 

@@ -1,13 +1,12 @@
 #pragma once
 // Form: Schedule 8 - CPP contributions on self-employment (prior version).
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_Sch8 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title",
-                "Schedule 8 - CPP contributions on self-employment (prior version) (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 8 - CPP contributions on self-employment (prior version)")
 public:
     static constexpr int kFormCode = 8;
     explicit TaxData_Sch8(QObject *parent = nullptr);

@@ -15,10 +15,10 @@ public:
     CFloatField rate{this, "rate", nullptr, "Exchange rate", 0, FF_INPUT};
     CStringField incomeCode1{this, "incomeCode1", nullptr, "Income code 1", 0, FF_INPUT};
     CStringField incomeCode2{this, "incomeCode2", nullptr, "Income code 2", 0, FF_INPUT};
-    CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};
-    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
-    CFloatField B26{this, "B26", "26", "Box 26", 0, FF_INPUT};
-    CFloatField B27{this, "B27", "27", "Box 27", 0, FF_INPUT};
+    CFloatField B16{this, "B16", "16", "Gross income - first income code", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Non-resident tax withheld - first income code", 0, FF_INPUT};
+    CFloatField B26{this, "B26", "26", "Gross income - second income code", 0, FF_INPUT};
+    CFloatField B27{this, "B27", "27", "Non-resident tax withheld - second income code", 0, FF_INPUT};
 
     int calculate() override;
 };

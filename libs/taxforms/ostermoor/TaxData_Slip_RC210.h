@@ -5,13 +5,14 @@
 class TaxData_Slip_RC210 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC210 - Working income tax benefit advance payments statement")
+    Q_CLASSINFO("title", "RC210 - Advanced Canada workers benefit (ACWB) statement")
 public:
     static constexpr int kSlipCode = 18;
     explicit TaxData_Slip_RC210(QObject *parent = nullptr);
 
-    CFloatField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
-    CFloatField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
+    CFloatField B10{this, "B10", "10", "Basic advanced Canada workers benefit (ACWB) payments", 0, FF_INPUT};
+    CFloatField B11{this, "B11",   "11", "Disability supplement advanced Canada workers benefit (ACWB) payments",
+                    0,    FF_INPUT};
 
     int calculate() override;
 };

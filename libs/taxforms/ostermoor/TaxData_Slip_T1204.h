@@ -11,8 +11,9 @@ public:
     explicit TaxData_Slip_T1204(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
-    CFloatField B82{this, "B82", "82", "Box 82", 0, FF_INPUT};
-    CFloatField B84{this, "B84", "84", "Box 84", 0, FF_INPUT};
+    CFloatField B82{this, "B82", "82", "Service fees - amounts paid or credited only for services", 0, FF_INPUT};
+    CFloatField B84{this, "B84",   "84", "Mixed services and goods - amounts paid or credited for services and goods",
+                    0,    FF_INPUT};
 
     int calculate() override;
 };

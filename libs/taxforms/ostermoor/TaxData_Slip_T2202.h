@@ -10,12 +10,12 @@ public:
     static constexpr int kSlipCode = 25;
     explicit TaxData_Slip_T2202(QObject *parent = nullptr);
 
-    CStringField B10{this, "B10", "10", "Box 10", 0, FF_INPUT};
-    CStringField B11{this, "B11", "11", "Box 11", 0, FF_INPUT};
-    CStringField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
-    CStringField B13{this, "B13", "13", "Box 13", 0, FF_INPUT};
-    CStringField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
-    CStringField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
+    CStringField B10{this, "B10", "10", "Name and address of the educational institution", 0, FF_INPUT};
+    CStringField B11{this, "B11", "11", "School type", 0, FF_INPUT};
+    CStringField B12{this, "B12", "12", "Flying school or club", 0, FF_INPUT};
+    CStringField B13{this, "B13", "13", "Name of program or course", 0, FF_INPUT};
+    CStringField B14{this, "B14", "14", "Student number", 0, FF_INPUT};
+    CStringField B15{this, "B15", "15", "Filer account number", 0, FF_INPUT};
     CStringField schoolName{this, "schoolName", nullptr, "School name", 0, FF_INSTANCE};
     CStringField fromPeriod1{this, "fromPeriod1", nullptr, "Session 1 from", 0, FF_INPUT};
     CStringField toPeriod1{this, "toPeriod1", nullptr, "Session 1 to", 0, FF_INPUT};
@@ -37,9 +37,9 @@ public:
     CFloatField partTimeMonths4{this, "partTimeMonths4", nullptr, "Session 4 part-time months", 0, FF_INPUT};
     CFloatField fullTimeMonths4{this, "fullTimeMonths4", nullptr, "Session 4 full-time months", 0, FF_INPUT};
     CFloatField eligibleFees4{this, "eligibleFees4", nullptr, "Session 4 eligible tuition fees", 0, FF_INPUT};
-    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
-    CFloatField B25{this, "B25", "25", "Box 25", 0, FF_INPUT};
-    CFloatField B26{this, "B26", "26", "Box 26", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Total number of months part-time", 0, FF_INPUT};
+    CFloatField B25{this, "B25", "25", "Total number of months full-time", 0, FF_INPUT};
+    CFloatField B26{this, "B26", "26", "Total eligible tuition fees", 0, FF_INPUT};
 
     int calculate() override;
 };

@@ -10,21 +10,22 @@ public:
     static constexpr int kSlipCode = 3;
     explicit TaxData_Slip_T4AP(QObject *parent = nullptr);
 
-    CIntField indicator{this, "indicator", nullptr, "Exempt", 0, FF_INPUT};
+    CIntField indicator{this, "indicator", nullptr, "Income exempt under the Indian Act (1 = yes, 0 = no)",
+                        0,    FF_INPUT};
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
     CIntField months1{this, "months1", nullptr, "Months excluded", 0, FF_INPUT};
     CIntField months2{this, "months2", nullptr, "Month number", 0, FF_INPUT};
-    CFloatField B13{this, "B13", "13", "Box 13", 0, FF_INPUT};
-    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
-    CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
-    CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};
-    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
-    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
-    CFloatField B19{this, "B19", "19", "Box 19", 0, FF_INPUT};
-    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
-    CFloatField B21{this, "B21", "21", "Box 21", 0, FF_INPUT};
-    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
-    CFloatField B23{this, "B23", "23", "Box 23", 0, FF_INPUT};
+    CFloatField B13{this, "B13", "13", "Onset or effective date", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Retirement benefit", 0, FF_INPUT};
+    CFloatField B15{this, "B15", "15", "Survivor benefit", 0, FF_INPUT};
+    CFloatField B16{this, "B16", "16", "Disability benefit", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Child benefit", 0, FF_INPUT};
+    CFloatField B18{this, "B18", "18", "Death benefit", 0, FF_INPUT};
+    CFloatField B19{this, "B19", "19", "Post-retirement benefit", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Taxable CPP benefits", 0, FF_INPUT};
+    CFloatField B21{this, "B21", "21", "Number of months for disability", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Income tax deducted", 0, FF_INPUT};
+    CFloatField B23{this, "B23", "23", "Number of months for retirement", 0, FF_INPUT};
 
     int calculate() override;
 };

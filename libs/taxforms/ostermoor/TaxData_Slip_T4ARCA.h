@@ -11,15 +11,15 @@ public:
     explicit TaxData_Slip_T4ARCA(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Custodian name", 0, FF_INSTANCE | FF_KEEP_CF};
-    CFloatField B12{this, "B12", "12", "Box 12", 0, FF_INPUT};
-    CFloatField B14{this, "B14", "14", "Box 14", 0, FF_INPUT};
-    CFloatField B15{this, "B15", "15", "Box 15", 0, FF_INPUT};
-    CFloatField B16{this, "B16", "16", "Box 16", 0, FF_INPUT};
-    CFloatField B17{this, "B17", "17", "Box 17", 0, FF_INPUT};
-    CFloatField B18{this, "B18", "18", "Box 18", 0, FF_INPUT};
-    CFloatField B20{this, "B20", "20", "Box 20", 0, FF_INPUT};
-    CFloatField B22{this, "B22", "22", "Box 22", 0, FF_INPUT};
-    CFloatField B24{this, "B24", "24", "Box 24", 0, FF_INPUT};
+    CFloatField B12{this, "B12", "12", "Amounts paid to the recipient", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "Other amounts paid", 0, FF_INPUT};
+    CFloatField B15{this, "B15", "15", "Elected amount", 0, FF_INPUT};
+    CFloatField B16{this, "B16", "16", "Amounts paid - Indian (exempt income)", 0, FF_INPUT};
+    CFloatField B17{this, "B17", "17", "Refund of contributions", 0, FF_INPUT};
+    CFloatField B18{this, "B18", "18", "Refund of contributions - Indian (exempt income)", 0, FF_INPUT};
+    CFloatField B20{this, "B20", "20", "Amounts transferred", 0, FF_INPUT};
+    CFloatField B22{this, "B22", "22", "Income tax deducted", 0, FF_INPUT};
+    CFloatField B24{this, "B24", "24", "Amounts eligible for pension income splitting", 0, FF_INPUT};
 
     int calculate() override;
 };

@@ -3,9 +3,10 @@
 
 TaxData_T1KSNew::TaxData_T1KSNew(int formCode, QObject *parent) : CTaxData_Form(KIND_FORM, formCode, parent) {}
 
+// A refund owes nothing: the summary shows 0, not a negative amount owing.
 void TaxData_T1KSNew::Calculate01()
 {
-    netTaxOwing = L43500 - L43700;
+    netTaxOwing = FormMath::pos(L43500 - L43700);
 }
 
 void TaxData_T1KSNew::resetT1Part()

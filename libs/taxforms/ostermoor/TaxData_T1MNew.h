@@ -1,12 +1,12 @@
 #pragma once
 // Form: T1-M - Moving expenses deduction.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_T1MNew : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1-M - Moving expenses deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1-M - Moving expenses deduction")
 public:
     static constexpr int kFormCode = 102;
     explicit TaxData_T1MNew(QObject *parent = nullptr);

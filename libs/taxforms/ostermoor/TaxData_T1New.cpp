@@ -151,6 +151,13 @@ void TaxData_T1New::CalculateField404()
     L40425 = eligible * kEligibleCreditRate + other * kOtherCreditRate;
 }
 
+void TaxData_T1New::setScheduleBCredits(bool inForce, double allowed)
+{
+    scheduleBCredits = inForce ? allowed : 0.0;
+    const quint32 flags = scheduleBCredits.flags();
+    scheduleBCredits.setFlags(inForce ? flags & ~quint32(FF_HIDDEN) : flags | FF_HIDDEN);
+}
+
 // Basic federal tax from the credits allowed (Schedule B's result for a
 // non-resident filing Schedules A and B), and the non-resident surtax on it
 // where no province taxes the income.

@@ -527,6 +527,11 @@ public:
         this, "L33800", "33800", "Federal non-refundable tax credit rate applied", 0, FF_CALC | FF_NETFILE};
     CFloatField L34900{this, "L34900", "34900", "Donations and gifts", 0, FF_NETFILE};
     CFloatField L35000{this, "L35000", "35000", "Total federal non-refundable tax credits", 0, FF_CALC | FF_NETFILE};
+    // Shown beside line 35000 only while Schedule B limits a non-resident's
+    // credits: the tax then uses this amount, and line 35000 keeps its value.
+    CFloatField scheduleBCredits{this,    "scheduleBCredits",
+                                 nullptr, "Credits allowed by Schedule B (used for the tax instead of line 35000)",
+                                 0,       FF_CALC | FF_TRANSIENT | FF_HIDDEN};
     CFloatField L40400{this, "L40400", "40400", "Federal tax on taxable income", 0, FF_CALC | FF_NETFILE};
     CFloatField L40425{this, "L40425", "40425", "Federal dividend tax credit", 0, FF_NETFILE};
     CFloatField L40427{this, "L40427", "40427", "Minimum tax carryover", 0, FF_NETFILE};
@@ -649,6 +654,8 @@ public:
     void CalculateField404();
     void CalculateField406();
     void CalculateField417(bool minimumTax);
+    // Shows (inForce) or hides Schedule B's allowed credits beside line 35000.
+    void setScheduleBCredits(bool inForce, double allowed);
     void CalculateField429AndNonResiSurTax();
     void CalculateFedTax();
     void CalculateBeforeLine437(bool full);

@@ -1,12 +1,13 @@
 #pragma once
 // Form: T225 - Non-resident surtax.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds the age (from the T1) and the amount the provincial managers pass;
+// the surtax itself is computed on the T1.
 #include "CTaxData_Form.h"
 
 class TaxData_T225 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T225 - Non-resident surtax (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T225 - Non-resident surtax (age and provincial amount; the T1 computes the surtax)")
 public:
     static constexpr int kFormCode = 174;
     explicit TaxData_T225(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 // Form: T626 - Overseas employment tax credit.
-// Keeps the amounts as entered; its calculation only totals them.
+// The credit ended after 2015: it always gives 0.
 #include "CTaxData_Form.h"
 
 class TaxData_T626_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T626 - Overseas employment tax credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T626 - Overseas employment tax credit (credit ended after 2015: gives 0)")
 public:
     static constexpr int kFormCode = 30;
     explicit TaxData_T626_New(QObject *parent = nullptr);

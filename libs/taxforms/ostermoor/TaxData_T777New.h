@@ -1,12 +1,12 @@
 #pragma once
 // Form: T777 - Statement of employment expenses.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_T777New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T777 - Statement of employment expenses (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T777 - Statement of employment expenses")
 public:
     static constexpr int kFormCode = 59;
     explicit TaxData_T777New(QObject *parent = nullptr);

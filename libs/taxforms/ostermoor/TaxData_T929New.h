@@ -1,12 +1,12 @@
 #pragma once
 // Form: T929 - Disability supports deduction.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_T929New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T929 - Disability supports deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T929 - Disability supports deduction")
 public:
     static constexpr int kFormCode = 14;
     explicit TaxData_T929New(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 // Form: T2039 - Air quality improvement tax credit.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_T2039 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2039 - Air quality improvement tax credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2039 - Air quality improvement tax credit")
 public:
     static constexpr int kFormCode = 199;
     explicit TaxData_T2039(QObject *parent = nullptr);

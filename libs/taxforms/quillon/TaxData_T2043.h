@@ -1,12 +1,13 @@
 #pragma once
 // Form: T2043 - Return of fuel charge proceeds to farmers tax credit.
-// Keeps the amounts as entered; its calculation only totals them.
+// The credit is the eligible expenses at the rules file's rate, which is not
+// set yet: it gives 0.
 #include "CTaxData_Form.h"
 
 class TaxData_T2043 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers tax credit (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers tax credit (credit not computed: gives 0)")
 public:
     static constexpr int kFormCode = 193;
     explicit TaxData_T2043(QObject *parent = nullptr);

@@ -1,12 +1,13 @@
 #pragma once
 // Form: T2048 - Capital gains deduction for qualified property.
-// Keeps the amounts as entered; its calculation only totals them.
+// Takes the taxable capital gains (line 12700) in stage 2; the deduction is not
+// computed yet and stays 0.
 #include "CTaxData_Form.h"
 
 class TaxData_T2048 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2048 - Capital gains deduction for qualified property (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2048 - Capital gains deduction for qualified property (deduction not computed: gives 0)")
 public:
     static constexpr int kFormCode = 212;
     explicit TaxData_T2048(QObject *parent = nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 // Form: T777S - Statement of employment expenses for working at home.
-// Keeps the amounts as entered; its calculation only totals them.
+// Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
 
 class TaxData_T777Covid19 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T777S - Statement of employment expenses for working at home (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T777S - Statement of employment expenses for working at home")
 public:
     static constexpr int kFormCode = 179;
     explicit TaxData_T777Covid19(QObject *parent = nullptr);

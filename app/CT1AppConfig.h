@@ -2,10 +2,13 @@
 // The program's configuration: the keys of gr_path.ini with their defaults,
 // the folders derived from the installation, the Auto-Fill/NOA endpoint set,
 // and the settings values loaded from the database.  Members are named after
-// their key or settings row so that readers find them by that name.
+// their key or settings row so that readers find them by that name.  The
+// business and preparer values are the model's own record, PreparerSettings,
+// so that what new forms read is what the configuration holds.
 #include "CAppConfig.h"
+#include "PreparerSettings.h"
 
-class CT1AppConfig : public CAppConfig
+class CT1AppConfig : public CAppConfig, public PreparerSettings
 {
 public:
     CT1AppConfig();
@@ -22,8 +25,7 @@ public:
     // --- text keys of gr_path.ini ---
     CString NetfileSoftwareCode;
     CString NetfileSoftwareDate;
-    CString EfileSoftwareCode;
-    CString EfileSoftwareDate;
+    CString EfileSoftwareDate; // EfileSoftwareCode is in PreparerSettings
     CString EOLSERVER;
     CString NETFILESERVER;
     CString T1013SERVER;
@@ -50,16 +52,7 @@ public:
     CString JAVAPROJPATH;
     CString JVMPATH;
 
-    // --- settings: business and preparer ---
-    CString BusinessName;
-    CString BusinessAddr;
-    CString BusinessCity;
-    CString BusinessProv;
-    CString BusinessPostcode;
-    CString BusinessPhone;
-    CString BusinessEFileNum;
-    CString BusinessEFilePassword;
-    CString DiscounterCode;
+    // --- settings: business and preparer: the PreparerSettings base ---
 
     CString RetPath;
     CString RetPdfPath;
@@ -73,9 +66,8 @@ public:
     bool FullLog = false;
     bool Allow2nd = false;
 
-    // --- remaining settings ---
-    int PreAssessment = -1;
-    int PostAssessment = -1;
+    // --- remaining settings (PreAssessment, PostAssessment and
+    // OverwriteStatus are in PreparerSettings) ---
     int PrntClientLetter = 0;
     int SaveBackup = 0;
     CString ShowRelMsg;
@@ -90,7 +82,6 @@ public:
     bool MODEDEBUG = false;
     bool NoWarningMsg = false;
     bool EnableGenPrint = false;
-    bool OverwriteStatus = false;
 
     // --- Auto-Fill and notice-of-assessment service passwords (active set) ---
     CString tddPassword095;   // software code "095"

@@ -99,9 +99,9 @@ int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget
                    "2024",
                    "latest", latest);
     if (!latest.IsEmpty() && isNewerRelease(latest, ownStamp)) {
-        const QString message =
-            QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(QStringLiteral("2024"))
-            + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
+        const QString message = QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(kTaxYear)
+                                + QString::fromLatin1(productSiteAddress())
+                                + QStringLiteral(" to download/install it again.");
         gMsgInformation(g_editionCode, message, parent);
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "BwWaitCursor.h"
 #include "AddTaxFormDlg.h"
 #include "BwChoosers.h"
 #include "BwMessages.h"
@@ -30,12 +31,6 @@
 #include "ValidationMsgGroup.h"
 
 namespace {
-struct WaitCursor
-{
-    WaitCursor() { setWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // Frees a scratch family on every way out.
 struct ScratchFamily
 {
@@ -306,7 +301,7 @@ void Form_Return::showSlipSummary()
     const bool inFolder = !folder.isEmpty() && parent == QDir(folder).canonicalPath();
     bool written = false;
     if (inFolder) {
-        WaitCursor wait;
+        BwWaitCursor wait;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             QTextStream out(&file);
@@ -399,7 +394,7 @@ void Form_Return::optimiseCouple()
     if (result != 1)
         return;
 
-    WaitCursor wait;
+    BwWaitCursor wait;
     if (self->getForm(FORM_T1032, 0, false) && spouse->getForm(FORM_T1032, 0, false)) {
         for (IndividualTaxData *person : {self, spouse}) {
             person->setNumericValue(VALUE_T1032_ELECTION, 1, 0.0);

@@ -1,8 +1,8 @@
-// New-version check of the application object; the work is in CWebInfoUtil.
-#include "TabWndApp.h"
+// New-version check of the application; the work is in CWebInfoUtil.
+#include "AppServices.h"
 #include "CWebInfoUtil.h"
 
-int TabWndApp::checkNewVersion()
+int AppServices::checkNewVersion()
 {
     return CWebInfoUtil::checkNewVersion(QString::fromLatin1(CWebInfoUtil::productServerHost()), config().MODEDEBUG,
                                          mainWindow());

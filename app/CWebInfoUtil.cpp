@@ -93,11 +93,8 @@ int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget
         return 0;
     CWebInfoUtil util;
     CString latest;
-    util.queryInfo(host,
-                   "VB8"
-                   "NonResi-"
-                   "2024",
-                   "latest", latest);
+    const QByteArray product = "VB8NonResi-" + QByteArray::number(kTaxYear);
+    util.queryInfo(host, product.constData(), "latest", latest);
     if (!latest.IsEmpty() && isNewerRelease(latest, ownStamp)) {
         const QString message = QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(kTaxYear)
                                 + QString::fromLatin1(productSiteAddress())

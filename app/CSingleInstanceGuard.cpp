@@ -1,6 +1,7 @@
 #include "CSingleInstanceGuard.h"
 #include <QByteArray>
 #include <unistd.h>
+#include "Edition.h"
 
 CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent) : m_key(key)
 {
@@ -13,7 +14,7 @@ CSingleInstanceGuard::CSingleInstanceGuard(const QString &key, QObject *parent) 
 
 QString CSingleInstanceGuard::programKey()
 {
-    return QStringLiteral("Wrenfold 2024 for NetFile") + QStringLiteral(" (Special)");
+    return programTitle();
 }
 
 CSingleInstanceGuard::~CSingleInstanceGuard()

@@ -325,6 +325,7 @@ void bindRecentFile(QSqlQuery &q, const QString &name1, const QString &name2, co
     q.bindValue(QStringLiteral(":name1"), name1);
     q.bindValue(QStringLiteral(":name2"), name2);
     q.bindValue(QStringLiteral(":path"), path);
+    q.bindValue(QStringLiteral(":time"), QString(getCurTimeStr()));
 }
 } // namespace
 
@@ -333,7 +334,7 @@ int CSqliteDBManager::insertRecentFile(const QString &name1, const QString &name
     try {
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
-                                 "values (:name1, :name2, :path, datetime('now','localtime'))"));
+                                 "values (:name1, :name2, :path, datetime(:time))"));
         bindRecentFile(q, name1, name2, path);
         if (!q.exec())
             return 0;
@@ -467,7 +468,7 @@ int CSqliteDBManager::saveRecentFile(const QString &name1, const QString &name2,
     try {
         QSqlQuery q(defaultDb());
         q.prepare(QStringLiteral("update tb_retfile set name1=:name1, name2=:name2, filepath=:path, "
-                                 "open_time=datetime('now','localtime') where id=:id"));
+                                 "open_time=datetime(:time) where id=:id"));
         bindRecentFile(q, name1, name2, path);
         q.bindValue(QStringLiteral(":id"), id);
         return q.exec() ? id : 0;

@@ -2,10 +2,13 @@
 // The program's configuration: the keys of gr_path.ini with their defaults,
 // the folders derived from the installation, the Auto-Fill/NOA endpoint set,
 // and the settings values loaded from the database.  Members are named after
-// their key or settings row so that readers find them by that name.
+// their key or settings row so that readers find them by that name.  The
+// business and preparer values are the model's own record, PreparerSettings,
+// so that what new forms read is what the configuration holds.
 #include "CAppConfig.h"
+#include "PreparerSettings.h"
 
-class CT1AppConfig : public CAppConfig
+class CT1AppConfig : public CAppConfig, public PreparerSettings
 {
 public:
     CT1AppConfig();
@@ -20,10 +23,8 @@ public:
     void setServiceDefaults();
 
     // --- text keys of gr_path.ini ---
-    CString NetfileSoftwareCode;
-    CString NetfileSoftwareDate;
-    CString EfileSoftwareCode;
-    CString EfileSoftwareDate;
+    // NetfileSoftwareCode, NetfileSoftwareDate, EfileSoftwareCode and
+    // EfileSoftwareDate are in PreparerSettings.
     CString EOLSERVER;
     CString NETFILESERVER;
     CString T1013SERVER;
@@ -50,16 +51,7 @@ public:
     CString JAVAPROJPATH;
     CString JVMPATH;
 
-    // --- settings: business and preparer ---
-    CString BusinessName;
-    CString BusinessAddr;
-    CString BusinessCity;
-    CString BusinessProv;
-    CString BusinessPostcode;
-    CString BusinessPhone;
-    CString BusinessEFileNum;
-    CString BusinessEFilePassword;
-    CString DiscounterCode;
+    // --- settings: business and preparer: the PreparerSettings base ---
 
     CString RetPath;
     CString RetPdfPath;
@@ -73,9 +65,8 @@ public:
     bool FullLog = false;
     bool Allow2nd = false;
 
-    // --- remaining settings ---
-    int PreAssessment = -1;
-    int PostAssessment = -1;
+    // --- remaining settings (PreAssessment, PostAssessment and
+    // OverwriteStatus are in PreparerSettings) ---
     int PrntClientLetter = 0;
     int SaveBackup = 0;
     CString ShowRelMsg;
@@ -87,10 +78,9 @@ public:
     CString InkvaultFromEmail;
 
     CString InkvaultServer;
-    bool MODEDEBUG = false;
+    // MODEDEBUG is in PreparerSettings.
     bool NoWarningMsg = false;
     bool EnableGenPrint = false;
-    bool OverwriteStatus = false;
 
     // --- Auto-Fill and notice-of-assessment service passwords (active set) ---
     CString tddPassword095;   // software code "095"

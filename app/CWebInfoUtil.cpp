@@ -85,7 +85,7 @@ bool CWebInfoUtil::announceIfNewer(const CString &latest, QWidget *parent, const
     if (latest.IsEmpty() || !isNewerRelease(latest, ownStamp))
         return false;
     const QString message =
-        QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(QStringLiteral("2024"))
+        QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(kTaxYear)
         + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
     gMsgInformation(g_editionCode, message, parent);
     return true;
@@ -107,7 +107,7 @@ int CWebInfoUtil::checkNewVersion(const QString &host, bool testingMode, QWidget
         return 0;
     CWebInfoUtil util;
     CString latest;
-    util.queryInfo(host, productKey(), latestRequest(), latest);
+    util.queryInfo(host, productKey().constData(), latestRequest(), latest);
     announceIfNewer(latest, parent, ownStamp);
     return 0;
 }

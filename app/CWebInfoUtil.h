@@ -2,7 +2,9 @@
 // Queries to the product web server: the release stamp of the latest
 // revision of this edition and year, and the new-version check built on it.
 #include <QString>
+#include <QByteArray>
 #include "CString.h"
+#include "Edition.h"
 
 class QWidget;
 
@@ -19,12 +21,7 @@ public:
     static const char *productSiteAddress() { return "www.wrenfold.example"; }
     static const char *infoPath() { return "/phpproj/pelmora/info/wrenfoldinfo.php"; }
     // The query's product identifier (kw1) and request (kw2).
-    static const char *productKey()
-    {
-        return "VB8"
-               "NonResi-"
-               "2024";
-    }
+    static QByteArray productKey() { return "VB8NonResi-" + QByteArray::number(kTaxYear); }
     static const char *latestRequest() { return "latest"; }
     // Nobody waits on a server that does not answer for longer.
     static constexpr int QueryTimeoutMs = 10000;

@@ -21,7 +21,7 @@ bool NewVersionCheck::start(const QString &host, bool testingMode, QWidget *boxP
     const QString url = QStringLiteral("https://%1%2").arg(host, QString::fromLatin1(CWebInfoUtil::infoPath()));
     QWebClient client(url, false);
     client.setTransferTimeout(CWebInfoUtil::QueryTimeoutMs);
-    client.addQueryItem(QStringLiteral("kw1"), QString::fromUtf8(CWebInfoUtil::productKey()));
+    client.addQueryItem(QStringLiteral("kw1"), QString::fromLatin1(CWebInfoUtil::productKey()));
     client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(CWebInfoUtil::latestRequest()));
     QNetworkReply *reply = client.startPost(*m_nam);
     if (!reply)

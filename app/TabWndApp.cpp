@@ -1,5 +1,4 @@
 #include "TabWndApp.h"
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,13 +11,6 @@
 #include "CField.h"
 
 TabWndApp *TabWndApp::s_instance = nullptr;
-
-bool makePrivateFolder(const QString &path)
-{
-    if (!makeFolderExists(path))
-        return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 TabWndApp::TabWndApp(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -45,11 +37,6 @@ TabWndApp *TabWndApp::instance()
     return s_instance;
 }
 
-bool TabWndApp::allowSecondInstance() const
-{
-    return m_config.Allow2nd;
-}
-
 int TabWndApp::initialize()
 {
     CFloatField::p_for_harrowmere = 0;
@@ -59,7 +46,7 @@ int TabWndApp::initialize()
     m_programPath = QCoreApplication::applicationDirPath();
     m_documentsPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + m_dirSeparator
                       + QStringLiteral("Wrenfold").append(QStringLiteral("_special")).toLower() + m_dirSeparator
-                      + QStringLiteral("2024");
+                      + QString::number(kTaxYear);
     QString paths = QStringLiteral("Doc path : ") + m_documentsPath;
 
     // The application data holds the database, filing results and logs:
@@ -73,7 +60,7 @@ int TabWndApp::initialize()
     m_sysPath = m_appDataPath + m_dirSeparator + QStringLiteral("._sys");
     makePrivateFolder(m_sysPath);
 
-    m_logFilePath = m_runPath + m_dirSeparator + QStringLiteral("log2024.txt");
+    m_logFilePath = m_runPath + m_dirSeparator + QStringLiteral("log%1.txt").arg(kTaxYear);
     createLogFile();
     log("Only one instance of wrenfold can run");
 
@@ -141,9 +128,4 @@ QMessageBox::StandardButton askQuestionWithButtons(const QString &text, QWidget 
     CString title;
     gMsgGetTitle(g_editionCode, title);
     return toStandardButton(messageHook()->question(parent, title, text, toBwButtons(buttons), BwNoButton));
-}
-
-void setWaitCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }

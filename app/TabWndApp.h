@@ -1,21 +1,16 @@
 #pragma once
-// The application object: folders, log, configuration, database and settings
-// for the whole run, reached through its one instance.
+// The application object: the QApplication of the run with its services
+// (AppServices.h: folders, log, configuration, database and settings), its
+// start-up and the message boxes, reached through its one instance.  Code
+// that needs no widget includes AppServices.h instead.
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QRect>
 #include <QString>
-#include "CString.h"
-#include "CT1AppConfig.h"
-#include "CSettingsStore.h"
-#include "CSqliteDBManager.h"
-#include "ReturnFileEntriesModel.h"
+#include "AppServices.h"
 
 class QWidget;
-class QSqlDatabase;
 
-class TabWndApp : public QApplication
+class TabWndApp : public QApplication, public AppServices
 {
     Q_OBJECT
 public:
@@ -24,124 +19,20 @@ public:
 
     static TabWndApp *instance();
 
-    // --- start-up, folders, messages --------------------------------------
     // Creates the one application object on the first call; later calls
     // return the same object.
     static TabWndApp *create(int &argc, char **argv);
     // Folders, log, database, configuration and settings: 0, or 101 when the
     // database did not open.
     int initialize();
-    // path: in the system folder, out the database file; 0 or 99.
-    int openDatabase(CString &path);
-    // The database manager's open flag.
-    bool databaseIsOpen() const;
-    bool allowSecondInstance() const;
-
-    QWidget *mainWindow() const { return m_mainWindow; }
-    void setMainWindow(QWidget *w) { m_mainWindow = w; }
-
-    // Batch runs have no user: boxes of the start-up go to the message hook
-    // instead of blocking.
-    void setNonInteractive(bool on) { m_nonInteractive = on; }
-    bool isNonInteractive() const { return m_nonInteractive; }
-
-    const CString &productTitle() const { return m_productTitle; }
-    const CString &logFilePath() const { return m_logFilePath; }
-    const QRect &screenArea() const { return m_screenArea; }
-    const CString &dirSeparator() const { return m_dirSeparator; }
-    const CString &programPath() const { return m_programPath; }
-    const CString &documentsPath() const { return m_documentsPath; }
-    const CString &appDataPath() const { return m_appDataPath; }
-    const CString &runPath() const { return m_runPath; }
-    const CString &sysPath() const { return m_sysPath; }
-    const CString &dbPath() const { return m_dbPath; }
-
-    // --- log and run files -----------------------------------------------
-    void createLogFile();
-    void log(const char *messageUtf8);
-    void log(const QString &message) { log(message.toUtf8().constData()); }
-    // which != 0: the filing result file; 0: the filing log.
-    void filingFilePath(CString &out, int which) const;
-    int appendNetfileLog(const CString &name, const CString &result, const CString &confirmation,
-                         const CString &message);
-    void efileFilePath(CString &out, int which) const;
-    // kind 0 tddlog.txt, 1 tddlog2.txt, 2 findfiles.csv, else the bare folder.
-    void auxFilePath(CString &out, int kind) const;
-    int deployNoaFiles();
-
-    // --- configuration ----------------------------------------------------
-    CT1AppConfig &config() { return m_config; }
-    const CT1AppConfig &config() const { return m_config; }
-
-    // --- database and recent files ----------------------------------------
-    // The manager of the default connection (GUI thread only).
-    CSqliteDBManager &database() { return m_db; }
-    // A worker thread's own connection, added by the caller with the
-    // "QSQLITE" driver under a name of its own, opened on the same file.
-    bool openDatabaseConnection(QSqlDatabase &connection) const;
-    void closeDatabaseConnection(QSqlDatabase &connection) const;
-
-    // Refills the recent-files model, names filtered by `filter`.
-    ReturnFileEntriesModel *loadRecentFiles(const QString &filter);
-    // The model as last loaded (the welcome page's filter applied).
-    ReturnFileEntriesModel *recentFiles() { return &m_recentFiles; }
-    // Records an open or save of a return file; the row id or 0.
-    int updateRecentFile(const QString &name1, const QString &name2, const QString &path);
-    // Deletes the file from the disk, its rows and the model row.
-    void deleteRecentFile(const QModelIndex &index);
-
-    // --- settings ----------------------------------------------------------
-    // The settings values are members of the configuration (config()); the
-    // two last-used folders live here.
-    int loadSettings();
-    QRect savedWindowRect() const;
-    // The preferences dialog's Apply.
-    int saveSettings();
-    // End of a normal run: window state and last folders, then closes the database.
-    int saveSettingsOnClose();
-
-    CString LastOpenPath;
-    CString LastImportPath;
 
 private:
-    // --- start-up state ---
     static TabWndApp *s_instance;
-    CString m_logFilePath;
-    QRect m_screenArea;
-    CT1AppConfig m_config;
-    QPointer<QWidget> m_mainWindow;
-    CString m_dirSeparator;
-    CString m_programPath;
-    CString m_documentsPath;
-    CString m_appDataPath;
-    CString m_runPath;
-    CString m_sysPath;
-    CString m_dbPath;
-    CString m_productTitle;
-    bool m_nonInteractive = false;
-
-    // --- database and settings state ---
-    CSqliteDBManager m_db;
-    ReturnFileEntriesModel m_recentFiles;
-    CSettingsStore m_settingsStore;
-
-    // --- new-version check state ---
 };
 
-// Message boxes and the wait cursor the whole program uses.  A null parent
-// means the main window, except for askQuestionWithButtons.
+// Message boxes the whole program uses.  A null parent means the main
+// window, except for askQuestionWithButtons.
 int showInformation(const QString &text, QWidget *parent = nullptr);
 bool askQuestion(const QString &text, QWidget *parent = nullptr);
 QMessageBox::StandardButton askQuestionWithButtons(const QString &text, QWidget *parent,
                                                    QMessageBox::StandardButtons buttons);
-// Callers restore the cursor themselves when their work is done.
-void setWaitCursor();
-
-// Makes the folder (and its parents) exist and gives it to its owner alone
-// (0700); false when it does not exist afterwards or keeps other rights.
-bool makePrivateFolder(const QString &path);
-
-// One application-log line appended to the file at path.
-void appendLogLine(const QString &path, const char *messageUtf8);
-// Copies a folder tree; see the definition for the rules.
-bool copyFolderRecursively(const QString &source, const QString &target, bool replace);

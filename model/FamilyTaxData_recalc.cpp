@@ -54,8 +54,8 @@ CTaxData_Form *partnerFormOf(IndividualTaxData &partner, int type, int link)
 // Days in Canada over days in the year for a person prorated as an immigrant.
 double daysRatio(const TaxData_T1New &t1)
 {
-    const int year = GetDaysInYear(TaxRules2024::kTaxYear);
-    const int days = DaysInCanadaInTaxYear(TaxRules2024::kTaxYear, t1.entryDate, t1.departureDate);
+    const int year = GetDaysInYear(kTaxYear);
+    const int days = DaysInCanadaInTaxYear(kTaxYear, t1.entryDate, t1.departureDate);
     return div(double(days), double(year), 1.0);
 }
 

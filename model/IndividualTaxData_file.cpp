@@ -1,6 +1,7 @@
 // One person's block of the return file: writing it, reading it back with
 // every version rule, and the two helpers the block needs.
 #include "IndividualTaxData.h"
+#include "Edition.h"
 
 #include "BwMessageHook.h"
 #include "CTaxData_Form.h"

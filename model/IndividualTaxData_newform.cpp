@@ -1,8 +1,9 @@
 // Default values a newly added form takes from the return's identity and
 // from the preparer settings.
 #include "IndividualTaxData.h"
+#include "Edition.h"
 
-#include <QDateTime>
+#include "BwClock.h"
 
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
@@ -125,16 +126,16 @@ void IndividualTaxData::initNewForm(CTaxData_Form *form)
             t1135->postalCode = t1->postalCode;
             t1135->telephone = t1->telephone;
             t1135->countryCode = "CAN";
-            t1135->date = QDate(2024, 1, 1);
+            t1135->date = QDate(kTaxYear, 1, 1);
         }
         break;
     case FORM_T1ADJ:
         if (auto *adj = as<CTaxData_T1ADJ>(form))
-            adj->requestDate = QDateTime::currentDateTime();
+            adj->requestDate = BwClock::now();
         break;
     case FORM_T1013:
         if (auto *t1013 = as<TaxData_T1013New>(form)) {
-            t1013->date = QDate::currentDate();
+            t1013->date = BwClock::today();
             t1013->telephone = t1->telephone;
         }
         break;

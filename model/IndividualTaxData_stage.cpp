@@ -50,11 +50,10 @@ int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType,
     if (!t1.spouseSin.IsEmptyIfRemoveBlank())
         normaliseSin(t1.spouseSin);
 
-    ctx.daysInTaxYear = GetDaysInYear(TaxRules2024::kTaxYear);
+    ctx.daysInTaxYear = GetDaysInYear(kTaxYear);
     ctx.bankruptDays = t1.GetBankruptDaysInTaxYear();
-    ctx.daysInCanada = t1.shouldProrateAsImmigrant()
-                           ? DaysInCanadaInTaxYear(TaxRules2024::kTaxYear, t1.entryDate, t1.departureDate)
-                           : ctx.daysInTaxYear;
+    ctx.daysInCanada = t1.shouldProrateAsImmigrant() ? DaysInCanadaInTaxYear(kTaxYear, t1.entryDate, t1.departureDate)
+                                                     : ctx.daysInTaxYear;
 
     switch (stage) {
     case 0: return calculateStage0(ctx);

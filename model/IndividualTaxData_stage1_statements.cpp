@@ -3,6 +3,7 @@
 // gains, the dividend and interest worksheet and the spousal plan
 // attribution (T2205).
 #include "IndividualTaxData.h"
+#include "Edition.h"
 
 #include "CTaxData_T2205.h"
 #include "CTaxData_T5013.h"
@@ -334,7 +335,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
 
     // 48. Spousal RRSP, RRIF or SPP amounts attributed to the contributor.
     if (auto *t2205 = formOf<CTaxData_T2205>(FORM_T2205)) {
-        t2205->taxYear = CString("2024");
+        t2205->taxYear = CString::number(kTaxYear);
         t2205->name = t1->ConstructFullName();
         t2205->sin = t1->sin.get();
         t2205->spouseSin = t1->spouseSin.get();

@@ -2,6 +2,7 @@
 // by form, net income and taxable income.  The CPP and QPP contributions
 // (step 14) are in IndividualTaxData_stage2_pensionplan.cpp.
 #include "IndividualTaxData.h"
+#include "Edition.h"
 
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
@@ -107,7 +108,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
         auto *t1m = e->type == FORM_T1M ? dynamic_cast<TaxData_T1MNew *>(e->object) : nullptr;
         if (!t1m)
             continue;
-        t1m->taxYear = CString("2024");
+        t1m->taxYear = CString::number(kTaxYear);
         t1m->lastName = t1->familyName.get();
         t1m->firstName = t1->givenName.get();
         t1m->sin = t1->sin.get();
@@ -170,7 +171,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     if (auto *t1223 = formOf<CTaxData_T1223>(FORM_T1223)) {
         t1223->lastName = t1->familyName.get();
         t1223->firstName = t1->givenName.get();
-        t1223->taxYear = CString("2024");
+        t1223->taxYear = CString::number(kTaxYear);
         t1223->sin = t1->sin.get();
         t1223->address = t1->GetFullAddressWithoutPostcode(0);
         t1223->Calculate01();

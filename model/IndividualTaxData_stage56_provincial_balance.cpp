@@ -157,7 +157,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         gst->lastName = t1->familyName.get();
         gst->firstName = t1->givenName.get();
         gst->sin = t1->sin.get();
-        gst->taxYear = CString::number(TaxRules2024::kTaxYear);
+        gst->taxYear = CString::number(kTaxYear);
         gst->Calculate01();
         t1->L45700 = gst->rebate.get();
     } else {
@@ -241,7 +241,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     if (auto *adj = formOf<CTaxData_T1ADJ>(FORM_T1ADJ)) {
         if (!settings.BusinessEFileNum.IsEmpty())
             adj->efileNumber = settings.BusinessEFileNum;
-        adj->taxYear = CString::number(TaxRules2024::kTaxYear);
+        adj->taxYear = CString::number(kTaxYear);
         adj->name = t1->familyName.get() + CString(", ") + t1->givenName.get();
         adj->sin = t1->sin.get();
         adj->Calculate01();

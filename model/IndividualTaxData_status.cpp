@@ -1,7 +1,7 @@
 // Filing results kept in the filed form.
 #include "IndividualTaxData.h"
 
-#include <QDateTime>
+#include "BwClock.h"
 
 #include "BwUtils.h"
 #include "CTaxData_Form.h"
@@ -70,9 +70,10 @@ void recordPad(TaxData_T185 *form, int status, const CString &text)
     if (status != 1)
         return;
     form->confirmation = text;
-    form->requestDate = QDate::currentDate();
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    form->note = QStringLiteral("You sent a PAD at %1, confirmation number [%2].").arg(now, text);
+    const QDateTime now = BwClock::now();
+    form->requestDate = now.date();
+    form->note = QStringLiteral("You sent a PAD at %1, confirmation number [%2].")
+                     .arg(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), text);
 }
 } // namespace
 

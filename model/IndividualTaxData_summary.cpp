@@ -2,6 +2,7 @@
 // the one file password a coupled return shares.
 #include "IndividualTaxData.h"
 
+#include "BwClock.h"
 #include "BenefitEstimates.h"
 #include "DependantInfoStruct.h"
 #include "TaxData_Benefit_CAI.h"
@@ -72,7 +73,7 @@ void fillFromT1(TaxData_T1KSNew &ks, TaxData_T1New &t1, int province)
     ks.L48200 = t1.L48200.get();
     ks.L48400 = t1.L48400.get();
     ks.L48500 = t1.L48500.get();
-    ks.taxYear = QString::number(TaxRules2024::kTaxYear);
+    ks.taxYear = QString::number(kTaxYear);
 }
 
 } // namespace
@@ -143,7 +144,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
         if (m_pDepInfo)
             for (int i = 0; i < m_pDepInfo->GetCount(); ++i) {
                 const DependantRecord &r = (*m_pDepInfo)[i];
-                if (r.birthDate.isValid() && TaxRules2024::kTaxYear - r.birthDate.year() < kChildAgeLimit)
+                if (r.birthDate.isValid() && kTaxYear - r.birthDate.year() < kChildAgeLimit)
                     ++children;
             }
         if (!withSpouse && sch5 && sch5->eligibleDependant != 0 && children > 0)
@@ -184,7 +185,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     ks->sch11Carry = sch11 ? sch11->F59140.get() + 0.0 : 0.0;
     if (auto *t1a = qobject_cast<TaxData_T1ANew *>(getForm(FORM_T1A))) {
         ks->t1aAmount = t1a->amount.get() + 0.0;
-        ks->t1aDate = QDate::currentDate();
+        ks->t1aDate = BwClock::today();
     } else {
         ks->t1aAmount = 0.0;
         ks->t1aDate = QDate();

@@ -1,5 +1,6 @@
 // Person values by id, identity, income predicates, province and coupled flag.
 #include "IndividualTaxData.h"
+#include "Edition.h"
 
 #include <type_traits>
 
@@ -460,7 +461,7 @@ void IndividualTaxData::initSpouseAmount()
 namespace {
 int endMonth(const QDate &death)
 {
-    return death.isValid() && death.year() == 2024 ? death.month() : 12;
+    return death.isValid() && death.year() == kTaxYear ? death.month() : 12;
 }
 } // namespace
 

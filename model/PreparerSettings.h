@@ -1,7 +1,8 @@
 #pragma once
-// The preparer settings that new forms take as defaults.  The application
-// fills this from its settings record at start and whenever the preferences
-// are applied, so the return documents need not know the application object.
+// The preparer settings that new forms take as defaults.  The application's
+// configuration is one of these records (CT1AppConfig derives from it); the
+// application publishes it at start and whenever the preferences are
+// applied, so the return documents need not know the application object.
 #include "CString.h"
 
 struct PreparerSettings

@@ -31,9 +31,8 @@ enum ReturnFileResult {
 
 namespace ReturnFile {
 
-// The version every writer stamps on its person blocks and the tax year.
+// The version every writer stamps on its person blocks (with kTaxYear).
 constexpr int kCurrentVersion = 66098;
-constexpr int kTaxYear = 2024;
 // A version is ours when its upper sixteen bits are 1.
 constexpr int kVersionFamily = 0x10000;
 

@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "Edition.h"
 #include <QDebug>
 #include <QIcon>
 #include <QSslSocket>
@@ -20,7 +21,7 @@ int wrenfoldMain(int &argc, char **argv)
     if (!QCoreApplication::instance())
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     TabWndApp *app = TabWndApp::create(argc, argv);
-    const QString title = CSingleInstanceGuard::programKey();
+    const QString title = programTitle();
 
     // Decided before the start-up runs: a batch run has nobody to answer a
     // box, so every message of the run goes to stderr and the log.

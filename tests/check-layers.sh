@@ -2,13 +2,20 @@
 # Include rules the layers' include paths cannot enforce on their own.
 #  - model/ and validation/ hold no widget: no Qt widget header and not the
 #    widget half of the message hook (BwMessages.h); questions go through
-#    BwMessageHook.h, widgets are filled in the interface layer.
+#    BwMessageHook.h, widgets are filled in the interface layer.  Their own
+#    includes are read directly, and what each of their sources sees through
+#    any chain of includes is read from the compiler's dependency list.
 #  - No program source includes by a relative path that climbs out of its
 #    folder ("../x.h"), nor a folder below the start-up its headers
 #    ("startup/x.h").
+#
+# check-layers.sh [SOURCE_ROOT [COMPILE_COMMANDS_JSON]]
+# The compile database is the build's (CMAKE_EXPORT_COMPILE_COMMANDS); by
+# default SOURCE_ROOT/build/compile_commands.json.
 set -u
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
+database=${2:-build/compile_commands.json}
 fail=0
 
 # Qt widget headers: the QtWidgets module's classes as of Qt 5.15.
@@ -41,5 +48,124 @@ for dir in $below; do
         fail=1
     fi
 done
+
+# --- what model/ and validation/ see through any chain of includes ----------
+# Each source is run through its own compile command with -M (not -MM: Qt
+# comes in through -isystem, and -MM leaves system headers out) and -MG (a
+# ui_*.h not generated yet still counts).  A widget header is any header in
+# the QtWidgets include folder, a ui_*.h or BwMessages.h.
+export WF_SEEN_WIDGET='(^|/)QtWidgets/|(^|/)ui_[^/]*\.h$|(^|/)BwMessages\.h$'
+
+# The database's entries as "directory<TAB>file<TAB>command" lines, JSON
+# escapes undone.  CMake writes one key a line.
+entries() {
+    awk '
+    function unjson(s,    out, i, c, n) {
+        out = ""
+        n = length(s)
+        for (i = 1; i <= n; i++) {
+            c = substr(s, i, 1)
+            if (c == "\\" && i < n) {
+                i++
+                c = substr(s, i, 1)
+                if (c == "n") c = "\n"
+                else if (c == "t") c = "\t"
+            }
+            out = out c
+        }
+        return out
+    }
+    match($0, /^[[:space:]]*"(directory|file|command)"[[:space:]]*:[[:space:]]*"/) {
+        head = substr($0, 1, RLENGTH)
+        key = head
+        sub(/^[[:space:]]*"/, "", key)
+        sub(/".*/, "", key)
+        value = substr($0, RLENGTH + 1)
+        sub(/",?[[:space:]]*$/, "", value)
+        entry[key] = unjson(value)
+        next
+    }
+    /^[[:space:]]*}[[:space:]]*,?[[:space:]]*$/ {
+        if (entry["file"] != "")
+            print entry["directory"] "\t" entry["file"] "\t" entry["command"]
+        delete entry
+    }' "$1"
+}
+
+check_source() {
+    local dir file command
+    IFS=$'\t' read -r dir file command <<<"$1"
+    local -a words args
+    # The command is the build's own, quoted for a POSIX shell by CMake.
+    eval "words=($command)"
+    local i=0 n=${#words[@]}
+    while [ $i -lt $n ]; do
+        case ${words[$i]} in
+        -o | -MF | -MT | -MQ) i=$((i + 2)) ;;
+        -c | -MD | -MMD | -Werror) i=$((i + 1)) ;;
+        *)
+            args+=("${words[$i]}")
+            i=$((i + 1))
+            ;;
+        esac
+    done
+    local deps
+    if ! deps=$(cd "$dir" && "${args[@]}" -M -MG 2>&1); then
+        printf '%s: the dependency list could not be made:\n%s\n' "$file" "$deps"
+        return 1
+    fi
+    local seen
+    seen=$(printf '%s\n' "$deps" | tr ' \\' '\n\n' | grep -E "$WF_SEEN_WIDGET" | head -n 1)
+    [ -z "$seen" ] && return 0
+    # The chain that brings it in, from the include tree (-H).
+    local chain
+    chain=$(cd "$dir" && "${args[@]}" -E -H -o /dev/null 2>&1 | awk -v src="$file" -v re="$WF_SEEN_WIDGET" '
+        match($0, /^\.+ /) {
+            depth = RLENGTH - 1
+            stack[depth] = substr($0, RLENGTH + 1)
+            if (stack[depth] ~ re) {
+                line = src
+                for (d = 1; d <= depth; d++)
+                    line = line "\n    -> " stack[d]
+                print line
+                exit
+            }
+        }')
+    [ -n "$chain" ] || chain="$file"$'\n'"    -> ... -> $seen"
+    printf 'Widget header seen by %s (through its includes):\n%s\n' "$file" "$chain"
+    return 1
+}
+export -f check_source
+
+here=$(pwd)
+real=$(pwd -P)
+if [ ! -f "$database" ]; then
+    echo "No compile database at $database: configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON."
+    fail=1
+else
+    list=$(entries "$database" | awk -F '\t' -v a="$here/" -v b="$real/" '
+        {
+            f = $2
+            if (index(f, a) == 1) rel = substr(f, length(a) + 1)
+            else if (index(f, b) == 1) rel = substr(f, length(b) + 1)
+            else next
+            if (rel ~ /^(model|validation)\//) print
+        }')
+    # A source the database does not know would pass unchecked.
+    dirs=()
+    for dir in model validation; do
+        [ -d "$dir" ] && dirs+=("$dir")
+    done
+    if [ ${#dirs[@]} -gt 0 ] && missing=$(find "${dirs[@]}" -name '*.cpp' | sort | awk -v a="$here/" -v b="$real/" '
+            NR == FNR { known[$0] = 1; next }
+            !((a $0) in known) && !((b $0) in known)' <(printf '%s\n' "$list" | cut -f2) - | grep .); then
+        printf '%s\n' "$missing" | sed "s|\$| is not in $database: re-run cmake.|"
+        fail=1
+    fi
+    if [ -n "$list" ]; then
+        printf '%s\n' "$list" | xargs -d '\n' -n 1 -P "$(nproc)" bash -c 'check_source "$1"' _ || fail=1
+    fi
+fi
+
 [ $fail -eq 0 ] && echo "layer includes: ok"
 exit $fail

@@ -26,7 +26,7 @@
 #include "IndividualTaxData.h"
 #include "ReturnReview.h"
 #include "SlipTotals.h"
-#include "TabWndApp.h"
+#include "AppServices.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_Sch5.h"
@@ -193,8 +193,8 @@ constexpr int kModeNetfile = 2;      // bit 1: the NETFILE wording of question 4
 bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
 {
     Q_UNUSED(amended);
-    if (!parent && TabWndApp::instance())
-        parent = TabWndApp::instance()->mainWindow();
+    if (!parent && AppServices::instance())
+        parent = AppServices::instance()->mainWindow();
     const Reviewer r(parent);
 
     // 1. The slip totals, for the medical-expense and T1204 confirmations.

@@ -6,7 +6,7 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "ReturnReview.h"
-#include "TabWndApp.h"
+#include "AppServices.h"
 #include "TaxData_T1New.h"
 
 namespace {
@@ -31,8 +31,8 @@ bool claimsInfirmChildren(IndividualTaxData *p)
 
 bool FamilyTaxData::reviewFamily(int mode, bool amended, QWidget *parent)
 {
-    if (!parent && TabWndApp::instance())
-        parent = TabWndApp::instance()->mainWindow();
+    if (!parent && AppServices::instance())
+        parent = AppServices::instance()->mainWindow();
     const QString title = QString::fromLatin1(kReviewTitle);
     auto warn = [&](const char *text) { return bwAskYesNo(parent, title, QStringList{QString::fromLatin1(text)}); };
 

@@ -41,7 +41,7 @@ bool ReturnRuleContext::isPreBankrupt() const
 
 bool ReturnRuleContext::isNewImmigrant() const
 {
-    return t1.IsImmigrant() && t1.entryDate.get() != QDate(TaxRules2024::kTaxYear, 1, 1);
+    return t1.IsImmigrant() && t1.entryDate.get() != QDate(kTaxYear, 1, 1);
 }
 
 int IndividualTaxData::validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups)

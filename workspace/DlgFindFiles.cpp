@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "BwWaitCursor.h"
 #include "BwMessageHook.h"
 #include "MainWindow.h"
 #include "TabWndApp.h"
@@ -47,7 +48,7 @@ DlgFindFiles::~DlgFindFiles()
 
 void DlgFindFiles::loadResults()
 {
-    setWaitCursor();
+    const BwWaitCursor wait;
     QFile file(m_resultsFile);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&file);
@@ -58,7 +59,6 @@ void DlgFindFiles::loadResults()
                 m_model.appendRow(new QStandardItem(line));
         }
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void DlgFindFiles::saveResults()
@@ -66,7 +66,7 @@ void DlgFindFiles::saveResults()
     // An empty list keeps the file's earlier content.
     if (m_model.rowCount() == 0)
         return;
-    setWaitCursor();
+    const BwWaitCursor wait;
     QFile file(m_resultsFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         QTextStream out(&file);
@@ -74,7 +74,6 @@ void DlgFindFiles::saveResults()
         for (int row = 0; row < m_model.rowCount(); ++row)
             out << m_model.item(row)->text() << "\n";
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 bool DlgFindFiles::isSearchIdle()

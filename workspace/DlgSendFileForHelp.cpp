@@ -6,6 +6,7 @@
 #include <QRegExp>
 #include <regex>
 
+#include "BwWaitCursor.h"
 #include "BwChoosers.h"
 #include "CString.h"
 #include "Form_Return.h"
@@ -64,15 +65,6 @@ bool uploadFileForHelp(const QString &host, const QString &filePath, const QStri
     }
 }
 
-namespace {
-// Restores the override cursor on every way out.
-struct WaitCursor
-{
-    WaitCursor() { setWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-} // namespace
-
 void sendReturnFileForHelp(Form_Return *view, QWidget *parent, const QString &host, const QDateTime &when)
 {
     if (!view)
@@ -91,7 +83,7 @@ void sendReturnFileForHelp(Form_Return *view, QWidget *parent, const QString &ho
     view->filePath(path);
     bool sent = false;
     {
-        WaitCursor wait;
+        BwWaitCursor wait;
         sent = uploadFileForHelp(host, QString(path), dlg.email(), dlg.message(), when);
     }
     if (sent)

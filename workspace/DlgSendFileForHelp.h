@@ -1,7 +1,7 @@
 #pragma once
 // Sending a return file to the maker's support: the dialog that asks for the
 // user's e-mail address and a short message, and the upload itself.
-#include <QDateTime>
+#include "BwClock.h"
 #include <QDialog>
 #include <QString>
 
@@ -47,4 +47,4 @@ bool uploadFileForHelp(const QString &host, const QString &filePath, const QStri
 // The whole command on the return shown in view: commit, ask, upload, tell.
 // host: the product web server.
 void sendReturnFileForHelp(Form_Return *view, QWidget *parent, const QString &host,
-                           const QDateTime &when = QDateTime::currentDateTime());
+                           const QDateTime &when = BwClock::now());

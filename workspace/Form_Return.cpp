@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "BwWaitCursor.h"
 #include "ActionShowReturn.h"
 #include "BaseTaxPage.h"
 #include "CTaxData_Form.h"
@@ -34,14 +35,6 @@ const char *kTabStyle =
     " stop: 0 #fafafa, stop: 0.4 #f4f4f4, stop: 0.5 #e7e7e7, stop: 1.0 #fafafa);}"
     "QTabBar::tab:selected {border-color: #9B9B9B; color: green;}"
     "QTabBar::tab:!selected {margin-top: 2px;}";
-
-// Restores the cursor set by setWaitCursor when the operation ends, on
-// every way out.
-struct WaitCursor
-{
-    WaitCursor() { setWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *mainWindow, QWidget *parent,
@@ -49,7 +42,7 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
     : QWidget(parent), m_ui(new Ui::Form_Return), m_fontSize(fontSize), m_number(number), m_mainWindow(mainWindow),
       m_family(family)
 {
-    WaitCursor wait;
+    BwWaitCursor wait;
     // Testing builds may transmit: the filing code reads these switches.
     if (ReturnViewSettings::testMode()) {
         t1FilingCertified = true;
@@ -216,7 +209,7 @@ void Form_Return::onSignalCalc(CTaxData_Form *form, CField *)
 {
     if (!m_family)
         return;
-    WaitCursor wait;
+    BwWaitCursor wait;
     const int before = m_family->countForms(0);
     const int result =
         form ? m_family->recalculateFamily(form->getKind(), form) : m_family->recalculateFamily(-1, nullptr);
@@ -237,7 +230,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int)
     const int wanted = m_ui->comboBox->currentData(Qt::UserRole).toInt();
     if (old == wanted)
         return;
-    WaitCursor wait;
+    BwWaitCursor wait;
     // The pages are rebuilt for the other person: a value still in an
     // editor goes into the person being left first.
     commitPendingEdits();
@@ -271,7 +264,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &selected, const QI
 {
     if (m_switching || selected.indexes().isEmpty() || !m_family)
         return;
-    WaitCursor wait;
+    BwWaitCursor wait;
     FolderView *tree = m_ui->treeFolderView;
     QTreeWidgetItem *item = tree->firstSelectedItem();
     if (!item)

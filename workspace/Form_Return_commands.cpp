@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "BwWaitCursor.h"
 #include "AddTaxFormDlg.h"
 #include "BwChoosers.h"
 #include "BwMessages.h"
@@ -31,12 +32,6 @@
 #include "ValidationMsgGroup.h"
 
 namespace {
-struct WaitCursor
-{
-    WaitCursor() { setWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // Frees a scratch family on every way out.
 struct ScratchFamily
 {
@@ -307,7 +302,7 @@ void Form_Return::showSlipSummary()
     const bool inFolder = !folder.isEmpty() && parent == QDir(folder).canonicalPath();
     bool written = false;
     if (inFolder) {
-        WaitCursor wait;
+        BwWaitCursor wait;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             QTextStream out(&file);
@@ -400,7 +395,7 @@ void Form_Return::optimiseCouple()
     if (result != 1)
         return;
 
-    WaitCursor wait;
+    BwWaitCursor wait;
     if (self->getForm(FORM_T1032, 0, false) && spouse->getForm(FORM_T1032, 0, false)) {
         for (IndividualTaxData *person : {self, spouse}) {
             person->setNumericValue(VALUE_T1032_ELECTION, 1, 0.0);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include "BwWaitCursor.h"
 #include "BwChoosers.h"
 #include "DataDlgChangeProv.h"
 #include "DlgChangeProv_tab1.h"
@@ -16,12 +17,6 @@
 #include "WizardBase.h"
 
 namespace {
-struct WaitCursor
-{
-    WaitCursor() { setWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // Deletes a person return taken out of the family when the event loop gets
 // to it: after the form pages closed before it, which may still point at
 // its forms.
@@ -73,7 +68,7 @@ void Form_Return::decoupleReturn()
         return;
     IndividualTaxData *dropped = dlg.takeDroppedPerson();
 
-    WaitCursor wait;
+    BwWaitCursor wait;
     m_switching = true;
     m_family->recalculateFamily(-1, nullptr);
     closeAllPages();

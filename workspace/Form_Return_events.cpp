@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QSplitter>
 
+#include "BwWaitCursor.h"
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
 #include "FolderView.h"
@@ -92,17 +93,14 @@ void Form_Return::goToForm(int formCode)
 {
     if (formCode == 0 || !m_family)
         return;
-    setWaitCursor();
+    const BwWaitCursor wait;
     const int prerequisite = m_family->prerequisiteFormType(formCode);
-    if (prerequisite != 0 && !m_family->findFormEntry(prerequisite, 0, true)) {
-        QGuiApplication::restoreOverrideCursor();
+    if (prerequisite != 0 && !m_family->findFormEntry(prerequisite, 0, true))
         return;
-    }
     if (ReturnEntry *entry = m_family->findFormEntry(formCode, 0, true)) {
         refreshTree(true, false);
         m_ui->treeFolderView->selectEntry(FolderView::SelForm, entry->id);
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 int Form_Return::copyAddressToT2125(CTaxData_Form *object)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "BwWaitCursor.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "FolderView.h"
@@ -32,7 +33,7 @@ int Form_Return::writeReturnFile(CString &path, bool backupAllowed)
 {
     if (!m_family)
         return RETFILE_CANNOT_OPEN;
-    setWaitCursor();
+    const BwWaitCursor wait;
     int kind = FolderView::SelNone, type = 0, key = 0;
     folderView()->selectedEntry(kind, type, key);
     // Who is shown goes with the file too, so that it reopens on that person.
@@ -53,7 +54,6 @@ int Form_Return::writeReturnFile(CString &path, bool backupAllowed)
         updateRecentFile();
     }
     saveSplitterWidth();
-    QGuiApplication::restoreOverrideCursor();
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "BwWaitCursor.h"
 #include "BaseTaxPage.h"
 #include "CTaxData_Form.h"
 #include "FolderView.h"
@@ -38,13 +39,12 @@ int Form_Return::openFormPage(CTaxData_Form *object)
 {
     if (!object)
         return 0;
-    setWaitCursor();
+    const BwWaitCursor wait;
     closeAllPages();
     m_current = object;
     object->createPages(m_pages, this);
     if (m_pages.isEmpty()) {
         m_ui->lblFormDesc->clear();
-        QGuiApplication::restoreOverrideCursor();
         return -1;
     }
     const QString style =
@@ -61,7 +61,6 @@ int Form_Return::openFormPage(CTaxData_Form *object)
         connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
     }
     m_ui->lblFormDesc->setText(tableName(object));
-    QGuiApplication::restoreOverrideCursor();
     return m_pages.size();
 }
 

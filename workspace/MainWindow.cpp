@@ -220,7 +220,7 @@ FamilyTaxData *MainWindow::currentFamily() const
 
 void MainWindow::updateTitleAndActions()
 {
-    const QString base = QStringLiteral("%1 (Special)").arg(m_app ? QString(m_app->productTitle()) : QString());
+    const QString base = (m_app ? QString(m_app->productTitle()) : QString()) + QLatin1String(kProgramTitleSuffix);
     Form_Return *view = currentReturnView();
     const bool haveView = view != nullptr;
     if (view) {

@@ -1,12 +1,13 @@
 // Information pages and the report of returns not filed online.
 #include "MainWindow.h"
 
-#include <QDateTime>
+#include "BwClock.h"
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "BwWaitCursor.h"
 #include "BwMessages.h"
 #include "CT1AppConfig.h"
 #include "Edition.h"
@@ -74,8 +75,8 @@ void MainWindow::actionAbout()
     QString date = QStringLiteral("20250423");
     date.insert(6, QLatin1Char('-'));
     date.insert(4, QLatin1Char('-'));
-    showPage(this, tr("About ") + QStringLiteral("Wrenfold 2024 for NetFile (Special)"),
-             tr("This software is released on %1.\n").arg(date), QString(), QString());
+    showPage(this, tr("About ") + programTitle(), tr("This software is released on %1.\n").arg(date), QString(),
+             QString());
 }
 
 void MainWindow::on_actionUpdate_Wrenfold_triggered()
@@ -92,15 +93,14 @@ void MainWindow::on_actionUpdate_Wrenfold_triggered()
 
 void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
 {
-    const QString path =
-        QStringLiteral("%1/filing%2.txt")
-            .arg(QString(m_app->runPath()), QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss")));
+    const QString path = QStringLiteral("%1/filing%2.txt")
+                             .arg(QString(m_app->runPath()), BwClock::now().toString(QStringLiteral("yyMMddHHmmss")));
     QFile report(path);
     if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         showInformation(tr("cannot create report file ") + path, this);
         return;
     }
-    setWaitCursor();
+    const BwWaitCursor wait;
 
     ReturnFileEntriesModel *files = m_app->recentFiles();
     const int rows = files->rowCount();
@@ -134,5 +134,4 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
     report.close();
 
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    QGuiApplication::restoreOverrideCursor();
 }

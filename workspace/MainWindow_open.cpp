@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <memory>
 
+#include "BwWaitCursor.h"
 #include "ActionShowReturn.h"
 #include "BwChoosers.h"
 #include "DataNewReturnBasic.h"
@@ -26,26 +27,6 @@ MainWindow::RoadStepHook MainWindow::s_roadStepHook;
 
 namespace {
 const int kMaxOpenReturns = 2;
-
-// The wait cursor for a stretch of a road; restored on every way out,
-// an exception included.
-class WaitCursorScope
-{
-public:
-    WaitCursorScope() { setWaitCursor(); }
-    ~WaitCursorScope() { release(); }
-    void release()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-    WaitCursorScope(const WaitCursorScope &) = delete;
-    WaitCursorScope &operator=(const WaitCursorScope &) = delete;
-
-private:
-    bool m_on = true;
-};
 
 void discard(FamilyTaxData *family)
 {
@@ -99,7 +80,7 @@ void MainWindow::actionNewReturn()
     answers.fld_dobSpouse = QDate(1980, 1, 1);
     if (!runNewReturnWizard(this, answers))
         return;
-    WaitCursorScope wait;
+    BwWaitCursor wait;
     auto *family = new FamilyTaxData(1);
     family->createFromNewReturnWizard(answers);
     family->recalculateFamily(-1, nullptr);
@@ -126,7 +107,7 @@ void MainWindow::openReturnFile(const QString &path)
     bool handedToView = false;
     try {
         {
-            WaitCursorScope wait;
+            BwWaitCursor wait;
             family = new FamilyTaxData(0);
             if (s_roadStepHook)
                 s_roadStepHook("read");
@@ -144,10 +125,10 @@ void MainWindow::openReturnFile(const QString &path)
         }
         int year = 0;
         IndividualTaxData *person = family->currentPerson();
-        if (person && person->getIntValue(VALUE_TAX_YEAR, year) && year != ReturnFile::kTaxYear)
+        if (person && person->getIntValue(VALUE_TAX_YEAR, year) && year != kTaxYear)
             showInformation(tr("This return file is from a different tax year!"), this);
 
-        WaitCursorScope wait;
+        BwWaitCursor wait;
         info.reset(new QFileInfo(path));
         m_app->LastOpenPath = canonicalFolder(*info);
         family->recalculateFamily(-1, nullptr);
@@ -179,7 +160,7 @@ QString MainWindow::importStartFolder() const
         return m_app->LastImportPath;
     const QString retPath = m_app->config().RetPath;
     QString prior = retPath;
-    prior.replace(QStringLiteral("2024"), QStringLiteral("2023"), Qt::CaseSensitive);
+    prior.replace(QString::number(kTaxYear), QString::number(kTaxYear - 1), Qt::CaseSensitive);
     return QDir(prior).exists() ? prior : retPath;
 }
 
@@ -214,7 +195,7 @@ int MainWindow::importPriorYearFile(const QString &path)
         discard(family);
         return 1;
     }
-    WaitCursorScope wait;
+    BwWaitCursor wait;
     family->carryForwardPriorYear(options);
     family->recalculateFamily(-1, nullptr);
     openReturnInTab(nullptr, family);
@@ -223,7 +204,7 @@ int MainWindow::importPriorYearFile(const QString &path)
 
 int MainWindow::openCoupledReturn(const QString &selfPath, const QString &spousePath)
 {
-    WaitCursorScope wait;
+    BwWaitCursor wait;
     int result = 0;
     FamilyTaxData *first = ::openReturnFile(selfPath, result);
     if (!first || result != RETFILE_OK) {

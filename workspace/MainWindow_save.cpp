@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
+#include "BwWaitCursor.h"
 #include "ActionShowReturn.h"
 #include "BwChoosers.h"
 #include "FamilyTaxData.h"
@@ -41,10 +42,9 @@ int MainWindow::saveReturn(Form_Return *view, bool saveAs)
     CString path;
     int result = 0;
     {
-        setWaitCursor();
+        const BwWaitCursor wait;
         view->family()->recalculateFamily(-1, nullptr);
         result = view->writeReturnFile(path, true);
-        QGuiApplication::restoreOverrideCursor();
     }
     if (result == 0) {
         statusBar()->showMessage(tr("File saved"));

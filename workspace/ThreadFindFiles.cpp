@@ -1,6 +1,5 @@
 #include "ThreadFindFiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -60,7 +59,7 @@ void ThreadFindFiles::setStatus(const QString &text)
 
 void ThreadFindFiles::reportProgress(const QString &entryPath, qint64 startMs, qint64 &lastReportMs)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_elapsed.elapsed();
     if (now - lastReportMs < kReportEveryMs)
         return;
     setStatus(QStringLiteral("looking ") + entryPath);
@@ -70,7 +69,8 @@ void ThreadFindFiles::reportProgress(const QString &entryPath, qint64 startMs, q
 
 void ThreadFindFiles::run()
 {
-    const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
+    m_elapsed.start();
+    const qint64 startMs = 0;
     qint64 lastReportMs = startMs;
     int reportedSeconds = 0;
     const QString folderText = QStringLiteral("search ") + m_extensions.join(QLatin1Char(','))
@@ -131,7 +131,7 @@ bool ThreadFindFiles::walkFolder(const QString &folder, qint64 startMs, qint64 &
                 if (dot && checkStrInStrList(QFile::decodeName(dot + 1), m_extensions, false))
                     emit pathFound(QFile::decodeName(dirPath + name));
             }
-            if (QDateTime::currentMSecsSinceEpoch() - lastReportMs >= kReportEveryMs)
+            if (m_elapsed.elapsed() - lastReportMs >= kReportEveryMs)
                 reportProgress(QFile::decodeName(dirPath + name), startMs, lastReportMs);
         }
         closedir(dir);

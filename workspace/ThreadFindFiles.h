@@ -2,6 +2,7 @@
 // The worker of the return-file search: walks folders for files with the
 // chosen suffixes.  Found paths reach the dialog's model on the GUI thread
 // through a queued signal; the worker itself never touches the model.
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include "MyWorkerThread.h"
@@ -31,6 +32,7 @@ protected:
     void run() override;
 
 private:
+    // Times are milliseconds on m_elapsed, started when the walk starts.
     // False when the walk was cancelled.
     bool walkFolder(const QString &folder, qint64 startMs, qint64 &lastReportMs);
     void setStatus(const QString &text);
@@ -41,4 +43,5 @@ private:
     QStringList m_folders;
     QStringList m_extensions;
     QStringList m_driveRoots;
+    QElapsedTimer m_elapsed;
 };

@@ -1,4 +1,5 @@
 #include "BwMessageHook.h"
+#include "Edition.h"
 
 #include <atomic>
 #include <cstdio>
@@ -120,7 +121,7 @@ bool bwPrompt(QWidget *parent, const QString &heading, const QStringList &lines,
 
 void gMsgGetTitle(unsigned char edition, CString &title)
 {
-    title = (edition & 2) ? CString("Wrenfold 2024 for NetFile") : CString("Wrenfold 2024 for EFile");
+    title = editionTitle(edition);
 }
 
 void gMsgInformation(unsigned char edition, const CString &text, QWidget *parent)

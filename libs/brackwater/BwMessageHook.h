@@ -105,8 +105,7 @@ bool bwAskComposed(QWidget *parent, const QString &title, const QList<BwMessageL
 bool bwPrompt(QWidget *parent, const QString &heading, const QStringList &lines, QString &value,
               BwEchoMode echo = BwEchoMode::Normal);
 
-// Product title of an edition: "Wrenfold 2024 for NetFile" when the edition's
-// bit of value 2 is set, else "Wrenfold 2024 for EFile".
+// Product title of an edition (editionTitle of Edition.h).
 void gMsgGetTitle(unsigned char edition, CString &title);
 // Information box titled with the edition's product title.
 void gMsgInformation(unsigned char edition, const CString &text, QWidget *parent = nullptr);

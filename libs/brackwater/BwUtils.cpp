@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <QCoreApplication>
-#include <QDateTime>
+#include "BwClock.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +68,7 @@ bool showInFolder(const QString &path)
 void GetCurTime(CString &text, int kind)
 {
     Q_UNUSED(kind)
-    text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    text = BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 CString getCurTimeStr()

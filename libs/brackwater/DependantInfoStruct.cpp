@@ -1,4 +1,5 @@
 #include "DependantInfoStruct.h"
+#include "Edition.h"
 
 #include <cmath>
 #include <cstring>

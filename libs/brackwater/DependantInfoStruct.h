@@ -74,8 +74,6 @@ public:
     // Records a family keeps, and the most a stream may claim.
     static constexpr int kFamilyRecords = 12;
     static constexpr int kMaxRecords = 64;
-    // Ages are counted for this tax year.
-    static constexpr int kTaxYear = 2024;
 
     // Makes room for n blank records (0 <= n <= kMaxRecords); records already
     // there are kept up to n.

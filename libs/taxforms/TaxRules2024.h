@@ -2,11 +2,10 @@
 // Every 2024 rate and threshold the form classes compute with, in one place,
 // so that next year's edition changes this file and nothing else.
 #include "AmountRules.h"
+#include "Edition.h" // kTaxYear
 #include <array>
 
 namespace TaxRules2024 {
-
-constexpr int kTaxYear = 2024;
 
 // Limits the return-level validation compares with.
 constexpr double kSch2Line36100Max = 57552.0;  // amounts transferred from the spouse

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "BwClock.h"
 #include "MessageRecorder.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
@@ -30,7 +31,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-const char *kStamp = "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ";
+// Every line of the run is stamped with the fixed moment below.
+const char *kStamp = "2024-11-05 07:08:09 ";
 } // namespace
 
 class TestAppLog : public QObject
@@ -41,6 +43,7 @@ class TestAppLog : public QObject
 private slots:
     void initTestCase()
     {
+        BwClock::setFixedTime(QDateTime(QDate(2024, 11, 5), QTime(7, 8, 9)));
         app = TabWndApp::instance();
         QVERIFY(app);
         // A run-folder file the start-up must read after the folder defaults
@@ -108,19 +111,15 @@ private slots:
         const QByteArray before = readAll(app->logFilePath());
         app->log("Grüße ✓\nsecond");
         const QByteArray added = readAll(app->logFilePath()).mid(before.size());
-        QVERIFY2(QRegularExpression(QString("^Log: ") + kStamp + "Grüße ✓\nsecond\n$")
-                     .match(QString::fromUtf8(added))
-                     .hasMatch(),
-                 added.constData());
+        QCOMPARE(QString::fromUtf8(added), QString("Log: 2024-11-05 07:08:09 Grüße ✓\nsecond\n"));
         QVERIFY(added.contains("Gr\xC3\xBC\xC3\x9F"
                                "e \xE2\x9C\x93"));
 
         QTemporaryDir dir;
         appendLogLine(dir.filePath("tddlog2.txt"), "x");
         appendLogLine(dir.filePath("tddlog2.txt"), "y");
-        QVERIFY(QRegularExpression(QString("^Log: ") + kStamp + "x\nLog: " + kStamp + "y\n$")
-                    .match(QString::fromUtf8(readAll(dir.filePath("tddlog2.txt"))))
-                    .hasMatch());
+        QCOMPARE(readAll(dir.filePath("tddlog2.txt")),
+                 QByteArray("Log: 2024-11-05 07:08:09 x\nLog: 2024-11-05 07:08:09 y\n"));
     }
 
     void filingLogRecords()

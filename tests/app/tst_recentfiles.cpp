@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "BwClock.h"
 
 #include "CSqliteDBManager.h"
 #include "FreshDatabase.h"
@@ -119,14 +120,13 @@ private slots:
         addRow("Other", "", "/r/y.r24", "2024-05-01 10:00:00");
         QVERIFY(older > 0 && newer > older);
 
-        const QString before = QDateTime::currentDateTime().addSecs(-2).toString("yyyy-MM-dd HH:mm:ss");
+        const BwClock::FixedTime clock(QDateTime(QDate(2025, 2, 3), QTime(16, 40, 9)));
         QCOMPARE(m_db.saveRecentFile("New", "Partner", "/r/x.r24"), newer);
-        const QString after = QDateTime::currentDateTime().addSecs(2).toString("yyyy-MM-dd HH:mm:ss");
 
         QCOMPARE(rows("select id || ' ' || name1 || ' ' || name2 from tb_retfile where filepath='/r/x.r24'"),
                  QStringList({QString("%1 New Partner").arg(newer)}));
-        const QString time = rows("select open_time from tb_retfile where filepath='/r/x.r24'").value(0);
-        QVERIFY2(time >= before && time <= after, qPrintable(time));
+        QCOMPARE(rows("select open_time from tb_retfile where filepath='/r/x.r24'"),
+                 QStringList({"2025-02-03 16:40:09"}));
         QCOMPARE(rows("select count(*) from tb_retfile"), QStringList({"2"}));
         QCOMPARE(rows("select uid1 is null and uid2 is null from tb_retfile where id=" + QString::number(newer)),
                  QStringList({"1"}));

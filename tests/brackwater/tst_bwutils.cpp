@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QCoreApplication>
+#include "BwClock.h"
 #include "BwUtils.h"
 #include "CPostCodeInfo.h"
 
@@ -165,10 +166,34 @@ private slots:
         QCOMPARE(QString(GetPureDigitStr(" 046-454 286x")), QStringLiteral("046454286"));
         QCOMPARE(QString(GetPureDigitStr(QString::fromUtf8("١٢3"))), QStringLiteral("3")); // ASCII digits only
 
+        const BwClock::FixedTime clock(QDateTime(QDate(2024, 2, 29), QTime(0, 0, 1)));
         CString t;
         GetCurTime(t, 0);
-        QVERIFY(QDateTime::fromString(t, "yyyy-MM-dd HH:mm:ss").isValid());
-        QVERIFY(QDateTime::fromString(getCurTimeStr(), "yyyy-MM-dd HH:mm:ss").isValid());
+        QCOMPARE(QString(t), QStringLiteral("2024-02-29 00:00:01"));
+        QCOMPARE(QString(getCurTimeStr()), QStringLiteral("2024-02-29 00:00:01"));
+    }
+
+    // A fixed moment holds for every thread until its scope ends, and a
+    // nested one gives the outer one back.
+    void clockFixedForEveryThread()
+    {
+        const QDateTime outer(QDate(2025, 1, 2), QTime(3, 4, 5));
+        const QDateTime inner(QDate(2025, 6, 7), QTime(8, 9, 10));
+        {
+            const BwClock::FixedTime a(outer);
+            {
+                const BwClock::FixedTime b(inner);
+                QDateTime seen;
+                QScopedPointer<QThread> worker(QThread::create([&seen] { seen = BwClock::now(); }));
+                worker->start();
+                QVERIFY(worker->wait(30000));
+                QCOMPARE(seen, inner);
+                QCOMPARE(BwClock::today(), QDate(2025, 6, 7));
+            }
+            QCOMPARE(BwClock::now(), outer);
+        }
+        QVERIFY(BwClock::now().isValid());
+        QVERIFY(BwClock::now() != outer);
     }
 
     void email_data()

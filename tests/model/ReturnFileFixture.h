@@ -12,6 +12,7 @@
 #include "CReservedArea.h"
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
+#include "Edition.h"
 #include "MyDataStream.h"
 #include "ReturnFile.h"
 
@@ -73,7 +74,7 @@ struct Record
 struct Block
 {
     qint32 version = ReturnFile::kCurrentVersion;
-    qint32 year = 2024;
+    qint32 year = kTaxYear;
     qint32 status = 7;
     QString password;
     QString tag = QString(ReturnFile::fileTag());

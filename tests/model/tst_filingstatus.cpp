@@ -1,6 +1,7 @@
 // Filing results recorded in the filed form.
 #include <QtTest>
 
+#include "BwClock.h"
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
 #include "FormFields.h"
@@ -107,17 +108,14 @@ private slots:
             QFAIL(qPrintable(missing));
         p.recordFilingStatus(FORM_T185, -1, "X");
         QVERIFY(fieldText(f, "confirmation").isEmpty());
+        // One reading of the clock gives both the date and the note's time,
+        // the hour written on the 24-hour clock.
+        const BwClock::FixedTime clock(QDateTime(QDate(2025, 3, 14), QTime(21, 5, 7)));
         p.recordFilingStatus(FORM_T185, 1, "P77");
         QCOMPARE(fieldText(f, "confirmation"), CString("P77"));
-        QCOMPARE(fieldDate(f, "requestDate"), QDate::currentDate());
-        const QString note = fieldText(f, "note");
-        QVERIFY2(
-            QRegularExpression(
-                QStringLiteral(
-                    "^You sent a PAD at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, confirmation number \\[P77\\]\\.$"))
-                .match(note)
-                .hasMatch(),
-            qPrintable(note));
+        QCOMPARE(fieldDate(f, "requestDate"), QDate(2025, 3, 14));
+        QCOMPARE(QString(fieldText(f, "note")),
+                 QStringLiteral("You sent a PAD at 2025-03-14 21:05:07, confirmation number [P77]."));
     }
 
     void missingFormChangesNothing()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "DependantInfoStruct.h"
+#include "Edition.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
@@ -36,7 +37,7 @@ struct ReturnFixture
         ReturnEntry *e = person.insertSlip(type, 0, 0);
         return e ? dynamic_cast<T *>(e->object) : nullptr;
     }
-    void setAge(int age) { t1->birthDate.set(QDate(2024 - age, 6, 15)); }
+    void setAge(int age) { t1->birthDate.set(QDate(kTaxYear - age, 6, 15)); }
     void marry() { t1->maritalStatus = 0; }
 
     // The messages of the return-level group, empty when there is none.

@@ -4,6 +4,7 @@
 // Schedule 6 hint.
 #include <QtTest>
 
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "ReturnFixture.h"
 #include "TaxData_T1New.h"
@@ -17,7 +18,7 @@ void addDependant(DependantInfoStruct &deps, int age, DependantRelation rel = kD
     deps[n].setFirstName(QStringLiteral("Kid"));
     deps[n].code = rel;
     deps[n].flag = infirm ? kDepFlagInfirm : 0;
-    deps[n].birthDate = QDate(2024 - age, 3, 1);
+    deps[n].birthDate = QDate(kTaxYear - age, 3, 1);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "MessageRecorder.h"
 #include "PersonFixture.h"
@@ -90,7 +91,7 @@ void addDependant(DependantInfoStruct &deps, int age, bool infirm)
     deps[n].setFirstName(QStringLiteral("Kid"));
     deps[n].code = kDepRelChild;
     deps[n].flag = infirm ? kDepFlagInfirm : 0;
-    deps[n].birthDate = QDate(2024 - age, 3, 1);
+    deps[n].birthDate = QDate(kTaxYear - age, 3, 1);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "BaseTaxPage.h"
+#include "BwClock.h"
 #include "FolderView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
@@ -376,15 +377,12 @@ private slots:
         Window win;
         UrlCatcher viewer;
         MessageRecorder rec;
-        const QStringList before = QDir(app()->runPath()).entryList({"filing*.txt"});
+        // The report is named after the moment it was made (two-digit year).
+        const BwClock::FixedTime clock(QDateTime(QDate(2025, 4, 30), QTime(23, 59, 58)));
+        const QString report = QString(app()->runPath()) + "/filing250430235958.txt";
+        QVERIFY(!QFileInfo::exists(report));
         win.w.findChild<QAction *>("actionFind_Returns_Not_Filed_Online")->trigger();
-        const QStringList after = QDir(app()->runPath()).entryList({"filing*.txt"});
-        QCOMPARE(after.size(), before.size() + 1);
-        QString report;
-        for (const QString &name : after)
-            if (!before.contains(name))
-                report = QString(app()->runPath()) + "/" + name;
-        QVERIFY(QRegularExpression("/filing\\d{12}\\.txt$").match(report).hasMatch());
+        QVERIFY(QFileInfo::exists(report));
         QCOMPARE(readAll(report), expected);
         QCOMPARE(viewer.urls.size(), 1);
         QVERIFY(report.startsWith('/'));

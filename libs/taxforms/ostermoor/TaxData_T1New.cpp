@@ -1,4 +1,5 @@
 #include "TaxData_T1New.h"
+#include "Edition.h"
 #include "FormMath.h"
 #include "TaxEnums.h"
 #include "QStringList"
@@ -241,12 +242,12 @@ CString TaxData_T1New::GetFullAddressWithoutPostcode(int mode) const
 // Age at the end of the tax year; 0 while no birth date is given.
 int TaxData_T1New::GetAge() const
 {
-    return birthDate.get().isValid() ? TaxRules2024::kTaxYear - birthDate.get().year() : 0;
+    return birthDate.get().isValid() ? kTaxYear - birthDate.get().year() : 0;
 }
 
 int TaxData_T1New::GetSpouseAge() const
 {
-    return spouseBirthDate.get().isValid() ? TaxRules2024::kTaxYear - spouseBirthDate.get().year() : 0;
+    return spouseBirthDate.get().isValid() ? kTaxYear - spouseBirthDate.get().year() : 0;
 }
 
 int TaxData_T1New::GetBirthMonth() const
@@ -282,7 +283,7 @@ bool TaxData_T1New::HasSpouse() const
 
 bool TaxData_T1New::HasMaritalChange() const
 {
-    return maritalChangeDate.get().isValid() && maritalChangeDate.get().year() == TaxRules2024::kTaxYear;
+    return maritalChangeDate.get().isValid() && maritalChangeDate.get().year() == kTaxYear;
 }
 
 bool TaxData_T1New::IsWidowedInTaxYear() const
@@ -292,7 +293,7 @@ bool TaxData_T1New::IsWidowedInTaxYear() const
 
 bool TaxData_T1New::IsBankrupt() const
 {
-    return bankruptcyDate.get().isValid() && bankruptcyDate.get().year() == TaxRules2024::kTaxYear;
+    return bankruptcyDate.get().isValid() && bankruptcyDate.get().year() == kTaxYear;
 }
 
 bool TaxData_T1New::IsPostBankrupt() const
@@ -304,7 +305,7 @@ bool TaxData_T1New::IsPostBankrupt() const
 // pre-bankruptcy return, from it on for the post-bankruptcy one.
 int TaxData_T1New::GetBankruptDaysInTaxYear() const
 {
-    const int days = QDate(TaxRules2024::kTaxYear, 1, 1).daysInYear();
+    const int days = QDate(kTaxYear, 1, 1).daysInYear();
     if (!IsBankrupt())
         return days;
     const int day = bankruptcyDate.get().dayOfYear();
@@ -321,7 +322,7 @@ int TaxData_T1New::GetBankruptMonthsInTaxYear() const
 
 bool TaxData_T1New::IsDeceased() const
 {
-    return deathDate.get().isValid() && deathDate.get().year() <= TaxRules2024::kTaxYear;
+    return deathDate.get().isValid() && deathDate.get().year() <= kTaxYear;
 }
 
 bool TaxData_T1New::IsDeceasedForEfileReporting() const
@@ -336,12 +337,12 @@ bool TaxData_T1New::KnowDeceasedDate() const
 
 bool TaxData_T1New::IsImmigrant() const
 {
-    return entryDate.get().isValid() && entryDate.get().year() == TaxRules2024::kTaxYear;
+    return entryDate.get().isValid() && entryDate.get().year() == kTaxYear;
 }
 
 bool TaxData_T1New::IsEmmigrant() const
 {
-    return departureDate.get().isValid() && departureDate.get().year() == TaxRules2024::kTaxYear;
+    return departureDate.get().isValid() && departureDate.get().year() == kTaxYear;
 }
 
 bool TaxData_T1New::shouldProrateAsImmigrant() const

@@ -1,11 +1,11 @@
 // The application object's database: opening at start-up, connections for
 // worker threads and the recent return files.
-#include "TabWndApp.h"
+#include "AppServices.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 
-int TabWndApp::openDatabase(CString &path)
+int AppServices::openDatabase(CString &path)
 {
     m_db.open(path);
     if (!m_db.isOpen())
@@ -14,12 +14,12 @@ int TabWndApp::openDatabase(CString &path)
     return 0;
 }
 
-bool TabWndApp::databaseIsOpen() const
+bool AppServices::databaseIsOpen() const
 {
     return m_db.isOpen();
 }
 
-bool TabWndApp::openDatabaseConnection(QSqlDatabase &connection) const
+bool AppServices::openDatabaseConnection(QSqlDatabase &connection) const
 {
     connection.setDatabaseName(m_dbPath);
     // Wait for the GUI thread's writes instead of failing at once.
@@ -27,23 +27,23 @@ bool TabWndApp::openDatabaseConnection(QSqlDatabase &connection) const
     return connection.open();
 }
 
-void TabWndApp::closeDatabaseConnection(QSqlDatabase &connection) const
+void AppServices::closeDatabaseConnection(QSqlDatabase &connection) const
 {
     connection.close();
 }
 
-ReturnFileEntriesModel *TabWndApp::loadRecentFiles(const QString &filter)
+ReturnFileEntriesModel *AppServices::loadRecentFiles(const QString &filter)
 {
     m_db.listRecentFiles(&m_recentFiles, filter);
     return &m_recentFiles;
 }
 
-int TabWndApp::updateRecentFile(const QString &name1, const QString &name2, const QString &path)
+int AppServices::updateRecentFile(const QString &name1, const QString &name2, const QString &path)
 {
     return m_db.saveRecentFile(name1, name2, path);
 }
 
-void TabWndApp::deleteRecentFile(const QModelIndex &index)
+void AppServices::deleteRecentFile(const QModelIndex &index)
 {
     const QString path = m_recentFiles.filePathAt(index);
     if (!path.isEmpty()) {

@@ -1,6 +1,5 @@
 // Application log, run-file names, the filing log and the folder copy.
-#include "TabWndApp.h"
-#include <QDateTime>
+#include "AppServices.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +15,7 @@ void writeUtf8(QFile &f, const QString &text)
 }
 } // namespace
 
-void TabWndApp::createLogFile()
+void AppServices::createLogFile()
 {
     // The start-up runs before the single-instance check: a second start
     // (refused, allowed or a batch run) adds to the running instance's log
@@ -40,16 +39,16 @@ void appendLogLine(const QString &path, const char *messageUtf8)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "));
-    writeUtf8(f, QStringLiteral("Log: ") + stamp + QString::fromUtf8(messageUtf8) + QLatin1Char('\n'));
+    writeUtf8(f, QStringLiteral("Log: ") + getCurTimeStr() + QLatin1Char(' ') + QString::fromUtf8(messageUtf8)
+                     + QLatin1Char('\n'));
 }
 
-void TabWndApp::log(const char *messageUtf8)
+void AppServices::log(const char *messageUtf8)
 {
     appendLogLine(m_logFilePath, messageUtf8 ? messageUtf8 : "");
 }
 
-void TabWndApp::filingFilePath(CString &out, int which) const
+void AppServices::filingFilePath(CString &out, int which) const
 {
     if (which)
         out = m_runPath + QStringLiteral("/netfileresult")
@@ -58,8 +57,8 @@ void TabWndApp::filingFilePath(CString &out, int which) const
         out = m_runPath + QStringLiteral("/netfilelog.txt");
 }
 
-int TabWndApp::appendNetfileLog(const CString &name, const CString &result, const CString &confirmation,
-                                const CString &message)
+int AppServices::appendNetfileLog(const CString &name, const CString &result, const CString &confirmation,
+                                  const CString &message)
 {
     QFile f(m_runPath + QStringLiteral("/netfilelog.txt"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
@@ -74,12 +73,12 @@ int TabWndApp::appendNetfileLog(const CString &name, const CString &result, cons
     return 0;
 }
 
-void TabWndApp::efileFilePath(CString &out, int which) const
+void AppServices::efileFilePath(CString &out, int which) const
 {
     out = m_runPath + (which ? QStringLiteral("/efile2result.txt") : QStringLiteral("/efile2log.txt"));
 }
 
-void TabWndApp::auxFilePath(CString &out, int kind) const
+void AppServices::auxFilePath(CString &out, int kind) const
 {
     QString name;
     switch (kind) {
@@ -91,7 +90,7 @@ void TabWndApp::auxFilePath(CString &out, int kind) const
     out = QDir::toNativeSeparators(m_runPath + m_dirSeparator + name);
 }
 
-int TabWndApp::deployNoaFiles()
+int AppServices::deployNoaFiles()
 {
     log(m_config.noaPath);
     if (QFileInfo::exists(QDir::cleanPath(m_config.noaPath + QStringLiteral("/xnoa-html-transform.xsl")))) {

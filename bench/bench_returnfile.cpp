@@ -1,8 +1,8 @@
 // Writing and reading a large coupled return file: each spouse holds its
 // mandatory forms plus forms and slips by the argument's count.  The file
 // read from disk is measured beside a raw read of the same bytes, and the
-// ratios are printed at the end (targets: reading within 60 times the raw
-// read, writing within 30 times).
+// ratios are printed at the end, for each size and per megabyte (targets:
+// reading within 45 times the raw read, writing within 20 times).
 #include <benchmark/benchmark.h>
 #include "BenchSupport.h"
 #include <algorithm>
@@ -130,11 +130,15 @@ void printRatios(int forms, int slips)
         const QByteArray out = write(*family);
         benchmark::DoNotOptimize(out.constData());
     });
-    std::printf("\n%d forms / %d slips per spouse, %lld bytes:\n"
-                "  raw read     %9.1f us\n"
-                "  read (open)  %9.1f us  = %6.1f x raw (target <= 60)\n"
-                "  write        %9.1f us  = %6.1f x raw (target <= 30)\n",
-                forms, slips, static_cast<long long>(file.size), raw, read, read / raw, written, written / raw);
+    // Per megabyte as well: a raw read of a small file is a few noisy
+    // microseconds, the trend shows better against the size.
+    const double mb = double(file.size) / (1024.0 * 1024.0);
+    std::printf("\n%d forms / %d slips per spouse, %lld bytes (%.3f MB):\n"
+                "  raw read     %9.1f us  %9.1f us/MB\n"
+                "  read (open)  %9.1f us  %9.1f us/MB  = %6.1f x raw (target <= 45)\n"
+                "  write        %9.1f us  %9.1f us/MB  = %6.1f x raw (target <= 20)\n",
+                forms, slips, static_cast<long long>(file.size), mb, raw, raw / mb, read, read / mb, read / raw,
+                written, written / mb, written / raw);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "BatchSummary.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include "TabWndApp.h"
 
 namespace {
+BatchSummaryTimes *g_times = nullptr;
+
 void logLine(const QString &line)
 {
     if (TabWndApp *app = TabWndApp::instance())
@@ -36,8 +39,13 @@ QString summarizeReturnFile(const QString &path)
     if (!QFileInfo(path).exists())
         return QStringLiteral("cannot find return file");
     int result = 0;
+    QElapsedTimer timer;
+    if (g_times)
+        timer.start();
     // Nobody answers a box here: a password prompt counts as cancelled.
     FamilyTaxData *family = openReturnFile(path, result, false, logLine);
+    if (g_times)
+        g_times->readNs += timer.nsecsElapsed();
     if (result != 0 || !family) {
         if (family) {
             family->clear();
@@ -45,11 +53,20 @@ QString summarizeReturnFile(const QString &path)
         }
         return QStringLiteral("return file read error, read error %1").arg(result);
     }
+    if (g_times)
+        timer.restart();
     family->recalculateFamily(-1, nullptr);
     const QString text = family->summaryText(0);
+    if (g_times)
+        g_times->recalcNs += timer.nsecsElapsed();
     family->clear();
     delete family;
     return text;
+}
+
+void setBatchSummaryTimes(BatchSummaryTimes *times)
+{
+    g_times = times;
 }
 
 void writeTaxResultFile(const QString &folder, const QString &listFile)

@@ -55,8 +55,6 @@ public:
         KindTable = 7
     };
 
-    // Registers with owner (when not null) at the end of its list.
-    CField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags);
     virtual ~CField();
     CField(const CField &) = delete;
     CField &operator=(const CField &) = delete;
@@ -64,9 +62,10 @@ public:
     virtual Kind kind() const = 0;
 
     // The key is the field's name in files and the object name of its widget.
-    const CString &key() const { return m_key; }
-    const CString &name() const { return m_key; }
-    void setName(const QString &name) { m_key = name; }
+    const CString &key() const { return *m_key; }
+    const CString &name() const { return *m_key; }
+    // A name given at run time: the owner then keeps a list of its own.
+    void setName(const QString &name);
     // The line code and label are kept as the texts given to the constructor
     // (literals of the form classes, which outlive every field) and turned
     // into strings only when asked: reading a file builds thousands of
@@ -120,9 +119,16 @@ public:
     virtual BytesRead readValueBytes(const char *data, int size);
 
 protected:
+    // Registers with owner (when not null) after the fields it holds.
+    CField(Kind kind, CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags);
     friend class CFieldList;
+    // The shared string of a literal text of the form classes.
+    static CString internedText(const char *s);
     CFieldList *m_owner = nullptr;
-    CString m_key;
+    // The key of the owner's layout, shared by every object of its class,
+    // or m_ownKey for a field outside a layout.
+    const CString *m_key = &m_ownKey;
+    CString m_ownKey;
     const char *m_lineText = nullptr;
     const char *m_labelText = nullptr;
     CString m_label; // a label set after construction
@@ -168,13 +174,13 @@ public:
 protected:
     CValueField(CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags,
                 const T &def)
-        : CField(owner, key, line, label, page, flags), m_value(def), m_default(def)
+        : CField(K, owner, key, line, label, page, flags), m_value(def), m_default(def)
     {}
     T m_value;
     T m_default;
 };
 
-class CStringField : public CValueField<CString, CField::KindString>
+class CStringField final : public CValueField<CString, CField::KindString>
 {
 public:
     CStringField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
@@ -238,7 +244,7 @@ private:
     static int s_largeSize;
 };
 
-class CFloatField : public CValueField<double, CField::KindFloat>
+class CFloatField final : public CValueField<double, CField::KindFloat>
 {
 public:
     CFloatField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
@@ -286,7 +292,7 @@ public:
     BytesRead readValueBytes(const char *data, int size) override;
 };
 
-class CIntField : public CValueField<qint32, CField::KindInt>
+class CIntField final : public CValueField<qint32, CField::KindInt>
 {
 public:
     CIntField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr, int page = 0,
@@ -324,7 +330,7 @@ public:
 };
 
 // A check box: a 32-bit word, 0 unchecked, anything else checked.
-class CBoolField : public CValueField<qint32, CField::KindBool>
+class CBoolField final : public CValueField<qint32, CField::KindBool>
 {
 public:
     CBoolField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
@@ -357,7 +363,7 @@ public:
 };
 
 // A date; a null date means "not given".
-class CDateField : public CValueField<QDate, CField::KindDate>
+class CDateField final : public CValueField<QDate, CField::KindDate>
 {
 public:
     CDateField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
@@ -389,7 +395,7 @@ public:
     BytesRead readValueBytes(const char *data, int size) override;
 };
 
-class CDateTimeField : public CValueField<QDateTime, CField::KindDateTime>
+class CDateTimeField final : public CValueField<QDateTime, CField::KindDateTime>
 {
 public:
     CDateTimeField(CFieldList *owner, const char *key, const char *line = nullptr, const char *label = nullptr,
@@ -419,64 +425,5 @@ public:
     BytesRead readValueBytes(const char *data, int size) override;
 };
 
-// Repeating rows with typed columns (string, float, int, bool, date,
-// date-time).  Starts with no rows.  Columns are stored by key, so a column
-// added later reads as its default from an older record and an unknown
-// column is skipped.
-class CTableField : public CField
-{
-public:
-    struct Column
-    {
-        const char *key;
-        CField::Kind kind;
-    };
-    CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns, const char *label = nullptr,
-                int page = 0, quint32 flags = 0);
-    CTableField &operator=(const CTableField &o);
-
-    int columnCount() const { return m_columns.size(); }
-    int columnIndex(const QString &key) const;
-    const CString &columnKey(int col) const { return m_columns[col].key; }
-    CField::Kind columnKind(int col) const { return m_columns[col].kind; }
-
-    int rowCount() const { return m_rows.size(); }
-    void setRowCount(int n); // new rows hold each column's default
-    int appendRow();         // index of the new row
-    void removeRow(int row);
-    void clearRows() { m_rows.clear(); }
-
-    QVariant cell(int row, int col) const;
-    bool setCell(int row, int col, const QVariant &v); // converted to the column kind
-    double num(int row, int col) const { return cell(row, col).toDouble(); }
-    int integer(int row, int col) const { return cell(row, col).toInt(); }
-    CString str(int row, int col) const { return CString(cell(row, col).toString()); }
-    QDate date(int row, int col) const { return cell(row, col).toDate(); }
-    double columnSum(int col) const;
-
-    Kind kind() const override { return KindTable; }
-    void reset() override { m_rows.clear(); }
-    bool isDefault() const override { return m_rows.isEmpty(); }
-    bool copyValueFrom(const CField &other) override;
-    bool sameValue(const CField &other) const override;
-    QVariant value() const override; // QVariantList of QVariantList rows
-    bool setValue(const QVariant &v) override;
-    CString text() const override; // rows on lines, cells separated by tabs
-    bool setText(const QString &t) override;
-    void writeValue(QDataStream &out) const override;
-    bool readValue(QDataStream &in) override;
-    void appendValueBytes(fieldbytes::Sink &out) const override;
-    BytesRead readValueBytes(const char *data, int size) override;
-
-    static QVariant defaultOf(CField::Kind k);
-    static QVariant convertTo(CField::Kind k, const QVariant &v);
-
-private:
-    struct Col
-    {
-        CString key;
-        CField::Kind kind;
-    };
-    QVector<Col> m_columns;
-    QVector<QVector<QVariant>> m_rows;
-};
+// Tables have their own file; every user of fields sees them here.
+#include "CTableField.h"

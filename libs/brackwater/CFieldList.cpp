@@ -19,20 +19,87 @@ bool keyEquals(const CString &key, const char *data, int chars)
     return true;
 }
 
+// The value coders of the field of a kind, called directly: every kind has
+// one final class.
+CField::BytesRead readValueOfKind(CField *f, int kind, const char *data, int size)
+{
+    switch (kind) {
+    case CField::KindString: return static_cast<CStringField *>(f)->readValueBytes(data, size);
+    case CField::KindFloat: return static_cast<CFloatField *>(f)->readValueBytes(data, size);
+    case CField::KindInt: return static_cast<CIntField *>(f)->readValueBytes(data, size);
+    case CField::KindBool: return static_cast<CBoolField *>(f)->readValueBytes(data, size);
+    case CField::KindDate: return static_cast<CDateField *>(f)->readValueBytes(data, size);
+    case CField::KindDateTime: return static_cast<CDateTimeField *>(f)->readValueBytes(data, size);
+    default: return f->readValueBytes(data, size);
+    }
+}
+
+void appendValueOfKind(fieldbytes::Sink &out, const CField *f, int kind)
+{
+    switch (kind) {
+    case CField::KindString: static_cast<const CStringField *>(f)->appendValueBytes(out); break;
+    case CField::KindFloat: static_cast<const CFloatField *>(f)->appendValueBytes(out); break;
+    case CField::KindInt: static_cast<const CIntField *>(f)->appendValueBytes(out); break;
+    case CField::KindBool: static_cast<const CBoolField *>(f)->appendValueBytes(out); break;
+    case CField::KindDate: static_cast<const CDateField *>(f)->appendValueBytes(out); break;
+    case CField::KindDateTime: static_cast<const CDateTimeField *>(f)->appendValueBytes(out); break;
+    default: f->appendValueBytes(out); break;
+    }
+}
+
 // Every kind a writer has written; another byte there is damage, not data.
 bool isKnownKind(quint8 kind)
 {
     return kind >= CField::KindString && kind <= CField::KindTable;
 }
+
+// Fields sit inside their owner; a field elsewhere (a set built from loose
+// fields) puts its owner on a list of its own.
+constexpr qptrdiff kMaxFieldOffset = qptrdiff(1) << 20;
 } // namespace
 
 CFieldList::~CFieldList()
 {
     // The fields are members of the derived class and are gone already, or
     // outlive the list (field sets built without an owner); either way they
-    // must not call back into this list.
-    for (CField *f : m_fields)
+    // must not call back into this list.  Members leave the layout as they
+    // go, so only fields that outlive the list are still in it.
+    for (const CFieldSlot *s = m_last; s && s->index() >= 0; s = s->parent())
+        fieldOf(s)->m_owner = nullptr;
+    for (CField *f : qAsConst(m_fields))
         f->m_owner = nullptr;
+}
+
+void CFieldList::attach(CField *f, const char *key, int kind)
+{
+    f->m_owner = this;
+    if (m_last) {
+        const qptrdiff offset = reinterpret_cast<const char *>(f) - reinterpret_cast<const char *>(this);
+        const CFieldSlot *s =
+            offset >= 0 && offset < kMaxFieldOffset ? CFieldSlot::next(m_last, offset, key, kind) : nullptr;
+        if (s) {
+            m_last = s;
+            f->m_key = &s->key();
+            return;
+        }
+        keepOwnList();
+    }
+    // Forms hold dozens of fields: skip the first few regrowths.
+    if (m_fields.isEmpty())
+        m_fields.reserve(32);
+    m_fields.append(f);
+}
+
+void CFieldList::keepOwnList()
+{
+    if (!m_last)
+        return;
+    QVector<CField *> own;
+    own.reserve(qMax(32, m_last->index() + 1));
+    for (const CField *f : fields())
+        own.append(const_cast<CField *>(f));
+    m_fields = own;
+    m_last = nullptr;
 }
 
 void CFieldList::addField(CField *f)
@@ -41,16 +108,22 @@ void CFieldList::addField(CField *f)
         return;
     if (f->m_owner)
         f->m_owner->removeField(f);
+    keepOwnList();
     f->m_owner = this;
-    // Forms hold dozens of fields: skip the first few regrowths.
-    if (m_fields.isEmpty())
-        m_fields.reserve(32);
     m_fields.append(f);
 }
 
 void CFieldList::removeField(CField *f)
 {
-    // Members go in reverse order of construction: the last one first.
+    if (m_last) {
+        // Members go in reverse order of construction: the last one first.
+        if (m_last->index() >= 0 && fieldOf(m_last) == f) {
+            m_last = m_last->parent();
+            f->m_owner = nullptr;
+            return;
+        }
+        keepOwnList();
+    }
     if (!m_fields.isEmpty() && m_fields.constLast() == f) {
         m_fields.removeLast();
         f->m_owner = nullptr;
@@ -63,11 +136,38 @@ void CFieldList::removeField(CField *f)
     }
 }
 
+CFieldList::Range CFieldList::fields() const
+{
+    Range r;
+    if (m_last) {
+        const CFieldLayout &l = m_last->layout();
+        char *base = const_cast<char *>(reinterpret_cast<const char *>(this));
+        r.m_begin.m_base = r.m_end.m_base = base;
+        r.m_begin.m_slot = l.begin();
+        r.m_end.m_slot = l.end();
+        r.m_size = l.size();
+    } else {
+        r.m_begin.m_field = m_fields.constData();
+        r.m_end.m_field = m_fields.constData() + m_fields.size();
+        r.m_size = m_fields.size();
+    }
+    return r;
+}
+
+CField *CFieldList::fieldAt(int i) const
+{
+    if (i < 0 || i >= fieldCount())
+        return nullptr;
+    if (!m_last)
+        return m_fields[i];
+    return fieldOf(m_last->layout().at(i));
+}
+
 CField *CFieldList::findField(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;
-    for (CField *f : m_fields)
+    for (CField *f : fields())
         if (f->key() == key)
             return f;
     return nullptr;
@@ -75,7 +175,7 @@ CField *CFieldList::findField(const QString &key) const
 
 void CFieldList::resetFields()
 {
-    for (CField *f : m_fields)
+    for (CField *f : fields())
         f->reset();
 }
 
@@ -83,16 +183,26 @@ void CFieldList::copyFieldsFrom(const CFieldList &other, quint32 skipFlags)
 {
     if (&other == this)
         return;
-    const bool sameLayout = other.m_fields.size() == m_fields.size();
-    for (int i = 0; i < m_fields.size(); ++i) {
-        CField *f = m_fields[i];
+    // Objects of one class follow one layout: field i is field i.
+    if (m_last && m_last == other.m_last) {
+        const CFieldLayout &l = m_last->layout();
+        for (const CFieldSlot *s : l) {
+            CField *f = fieldOf(s);
+            if (!(f->flags() & skipFlags))
+                f->copyValueFrom(*other.fieldOf(s));
+        }
+        return;
+    }
+    const bool sameLayout = other.fieldCount() == fieldCount();
+    int i = 0;
+    for (CField *f : fields()) {
+        const int at = i++;
         if (f->flags() & skipFlags)
             continue;
-        // Objects of one class hold their fields in one order; fall back to
-        // the key when the layouts differ.
+        // Fall back to the key when the layouts differ.
         const CField *src = nullptr;
-        if (sameLayout && other.m_fields[i]->key() == f->key())
-            src = other.m_fields[i];
+        if (sameLayout && other.fieldAt(at)->key() == f->key())
+            src = other.fieldAt(at);
         else
             src = other.findField(f->key());
         if (src)
@@ -102,11 +212,19 @@ void CFieldList::copyFieldsFrom(const CFieldList &other, quint32 skipFlags)
 
 bool CFieldList::sameFields(const CFieldList &other, quint32 skipFlags) const
 {
-    if (other.m_fields.size() != m_fields.size())
+    if (m_last && m_last == other.m_last) {
+        for (const CFieldSlot *s : m_last->layout()) {
+            const CField *a = fieldOf(s);
+            if (!(a->flags() & skipFlags) && !a->sameValue(*other.fieldOf(s)))
+                return false;
+        }
+        return true;
+    }
+    if (other.fieldCount() != fieldCount())
         return false;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        const CField *a = m_fields[i];
-        const CField *b = other.m_fields[i];
+    int i = 0;
+    for (const CField *a : fields()) {
+        const CField *b = other.fieldAt(i++);
         if (a->key() != b->key() || a->kind() != b->kind())
             return false;
         if (a->flags() & skipFlags)
@@ -121,6 +239,10 @@ CField *CFieldList::matchKey(const char *data, int chars, int &hint) const
 {
     if (chars <= 0)
         return nullptr;
+    if (m_last) {
+        const int i = m_last->layout().match(data, chars, hint);
+        return i >= 0 ? fieldOf(m_last->layout().at(i)) : nullptr;
+    }
     // Records are written in list order: look on from the last match first.
     const int n = m_fields.size();
     for (int k = 0; k < n; ++k) {
@@ -149,23 +271,43 @@ void CFieldList::writeKeyedValues(QDataStream &out, quint32 skipFlags) const
 
 void CFieldList::appendKeyedValues(QByteArray &buf, quint32 skipFlags) const
 {
+    fieldbytes::Sink out(buf);
+    appendKeyedValues(out, skipFlags);
+}
+
+void CFieldList::appendKeyedValues(fieldbytes::Sink &out, quint32 skipFlags) const
+{
     using namespace fieldbytes;
-    Sink out(buf);
     const int countAt = out.size();
     put32(out, 0);
     quint32 n = 0;
-    for (const CField *f : m_fields) {
-        if ((f->flags() & skipFlags) || f->key().isEmpty())
-            continue;
-        ++n;
-        putString(out, f->key());
-        put8(out, quint8(f->kind()));
+    auto value = [&out](const CField *f, int kind) {
+        put8(out, quint8(kind));
         const int lengthAt = out.size();
         put32(out, 0);
-        f->appendValueBytes(out);
+        appendValueOfKind(out, f, kind);
         const int length = out.size() - lengthAt - 4;
         // An empty value goes as a null byte array, as the stream wrote it.
         qToBigEndian(length > 0 ? quint32(length) : kNullLength, out.at(lengthAt));
+    };
+    if (m_last) {
+        // The key bytes come from the layout, made once per class.
+        for (const CFieldSlot *s : m_last->layout()) {
+            const CField *f = fieldOf(s);
+            if ((f->flags() & skipFlags) || s->keyChars() <= 0)
+                continue;
+            ++n;
+            out.append(s->keyRecord().constData(), s->keyRecord().size());
+            value(f, s->kind());
+        }
+    } else {
+        for (const CField *f : m_fields) {
+            if ((f->flags() & skipFlags) || f->key().isEmpty())
+                continue;
+            ++n;
+            putString(out, f->key());
+            value(f, f->kind());
+        }
     }
     qToBigEndian(n, out.at(countAt));
 }
@@ -173,11 +315,11 @@ void CFieldList::appendKeyedValues(QByteArray &buf, quint32 skipFlags) const
 void CFieldList::writeKeyedValuesStream(QDataStream &out, quint32 skipFlags) const
 {
     quint32 n = 0;
-    for (const CField *f : m_fields)
+    for (const CField *f : fields())
         if (!(f->flags() & skipFlags) && !f->key().isEmpty())
             ++n;
     out << n;
-    for (const CField *f : m_fields) {
+    for (const CField *f : fields()) {
         if ((f->flags() & skipFlags) || f->key().isEmpty())
             continue;
         QByteArray value;
@@ -202,6 +344,7 @@ qint64 CFieldList::readKeyedValues(const char *data, qint64 size, quint32 skipFl
     if (qint64(n) * 9 > in.left())
         return -1;
     int hint = 0;
+    const CFieldLayout *layout = m_last ? &m_last->layout() : nullptr;
     for (quint32 i = 0; i < n; ++i) {
         const char *key = nullptr;
         int keyChars = 0;
@@ -210,10 +353,20 @@ qint64 CFieldList::readKeyedValues(const char *data, qint64 size, quint32 skipFl
         int valueSize = 0;
         if (!in.rawString(key, keyChars) || !in.u8(kind) || !in.bytes(value, valueSize) || !isKnownKind(kind))
             return -1;
-        CField *f = matchKey(key, keyChars, hint);
-        if (!f || int(f->kind()) != int(kind) || (f->flags() & skipFlags))
-            continue; // unknown here, or another kind under the same key
-        switch (f->readValueBytes(value, valueSize)) {
+        CField *f = nullptr;
+        if (m_last) {
+            const int at = layout->match(key, keyChars, hint);
+            if (at < 0 || layout->at(at)->kind() != int(kind))
+                continue; // unknown here, or another kind under the same key
+            f = fieldOf(layout->at(at));
+        } else {
+            f = matchKey(key, keyChars, hint);
+            if (!f || int(f->kind()) != int(kind))
+                continue;
+        }
+        if (f->flags() & skipFlags)
+            continue;
+        switch (readValueOfKind(f, int(kind), value, valueSize)) {
         case CField::BytesOk: break;
         case CField::BytesBadValue:
             f->reset(); // a damaged value leaves the default, the rest still reads
@@ -268,7 +421,7 @@ bool CFieldList::readKeyedValuesStream(QDataStream &in, quint32 skipFlags)
             return false;
         }
         // Records are written in list order: try the same position first.
-        CField *f = m_fields.value(int(i));
+        CField *f = fieldAt(int(i));
         if (!f || f->key() != key)
             f = findField(key);
         if (!f || int(f->kind()) != int(kind) || (f->flags() & skipFlags))

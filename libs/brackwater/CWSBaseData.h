@@ -12,7 +12,8 @@ class MyDataStream;
 class CWSBaseData : public CFieldList
 {
 public:
-    CWSBaseData() = default;
+    // Fields are named and added at run time: the set keeps its own list.
+    CWSBaseData() : CFieldList(OwnList()) {}
     ~CWSBaseData() override = default;
 
     // Virtual operations in this order.

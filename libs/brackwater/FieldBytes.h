@@ -73,6 +73,11 @@ inline void put8(Sink &out, quint8 v)
     *out.grab(1) = char(v);
 }
 
+inline void put16(Sink &out, quint16 v)
+{
+    qToBigEndian(v, out.grab(2));
+}
+
 inline void put32(Sink &out, quint32 v)
 {
     qToBigEndian(v, out.grab(4));
@@ -123,6 +128,64 @@ inline void putDateTime(Sink &out, const QDateTime &d)
     }
 }
 
+// The same encodings through a stream, for devices other than memory.
+// A double goes as its raw bits so that a record does not depend on the
+// stream's floating-point precision setting.
+inline void writeDouble(QDataStream &out, double d)
+{
+    quint64 bits;
+    static_assert(sizeof(bits) == sizeof(d), "double is 64-bit");
+    std::memcpy(&bits, &d, sizeof bits);
+    out << bits;
+}
+
+inline double readDouble(QDataStream &in)
+{
+    quint64 bits = 0;
+    in >> bits;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// A date as its Julian day, or kNoDay for "no date".
+inline void writeDate(QDataStream &out, const QDate &d)
+{
+    out << (d.isValid() ? qint64(d.toJulianDay()) : kNoDay);
+}
+
+inline QDate readDate(QDataStream &in)
+{
+    qint64 jd = 0;
+    in >> jd;
+    return jd == kNoDay ? QDate() : QDate::fromJulianDay(jd);
+}
+
+// Local date and time as written by the user: day, milliseconds of the day;
+// a null value as the minimum day.
+inline void writeDateTime(QDataStream &out, const QDateTime &d)
+{
+    if (d.isValid())
+        out << qint64(d.date().toJulianDay()) << qint32(d.time().msecsSinceStartOfDay());
+    else
+        out << kNoDay << qint32(0);
+}
+
+// False when the time of day is out of range; `d` is then null.
+inline bool readDateTime(QDataStream &in, QDateTime &d)
+{
+    qint64 jd = 0;
+    qint32 ms = 0;
+    in >> jd >> ms;
+    d = QDateTime();
+    if (jd == kNoDay)
+        return true;
+    if (ms < 0 || ms >= kMsecsPerDay)
+        return false;
+    d = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+    return true;
+}
+
 // Reads from [data, data + size); every getter answers false, and takes
 // nothing, when the bytes run out or do not hold the value.
 class Cursor
@@ -145,6 +208,14 @@ public:
         if (left() < 1)
             return false;
         v = quint8(*m_p++);
+        return true;
+    }
+    bool u16(quint16 &v)
+    {
+        if (left() < 2)
+            return false;
+        v = qFromBigEndian<quint16>(m_p);
+        m_p += 2;
         return true;
     }
     bool u32(quint32 &v)

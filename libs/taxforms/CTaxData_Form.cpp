@@ -1,5 +1,6 @@
 #include "CTaxData_Form.h"
 #include "GenericFormPage.h"
+#include "FieldBytes.h"
 #include "MyDataStream.h"
 
 #include <QBuffer>
@@ -174,15 +175,49 @@ QByteArray readBounded(QDataStream &in, quint32 len)
 
 void CTaxData_Form::writeRecord(QDataStream &out) const
 {
-    QByteArray payload;
-    {
-        QDataStream ps(&payload, QIODevice::WriteOnly);
-        pinLike(ps, out);
-        ps << kRecordMagic << kRecordFormat << m_nType << m_nFlag;
-        writeKeyedValues(ps, FF_TRANSIENT);
+    if (out.byteOrder() != QDataStream::BigEndian) {
+        QByteArray payload;
+        {
+            QDataStream ps(&payload, QIODevice::WriteOnly);
+            pinLike(ps, out);
+            ps << kRecordMagic << kRecordFormat << m_nType << m_nFlag;
+            writeKeyedValues(ps, FF_TRANSIENT);
+        }
+        out << quint32(payload.size());
+        out.writeRawData(payload.constData(), payload.size());
+        return;
     }
-    out << quint32(payload.size());
-    out.writeRawData(payload.constData(), payload.size());
+    // The whole record in one buffer, handed to the stream in one write.
+    using namespace fieldbytes;
+    QByteArray record;
+    {
+        Sink s(record);
+        put32(s, 0);
+        put32(s, kRecordMagic);
+        put16(s, kRecordFormat);
+        put16(s, m_nType);
+        put32(s, m_nFlag);
+        appendKeyedValues(s, FF_TRANSIENT);
+        qToBigEndian(quint32(s.size() - 4), s.at(0));
+    }
+    out.writeRawData(record.constData(), record.size());
+}
+
+int CTaxData_Form::readPayload(const char *data, qint64 size)
+{
+    fieldbytes::Cursor c(data, size);
+    quint32 magic = 0;
+    quint16 format = 0, type = 0;
+    quint32 flag = 0;
+    if (!c.u32(magic) || !c.u16(format) || !c.u16(type) || !c.u32(flag) || magic != kRecordMagic || format == 0)
+        return SER_DAMAGED;
+    // The type code in the record is informational: the object keeps the
+    // code it was created with (several codes share one class).
+    m_nFlag = flag;
+    // Bytes after the values belong to the record and are passed over.
+    if (readKeyedValues(c.pos(), c.left(), FF_TRANSIENT) < 0)
+        return SER_DAMAGED;
+    return SER_OK;
 }
 
 int CTaxData_Form::readRecord(QDataStream &in)
@@ -192,6 +227,34 @@ int CTaxData_Form::readRecord(QDataStream &in)
     in >> len;
     if (in.status() != QDataStream::Ok)
         return SER_TRUNCATED;
+    if (in.byteOrder() != QDataStream::BigEndian)
+        return readRecordStream(in, len);
+    // Over memory the payload is read where it lies.
+    if (auto *buffer = qobject_cast<QBuffer *>(in.device())) {
+        const QByteArray &all = buffer->data();
+        const qint64 at = buffer->pos();
+        if (at >= 0 && at <= all.size()) {
+            if (qint64(len) > all.size() - at) {
+                buffer->seek(all.size());
+                in.setStatus(QDataStream::ReadPastEnd);
+                return SER_TRUNCATED;
+            }
+            buffer->seek(at + qint64(len));
+            return readPayload(all.constData() + at, len);
+        }
+    }
+    // Any other device: a bounded copy, so a damaged length never makes us
+    // allocate more than the stream really holds.
+    const QByteArray payload = readBounded(in, len);
+    if (quint32(payload.size()) < len) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return SER_TRUNCATED;
+    }
+    return readPayload(payload.constData(), payload.size());
+}
+
+int CTaxData_Form::readRecordStream(QDataStream &in, quint32 len)
+{
     const QByteArray payload = readBounded(in, len);
     if (quint32(payload.size()) < len) {
         in.setStatus(QDataStream::ReadPastEnd);
@@ -205,8 +268,6 @@ int CTaxData_Form::readRecord(QDataStream &in)
     ps >> magic >> format >> type >> flag;
     if (ps.status() != QDataStream::Ok || magic != kRecordMagic || format == 0)
         return SER_DAMAGED;
-    // The type code in the record is informational: the object keeps the
-    // code it was created with (several codes share one class).
     m_nFlag = flag;
     if (!readKeyedValues(ps, FF_TRANSIENT))
         return SER_DAMAGED;

@@ -126,6 +126,10 @@ public:
     static bool skipRecord(QDataStream &in);
 
 private:
+    // The payload of a record (after its length) from memory.
+    int readPayload(const char *data, qint64 size);
+    // A record of a stream in another byte order, through the stream.
+    int readRecordStream(QDataStream &in, quint32 len);
     DependantInfoStruct *m_pDepInfo = nullptr;
 };
 

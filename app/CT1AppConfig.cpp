@@ -4,10 +4,11 @@
 #include "CWebInfoUtil.h"
 
 CT1AppConfig::CT1AppConfig()
-    : NetfileSoftwareDate("2025-04-23"), EfileSoftwareDate("2025-04-23"),
-      WrenfoldWebServer(CWebInfoUtil::productServerHost()), URL_SEND_RETURN_FILE("/fileupload.php"),
+    : WrenfoldWebServer(CWebInfoUtil::productServerHost()), URL_SEND_RETURN_FILE("/fileupload.php"),
       URL_SEND_COMMENT("/commentupload.php"), LeftPaneSize("270"), BKColor("#d0f1ff"), FontSize("12")
 {
+    NetfileSoftwareDate = "2025-04-23";
+    EfileSoftwareDate = "2025-04-23";
     registerString("NetfileSoftwareCode", &NetfileSoftwareCode);
     registerString("NetfileSoftwareDate", &NetfileSoftwareDate);
     registerString("EfileSoftwareCode", &EfileSoftwareCode);

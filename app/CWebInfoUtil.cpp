@@ -84,9 +84,9 @@ bool CWebInfoUtil::announceIfNewer(const CString &latest, QWidget *parent, const
 {
     if (latest.IsEmpty() || !isNewerRelease(latest, ownStamp))
         return false;
-    const QString message =
-        QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(kTaxYear)
-        + QString::fromLatin1(productSiteAddress()) + QStringLiteral(" to download/install it again.");
+    const QString message = QStringLiteral("There is a new version of Wrenfold %1. You can go to ").arg(kTaxYear)
+                            + QString::fromLatin1(productSiteAddress())
+                            + QStringLiteral(" to download/install it again.");
     gMsgInformation(g_editionCode, message, parent);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "BwChoosers.h"
 #include "DataNewReturnBasic.h"
 #include "DlgImportOption_Info.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "NewReturnWizard.h"

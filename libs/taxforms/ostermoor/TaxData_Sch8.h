@@ -2,6 +2,7 @@
 // Form: Schedule 8 - CPP contributions on self-employment (prior version).
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch8 : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_Sch8 : public CTaxData_Form
     Q_CLASSINFO("title",
                 "Schedule 8 - CPP contributions on self-employment (prior version) (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 8;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch8>;
     explicit TaxData_Sch8(QObject *parent = nullptr);
 
     CFloatField ppipPremiums{this, "ppipPremiums", nullptr, "PPIP premiums deducted", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T2043 - Return of fuel charge proceeds to farmers tax credit.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2043 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers tax credit (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 193;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2043>;
     explicit TaxData_T2043(QObject *parent = nullptr);
 
     CFloatField fuelExpenses{this, "fuelExpenses", nullptr, "Eligible farming expenses", 0, FF_INPUT};

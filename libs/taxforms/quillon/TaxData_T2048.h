@@ -2,13 +2,14 @@
 // Form: T2048 - Capital gains deduction for qualified property.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2048 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2048 - Capital gains deduction for qualified property (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 212;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2048>;
     explicit TaxData_T2048(QObject *parent = nullptr);
 
     CFloatField capitalGains{this, "capitalGains", nullptr, "Taxable capital gains", 0, FF_INPUT};

@@ -9,35 +9,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
 
-// ---- visitor defaults
-
-bool CEnumTaxFormObj::visit(ReturnEntry *, void *)
-{
-    ++m_nCount;
-    return true;
-}
-void CEnumTaxFormObj::beginEnum(void *) {}
-void CEnumTaxFormObj::endEnum(void *) {}
-
-bool CEnumTaxSlipObj::visit(ReturnEntry *, void *)
-{
-    ++m_nCount;
-    return true;
-}
-void CEnumTaxSlipObj::beginEnum(void *) {}
-void CEnumTaxSlipObj::endEnum(void *) {}
-
-bool CEnumTaxNoteObj::visit(NoteEntry *, void *)
-{
-    ++m_nCount;
-    return true;
-}
-
-bool CEnumTaxWizardObj::visit(WizardEntry *, void *)
-{
-    ++m_nCount;
-    return true;
-}
+// ---- visitors
 
 bool CSetCoupledFlagObj::visit(ReturnEntry *entry, void *param)
 {
@@ -304,22 +276,26 @@ void IndividualTaxData::addMandatoryFormsAndWizards(unsigned char editionCode)
 
 // ---- visitor drivers
 
-void IndividualTaxData::enumForms(CEnumTaxFormObj &visitor, void *param)
+namespace {
+// One pass of a form or slip visitor over its list.
+template <class Visitor> void enumEntries(Visitor &visitor, const ReturnEntryList &list, void *param)
 {
     visitor.beginEnum(param);
-    for (ReturnEntry *e : m_forms)
+    for (ReturnEntry *e : list)
         if (!visitor.visit(e, param))
             break;
     visitor.endEnum(param);
 }
+} // namespace
+
+void IndividualTaxData::enumForms(CEnumTaxFormObj &visitor, void *param)
+{
+    enumEntries(visitor, m_forms, param);
+}
 
 void IndividualTaxData::enumSlips(CEnumTaxSlipObj &visitor, void *param)
 {
-    visitor.beginEnum(param);
-    for (ReturnEntry *e : m_slips)
-        if (!visitor.visit(e, param))
-            break;
-    visitor.endEnum(param);
+    enumEntries(visitor, m_slips, param);
 }
 
 void IndividualTaxData::enumNotes(CEnumTaxNoteObj &visitor, void *param)

@@ -47,42 +47,31 @@ class TaxData_T183New;
 class TaxData_T1013New;
 struct ValidationMsgGroup;
 
-// Visitor bases.  Each keeps a count of its visits.
-class CEnumTaxFormObj
+// Visitor base of one list of the return: visit is called for each entry in
+// list order; the form and slip passes stop at the first false and call
+// beginEnum and endEnum around the visits.  The default visit counts.  The
+// tag keeps the four visitors distinct types, so that a form visitor cannot
+// be handed the slip list.
+template <class Entry, class ListTag> class CEnumTaxEntryObj
 {
 public:
-    virtual ~CEnumTaxFormObj() = default;
-    virtual bool visit(ReturnEntry *entry, void *param);
-    virtual void beginEnum(void *param);
-    virtual void endEnum(void *param);
+    virtual ~CEnumTaxEntryObj() = default;
+    virtual bool visit(Entry *, void *)
+    {
+        ++m_nCount;
+        return true;
+    }
+    virtual void beginEnum(void *) {}
+    virtual void endEnum(void *) {}
     int m_nCount = 0;
 };
 
-class CEnumTaxSlipObj
-{
-public:
-    virtual ~CEnumTaxSlipObj() = default;
-    virtual bool visit(ReturnEntry *entry, void *param);
-    virtual void beginEnum(void *param);
-    virtual void endEnum(void *param);
-    int m_nCount = 0;
-};
-
-class CEnumTaxNoteObj
-{
-public:
-    virtual ~CEnumTaxNoteObj() = default;
-    virtual bool visit(NoteEntry *entry, void *param);
-    int m_nCount = 0;
-};
-
-class CEnumTaxWizardObj
-{
-public:
-    virtual ~CEnumTaxWizardObj() = default;
-    virtual bool visit(WizardEntry *entry, void *param);
-    int m_nCount = 0;
-};
+struct FormListTag;
+struct SlipListTag;
+using CEnumTaxFormObj = CEnumTaxEntryObj<ReturnEntry, FormListTag>;
+using CEnumTaxSlipObj = CEnumTaxEntryObj<ReturnEntry, SlipListTag>;
+using CEnumTaxNoteObj = CEnumTaxEntryObj<NoteEntry, NoteEntry>;
+using CEnumTaxWizardObj = CEnumTaxEntryObj<WizardEntry, WizardEntry>;
 
 // Sets the coupled flag on every form; the parameter points to a bool.
 class CSetCoupledFlagObj : public CEnumTaxFormObj

@@ -27,14 +27,7 @@ void slipCaption(bool markShared, const ReturnEntry &entry, CString &text)
         text += QStringLiteral(" - ") + instance;
 }
 
-namespace {
-QTreeWidgetItem *firstChild(TreeItem *root)
-{
-    return root->childCount() > 0 ? root->child(0) : nullptr;
-}
-
-// Takes the cursor item and every item after it out of the branch.
-void dropFrom(TreeItem *root, QTreeWidgetItem *cursor)
+void dropTreeItemsFrom(TreeItem *root, QTreeWidgetItem *cursor)
 {
     if (!cursor)
         return;
@@ -43,74 +36,18 @@ void dropFrom(TreeItem *root, QTreeWidgetItem *cursor)
         delete root->takeChild(i);
 }
 
-// One visit of a reusing pass: the cursor item gets the caption and the
-// entry, or a new item is appended.
-template <class NewItem>
-void placeItem(FolderView *view, TreeItem *root, QTreeWidgetItem *&cursor, ReturnEntry *entry, const CString &caption)
+bool formItemCaption(bool markShared, const ReturnEntry &entry, CString &text)
 {
-    if (cursor) {
-        cursor->setText(0, caption);
-        static_cast<TreeItem *>(cursor)->setEntry(entry);
-        cursor = view->nextSiblingItem(cursor);
-        return;
-    }
-    auto *item = new NewItem;
-    item->setText(0, caption);
-    item->setEntry(entry);
-    root->addChild(item);
-}
-} // namespace
-
-CPopFormObj::CPopFormObj(FolderView *view, TreeItem *root, bool markShared)
-    : m_bMarkShared(markShared), m_view(view), m_root(root)
-{}
-
-void CPopFormObj::beginEnum(void *)
-{
-    m_pCursor = firstChild(m_root);
-}
-
-bool CPopFormObj::visit(ReturnEntry *entry, void *)
-{
-    if (!entry || isFormWithoutTreeItem(entry->type))
-        return true;
-    ++m_nCount;
-    CString caption;
-    formCaption(m_bMarkShared, *entry, caption);
-    placeItem<TreeItemForm>(m_view, m_root, m_pCursor, entry, caption);
+    if (isFormWithoutTreeItem(entry.type))
+        return false;
+    formCaption(markShared, entry, text);
     return true;
 }
 
-void CPopFormObj::endEnum(void *)
+bool slipItemCaption(bool markShared, const ReturnEntry &entry, CString &text)
 {
-    dropFrom(m_root, m_pCursor);
-    m_pCursor = nullptr;
-}
-
-CPopSlipObj::CPopSlipObj(FolderView *view, TreeItem *root, bool markShared)
-    : m_bMarkShared(markShared), m_view(view), m_root(root)
-{}
-
-void CPopSlipObj::beginEnum(void *)
-{
-    m_pCursor = firstChild(m_root);
-}
-
-bool CPopSlipObj::visit(ReturnEntry *entry, void *)
-{
-    if (!entry)
-        return true;
-    ++m_nCount;
-    CString caption;
-    slipCaption(m_bMarkShared, *entry, caption);
-    placeItem<TreeItem>(m_view, m_root, m_pCursor, entry, caption);
+    slipCaption(markShared, entry, text);
     return true;
-}
-
-void CPopSlipObj::endEnum(void *)
-{
-    dropFrom(m_root, m_pCursor);
-    m_pCursor = nullptr;
 }
 
 bool CPopNoteObj::visit(NoteEntry *entry, void *)

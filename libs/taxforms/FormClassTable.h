@@ -1,9 +1,8 @@
 #pragma once
-// The class each code of the form libraries builds: every form code of the
-// form table, every slip code, the note and the five wizard-data kinds.  The
-// one code -> class table: the return model's factories and the tests build
-// from it.  The names of the codes stay in Global_Forms_Info and
-// Global_Slips_Info (FormTables.h).
+// The class each code of the form libraries builds: every form and slip code
+// whose row in FormCodeList.h names a class, the note and the five
+// wizard-data kinds.  The return model's factories and the tests build from
+// it.
 #include "CTaxData_Form.h"
 
 #include <QVector>

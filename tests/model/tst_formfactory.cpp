@@ -1,8 +1,9 @@
-// The factories against the platform tables: every form code the form table
-// carries (neither expired nor provincial) and every slip code with objects
-// builds the class the code table names, with its kind and code; codes the
-// tables mark as having no object build nothing; each class's page title
-// names the form the table names for its code.
+// The factories against what the code list does not generate: every form
+// code the form table carries (neither expired nor provincial) and every slip
+// code with objects builds an object of its own moc class, of its kind and
+// with its code; codes the tables mark as having no object build nothing;
+// each class's page title (written in the class) names the form or slip of
+// its row; the classes that serve several codes serve exactly those.
 #include <QMetaClassInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -45,6 +46,19 @@ QSet<QString> significantWords(const QString &text)
             out.insert(w);
     return out;
 }
+
+// The class's page title shares a word with one of the names.
+void verifyTitleNamesOneOf(const CTaxData_Form &o, const QStringList &names)
+{
+    const QString title = titleOf(o);
+    QVERIFY(!title.isEmpty());
+    bool agrees = false;
+    for (const QString &name : names)
+        agrees = agrees || !(significantWords(title) & significantWords(name)).isEmpty();
+    QVERIFY2(agrees,
+             qPrintable(
+                 QStringLiteral("title \"%1\" against table \"%2\"").arg(title, names.join(QStringLiteral("\", \"")))));
+}
 } // namespace
 
 class TestFormFactory : public QObject
@@ -76,21 +90,37 @@ private slots:
         // The page title names the form of the table's row: they share a word
         // that says what the form is for.  A class built for several codes
         // (T2125 for business and commission) names one of them.
-        const QString title = titleOf(*o);
-        QVERIFY(!title.isEmpty());
         QStringList names;
-        bool agrees = false;
-        for (const FormClassTable::Entry &e : FormClassTable::forms()) {
-            if (QLatin1String(e.className) != QLatin1String(o->metaObject()->className()))
-                continue;
-            const QString name = QLatin1String(Global_Forms_Info[e.code].description);
-            names << name;
-            agrees = agrees || !(significantWords(title) & significantWords(name)).isEmpty();
+        for (const FormClassTable::Entry &e : FormClassTable::forms())
+            if (QLatin1String(e.className) == QLatin1String(o->metaObject()->className()))
+                names << QLatin1String(Global_Forms_Info[e.code].description);
+        verifyTitleNamesOneOf(*o, names);
+    }
+
+    // The classes that serve several codes, and no other code.
+    void sharedClassesServeTheirCodes_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::newRow("T1-KS") << "TaxData_T1KSNew" << QList<int>{93, 159, 165};
+        QTest::newRow("T2125") << "TaxData_T2125_New" << QList<int>{125, 131};
+        QTest::newRow("T2091") << "TaxData_T2091" << QList<int>{147, 160};
+        QTest::newRow("unused") << "TaxData_UnusedForm" << QList<int>{2, 5, 151, 166, 198};
+    }
+
+    void sharedClassesServeTheirCodes()
+    {
+        QFETCH(QString, className);
+        QFETCH(QList<int>, codes);
+        QList<int> built;
+        for (int code = 0; code <= FORM_CODE_LAST; ++code) {
+            QScopedPointer<CTaxData_Form> o(createForm(code));
+            if (o && QLatin1String(o->metaObject()->className()) == className) {
+                QCOMPARE(o->getType(), code);
+                built << code;
+            }
         }
-        QVERIFY2(
-            agrees,
-            qPrintable(
-                QStringLiteral("title \"%1\" against table \"%2\"").arg(title, names.join(QStringLiteral("\", \"")))));
+        QCOMPARE(built, codes);
     }
 
     void formCodesWithoutObjectBuildNothing()
@@ -118,6 +148,8 @@ private slots:
             QCOMPARE(o->getKind(), int(CTaxData_Form::KIND_SLIP));
             QCOMPARE(o->getType(), code);
             QCOMPARE(QLatin1String(o->metaObject()->className()), classNameFor(FormClassTable::slips(), code));
+            verifyTitleNamesOneOf(*o, {QLatin1String(Global_Slips_Info[code].name) + QLatin1Char(' ')
+                                       + QLatin1String(Global_Slips_Info[code].description)});
         }
         QCOMPARE(built, FormClassTable::slips().size());
     }

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4A(OAS) - Statement of old age security.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CSlipData_T4AOAS : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4A(OAS) - Statement of old age security")
 public:
-    static constexpr int kSlipCode = 6;
+    static constexpr int kSlipCode = kTypeCodeOf<CSlipData_T4AOAS>;
     explicit CSlipData_T4AOAS(QObject *parent = nullptr);
 
     CFloatField B18{this, "B18", "18", "Taxable pension paid", 0, FF_INPUT};

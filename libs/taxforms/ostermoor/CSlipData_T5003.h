@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T5003 - Statement of tax shelter information.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CSlipData_T5003 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5003 - Statement of tax shelter information")
 public:
-    static constexpr int kSlipCode = 10;
+    static constexpr int kSlipCode = kTypeCodeOf<CSlipData_T5003>;
     explicit CSlipData_T5003(QObject *parent = nullptr);
 
     CStringField shelterId{

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T5007 - Statement of benefits.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CSlipData_T5007 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5007 - Statement of benefits")
 public:
-    static constexpr int kSlipCode = 11;
+    static constexpr int kSlipCode = kTypeCodeOf<CSlipData_T5007>;
     explicit CSlipData_T5007(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: GST370 - Employee and partner GST/HST rebate application.
 // Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_GST370 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "GST370 - Employee and partner GST/HST rebate application")
 public:
-    static constexpr int kFormCode = 28;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_GST370>;
     explicit CTaxData_GST370(QObject *parent = nullptr);
 
     CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1153 - Income tax refund discounting information.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T1153 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1153 - Income tax refund discounting information")
 public:
-    static constexpr int kFormCode = 97;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1153>;
     explicit CTaxData_T1153(QObject *parent = nullptr);
 
     CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_KEEP_CF};

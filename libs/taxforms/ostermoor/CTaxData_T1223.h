@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1223 - Clergy residence deduction.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T1223 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1223 - Clergy residence deduction")
 public:
-    static constexpr int kFormCode = 103;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1223>;
     explicit CTaxData_T1223(QObject *parent = nullptr);
 
     CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: T1229 - Statement of exploration and development expenses.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T1229 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1229 - Statement of exploration and development expenses (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 107;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1229>;
     explicit CTaxData_T1229(QObject *parent = nullptr);
 
     CFloatField expenses{this, "expenses", nullptr, "Exploration and development expenses", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1-DD(1) - Direct deposit request.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T1DD : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1-DD(1) - Direct deposit request")
 public:
-    static constexpr int kFormCode = 52;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1DD>;
     explicit CTaxData_T1DD(QObject *parent = nullptr);
 
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T2222 - Northern residents deductions.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T2222 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2222 - Northern residents deductions")
 public:
-    static constexpr int kFormCode = 49;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T2222>;
     explicit CTaxData_T2222(QObject *parent = nullptr);
 
     CFloatField zoneATravel{this, "zoneATravel", nullptr, "Travel benefits zone A", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T5013 - Statement of partnership income.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T5013 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5013 - Statement of partnership income (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 38;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T5013>;
     explicit CTaxData_T5013(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};

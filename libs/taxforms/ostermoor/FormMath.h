@@ -1,8 +1,10 @@
 #pragma once
 // Small arithmetic shared by the form calculations.
+#include "CField.h"
 #include "TaxRules2024.h"
 
 #include <QtGlobal>
+#include <initializer_list>
 
 namespace FormMath {
 
@@ -31,6 +33,19 @@ inline double div(double a, double b, double fallback = 0.0)
 inline double rateOrOne(double rate)
 {
     return entered(rate) ? rate : 1.0;
+}
+// A slip box and the field that holds it in Canadian dollars.
+struct ConvertedBox
+{
+    CFloatField &converted;
+    double box;
+};
+// Sets each converted field to its box at the slip's exchange rate.
+inline void convertAtRate(double exchangeRate, std::initializer_list<ConvertedBox> boxes)
+{
+    const double rate = rateOrOne(exchangeRate);
+    for (const ConvertedBox &b : boxes)
+        b.converted = b.box * rate;
 }
 // Whole dollars, half away from zero.
 inline double roundWhole(double v)

@@ -2,13 +2,14 @@
 // Form: CPT20 - Election to pay Canada Pension Plan contributions.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_CPT20_New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "CPT20 - Election to pay Canada Pension Plan contributions (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 57;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_CPT20_New>;
     explicit TaxData_CPT20_New(QObject *parent = nullptr);
 
     CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -2,6 +2,7 @@
 // Form: RC267 - Employee contributions to a United States retirement plan.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_RC267New : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_RC267New : public CTaxData_Form
     Q_CLASSINFO("title",
                 "RC267 - Employee contributions to a United States retirement plan (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 136;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_RC267New>;
     explicit TaxData_RC267New(QObject *parent = nullptr);
 
     CFloatField contributions{this, "contributions", nullptr, "Contributions", 0, FF_INPUT};

@@ -2,6 +2,7 @@
 // Form: RC268 - Employee contributions to a United States retirement plan - cross-border commuters.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_RC268New : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_RC268New : public CTaxData_Form
     Q_CLASSINFO("title", "RC268 - Employee contributions to a United States retirement plan - cross-border commuters "
                          "(amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 137;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_RC268New>;
     explicit TaxData_RC268New(QObject *parent = nullptr);
 
     CFloatField contributions{this, "contributions", nullptr, "Contributions", 0, FF_INPUT};

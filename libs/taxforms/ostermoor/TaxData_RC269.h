@@ -2,6 +2,7 @@
 // Form: RC269 - Employee contributions to a foreign pension plan or social security arrangement.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_RC269 : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_RC269 : public CTaxData_Form
     Q_CLASSINFO("title", "RC269 - Employee contributions to a foreign pension plan or social security arrangement "
                          "(amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 138;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_RC269>;
     explicit TaxData_RC269(QObject *parent = nullptr);
 
     CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: RC381 - Inter-provincial calculation for CPP and QPP contributions and overpayments.
 #include "CTaxData_Form.h"
 #include "CppContributionLines.h"
+#include "FormClassCodes.h"
 
 class TaxData_RC381 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "RC381 - Inter-provincial calculation for CPP and QPP contributions and overpayments")
 public:
-    static constexpr int kFormCode = 148;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_RC381>;
     explicit TaxData_RC381(QObject *parent = nullptr);
 
     CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT};

@@ -2,6 +2,7 @@
 // Form: RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_RC383 : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_RC383 : public CTaxData_Form
     Q_CLASSINFO("title", "RC383 - Tax-exempt earned income and contributions for your pooled registered pension plan "
                          "(amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 149;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_RC383>;
     explicit TaxData_RC383(QObject *parent = nullptr);
 
     CFloatField exemptIncome{this, "exemptIncome", nullptr, "Exempt income", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: Schedule 10 - Canada workers benefit disability supplement.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch10 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 10 - Canada workers benefit disability supplement (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 10;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch10>;
     explicit TaxData_Sch10(QObject *parent = nullptr);
 
     CFloatField amount1{this, "amount1", nullptr, "Amount 1", 0, FF_INPUT};

@@ -3,13 +3,14 @@
 // The tuition amount is claimed only as far as the tax needs it; the rest
 // is carried forward or transferred.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch11 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 11 - Federal tuition, education and textbook amounts and Canada training credit")
 public:
-    static constexpr int kFormCode = 11;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch11>;
     explicit TaxData_Sch11(QObject *parent = nullptr);
 
     CFloatField F32000{this, "F32000", "32000", "Eligible tuition fees", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch13 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 13 - Employment insurance premiums on self-employment and other eligible earnings")
 public:
-    static constexpr int kFormCode = 139;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch13>;
     explicit TaxData_Sch13(QObject *parent = nullptr);
 
     CIntField entrySwitch{this, "entrySwitch", nullptr, "Insurable earnings entered", 0, FF_INPUT};

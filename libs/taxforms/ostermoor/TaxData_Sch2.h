@@ -2,6 +2,7 @@
 // Form: Schedule 2 - Federal amounts transferred from your spouse or common-law partner.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch2 : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_Sch2 : public CTaxData_Form
     Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner (amounts "
                          "entered, not computed)")
 public:
-    static constexpr int kFormCode = 3;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch2>;
     explicit TaxData_Sch2(QObject *parent = nullptr);
 
     CFloatField spouseTaxFigure{this,   "spouseTaxFigure", nullptr, "Federal tax on the spouse's taxable income", 0,

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 3 - Capital gains (or losses).
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch3 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 3 - Capital gains (or losses)")
 public:
-    static constexpr int kFormCode = 4;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch3>;
     explicit TaxData_Sch3(QObject *parent = nullptr);
 
     CFloatField F13199{this, "F13199", "13199", "Qualified small business corporation shares gain", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 5 - Amounts for a spouse or common-law partner and dependants.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch5 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 5 - Amounts for a spouse or common-law partner and dependants")
 public:
-    static constexpr int kFormCode = 6;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch5>;
     explicit TaxData_Sch5(QObject *parent = nullptr);
 
     CIntField spouseAmountFlag{this, "spouseAmountFlag", nullptr, "Claim the spouse amount", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 6 - Canada workers benefit.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch6 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 6 - Canada workers benefit")
 public:
-    static constexpr int kFormCode = 119;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch6>;
     explicit TaxData_Sch6(QObject *parent = nullptr);
 
     CIntField flag{this, "flag", nullptr, "Spouse amount cannot be claimed", 0, FF_INPUT};

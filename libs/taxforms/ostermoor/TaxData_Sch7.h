@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 7 - RRSP, PRPP and SPP unused contributions, transfers, and HBP or LLP activities.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch7 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 7 - RRSP, PRPP and SPP unused contributions, transfers, and HBP or LLP activities")
 public:
-    static constexpr int kFormCode = 7;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch7>;
     explicit TaxData_Sch7(QObject *parent = nullptr);
 
     CFloatField F24600{this, "F24600", "24600", "Unused contributions from previous years", 0, FF_INPUT};

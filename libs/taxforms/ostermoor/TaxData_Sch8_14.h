@@ -2,13 +2,14 @@
 // Form: Schedule 8 - Canada Pension Plan contributions and overpayment.
 #include "CTaxData_Form.h"
 #include "CppContributionLines.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch8_14 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 8 - Canada Pension Plan contributions and overpayment")
 public:
-    static constexpr int kFormCode = 150;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch8_14>;
     explicit TaxData_Sch8_14(QObject *parent = nullptr);
 
     CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule 9 - Donations and gifts.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch9 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 9 - Donations and gifts")
 public:
-    static constexpr int kFormCode = 9;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch9>;
     explicit TaxData_Sch9(QObject *parent = nullptr);
 
     CFloatField F34000{this, "F34000", "34000", "Eligible amount of charitable donations", 0, FF_INPUT};

@@ -1,6 +1,7 @@
 #pragma once
 // Form: Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_SchA_B : public CTaxData_Form
 {
@@ -8,7 +9,7 @@ class TaxData_SchA_B : public CTaxData_Form
     Q_CLASSINFO("title",
                 "Schedules A and B - Statement of world income and allowable amounts of non-refundable tax credits")
 public:
-    static constexpr int kFormCode = 167;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_SchA_B>;
     explicit TaxData_SchA_B(QObject *parent = nullptr);
 
     CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: Schedule C - Electing under section 217.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_SchC : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule C - Electing under section 217 (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 168;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_SchC>;
     explicit TaxData_SchC(QObject *parent = nullptr);
 
     CFloatField schAInput{this, "schAInput", nullptr, "Schedule A amount", 0, FF_INPUT};

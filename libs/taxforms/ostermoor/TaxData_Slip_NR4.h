@@ -1,13 +1,14 @@
 #pragma once
 // Slip: NR4 - Statement of amounts paid or credited to non-residents of Canada.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_NR4 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "NR4 - Statement of amounts paid or credited to non-residents of Canada")
 public:
-    static constexpr int kSlipCode = 24;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_NR4>;
     explicit TaxData_Slip_NR4(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

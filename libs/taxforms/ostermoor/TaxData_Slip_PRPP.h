@@ -1,13 +1,14 @@
 #pragma once
 // Slip: PRPP - Pooled registered pension plan contributions.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_PRPP : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "PRPP - Pooled registered pension plan contributions")
 public:
-    static constexpr int kSlipCode = 22;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_PRPP>;
     explicit TaxData_Slip_PRPP(QObject *parent = nullptr);
 
     CStringField contractNumber{this, "contractNumber", nullptr, "Contract number", 0, FF_INSTANCE | FF_KEEP_CF};

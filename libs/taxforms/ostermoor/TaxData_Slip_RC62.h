@@ -1,13 +1,14 @@
 #pragma once
 // Slip: RC62 - Universal child care benefit statement.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_RC62 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "RC62 - Universal child care benefit statement")
 public:
-    static constexpr int kSlipCode = 17;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_RC62>;
     explicit TaxData_Slip_RC62(QObject *parent = nullptr);
 
     CFloatField B10{this, "B10", "10", "Universal child care benefit paid", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T2202 - Tuition and enrolment certificate.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T2202 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2202 - Tuition and enrolment certificate")
 public:
-    static constexpr int kSlipCode = 25;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T2202>;
     explicit TaxData_Slip_T2202(QObject *parent = nullptr);
 
     CStringField B10{this, "B10", "10", "Name and address of the educational institution", 0, FF_INPUT};

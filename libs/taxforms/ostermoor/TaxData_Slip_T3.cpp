@@ -6,25 +6,24 @@ TaxData_Slip_T3::TaxData_Slip_T3(QObject *parent) : CTaxData_SharableSlip(kSlipC
 // Amounts in Canadian dollars at the slip's exchange rate (1 when none is given).
 int TaxData_Slip_T3::calculate()
 {
-    const double rate = FormMath::rateOrOne(exchangeRate);
-    b21Converted = B21 * rate;
-    b23Converted = B23 * rate;
-    b25Converted = B25 * rate;
-    b26Converted = B26 * rate;
-    b30Converted = B30 * rate;
-    b32Converted = B32 * rate;
-    b34Converted = B34 * rate;
-    b39Converted = B39 * rate;
-    b49Converted = B49 * rate;
-    b50Converted = B50 * rate;
-    b51Converted = B51 * rate;
-    b52Converted = B52 * rate;
-    b53Converted = B53 * rate;
-    b54Converted = B54 * rate;
-    b55Converted = B55 * rate;
-    b56Converted = B56 * rate;
-    b57Converted = B57 * rate;
-    b58Converted = B58 * rate;
-    b59Converted = B59 * rate;
+    FormMath::convertAtRate(exchangeRate, {{b21Converted, B21},
+                                           {b23Converted, B23},
+                                           {b25Converted, B25},
+                                           {b26Converted, B26},
+                                           {b30Converted, B30},
+                                           {b32Converted, B32},
+                                           {b34Converted, B34},
+                                           {b39Converted, B39},
+                                           {b49Converted, B49},
+                                           {b50Converted, B50},
+                                           {b51Converted, B51},
+                                           {b52Converted, B52},
+                                           {b53Converted, B53},
+                                           {b54Converted, B54},
+                                           {b55Converted, B55},
+                                           {b56Converted, B56},
+                                           {b57Converted, B57},
+                                           {b58Converted, B58},
+                                           {b59Converted, B59}});
     return 0;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T3 - Statement of trust income allocations and designations.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T3 : public CTaxData_SharableSlip
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T3 - Statement of trust income allocations and designations")
 public:
-    static constexpr int kSlipCode = 9;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T3>;
     explicit TaxData_Slip_T3(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Trust name", 0, FF_INSTANCE | FF_KEEP_CF};

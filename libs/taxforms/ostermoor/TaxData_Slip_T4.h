@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4 - Statement of remuneration paid.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4 - Statement of remuneration paid")
 public:
-    static constexpr int kSlipCode = 1;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4>;
     explicit TaxData_Slip_T4(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Employer name", 0, FF_INSTANCE | FF_KEEP_CF};

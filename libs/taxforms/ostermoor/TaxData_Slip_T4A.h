@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4A - Statement of pension, retirement, annuity, and other income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4A : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4A - Statement of pension, retirement, annuity, and other income")
 public:
-    static constexpr int kSlipCode = 2;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4A>;
     explicit TaxData_Slip_T4A(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

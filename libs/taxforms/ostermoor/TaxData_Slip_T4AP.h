@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4A(P) - Statement of Canada Pension Plan benefits.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4AP : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4A(P) - Statement of Canada Pension Plan benefits")
 public:
-    static constexpr int kSlipCode = 3;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4AP>;
     explicit TaxData_Slip_T4AP(QObject *parent = nullptr);
 
     CIntField indicator{this, "indicator", nullptr, "Income exempt under the Indian Act (1 = yes, 0 = no)",

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4A-RCA - Statement of distributions from a retirement compensation arrangement.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4ARCA : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4A-RCA - Statement of distributions from a retirement compensation arrangement")
 public:
-    static constexpr int kSlipCode = 15;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4ARCA>;
     explicit TaxData_Slip_T4ARCA(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Custodian name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4E - Statement of employment insurance and other benefits.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4E : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4E - Statement of employment insurance and other benefits")
 public:
-    static constexpr int kSlipCode = 5;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4E>;
     explicit TaxData_Slip_T4E(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};

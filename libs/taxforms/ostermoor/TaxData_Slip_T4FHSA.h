@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4FHSA - First home savings account statement.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4FHSA : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4FHSA - First home savings account statement")
 public:
-    static constexpr int kSlipCode = 26;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4FHSA>;
     explicit TaxData_Slip_T4FHSA(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Issuer name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4PS - Statement of employees profit sharing plan allocations and payments.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4PS : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4PS - Statement of employees profit sharing plan allocations and payments")
 public:
-    static constexpr int kSlipCode = 14;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4PS>;
     explicit TaxData_Slip_T4PS(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Trustee name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4RIF - Statement of income from a RRIF.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4RIF : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4RIF - Statement of income from a RRIF")
 public:
-    static constexpr int kSlipCode = 7;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4RIF>;
     explicit TaxData_Slip_T4RIF(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

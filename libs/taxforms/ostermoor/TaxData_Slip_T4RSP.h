@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T4RSP - Statement of RRSP income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T4RSP : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T4RSP - Statement of RRSP income")
 public:
-    static constexpr int kSlipCode = 4;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T4RSP>;
     explicit TaxData_Slip_T4RSP(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -6,17 +6,16 @@ TaxData_Slip_T5::TaxData_Slip_T5(QObject *parent) : CTaxData_SharableSlip(kSlipC
 // Amounts in Canadian dollars at the slip's exchange rate (1 when none is given).
 int TaxData_Slip_T5::calculate()
 {
-    const double rate = FormMath::rateOrOne(exchangeRate);
-    b10Converted = B10 * rate;
-    b11Converted = B11 * rate;
-    b12Converted = B12 * rate;
-    b13Converted = B13 * rate;
-    b14Converted = B14 * rate;
-    b15Converted = B15 * rate;
-    b16Converted = B16 * rate;
-    b18Converted = B18 * rate;
-    b24Converted = B24 * rate;
-    b25Converted = B25 * rate;
-    b26Converted = B26 * rate;
+    FormMath::convertAtRate(exchangeRate, {{b10Converted, B10},
+                                           {b11Converted, B11},
+                                           {b12Converted, B12},
+                                           {b13Converted, B13},
+                                           {b14Converted, B14},
+                                           {b15Converted, B15},
+                                           {b16Converted, B16},
+                                           {b18Converted, B18},
+                                           {b24Converted, B24},
+                                           {b25Converted, B25},
+                                           {b26Converted, B26}});
     return 0;
 }

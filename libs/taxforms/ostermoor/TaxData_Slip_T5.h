@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T5 - Statement of investment income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T5 : public CTaxData_SharableSlip
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5 - Statement of investment income")
 public:
-    static constexpr int kSlipCode = 8;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T5>;
     explicit TaxData_Slip_T5(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};

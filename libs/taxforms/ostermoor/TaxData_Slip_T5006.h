@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T5006 - Statement of registered labour-sponsored venture capital corporation class A shares.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T5006 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5006 - Statement of registered labour-sponsored venture capital corporation class A shares")
 public:
-    static constexpr int kSlipCode = 16;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T5006>;
     explicit TaxData_Slip_T5006(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Corporation name", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Slip: T5013 - Statement of partnership income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Slip_T5013 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5013 - Statement of partnership income")
 public:
-    static constexpr int kSlipCode = 13;
+    static constexpr int kSlipCode = kTypeCodeOf<TaxData_Slip_T5013>;
     explicit TaxData_Slip_T5013(QObject *parent = nullptr);
 
     CStringField payerName{this, "payerName", nullptr, "Partnership name", 0, FF_INSTANCE | FF_KEEP_CF};

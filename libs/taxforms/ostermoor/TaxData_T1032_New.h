@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1032 - Joint election to split pension income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1032_New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1032 - Joint election to split pension income")
 public:
-    static constexpr int kFormCode = 118;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1032_New>;
     explicit TaxData_T1032_New(QObject *parent = nullptr);
 
     CIntField pensioner{this, "pensioner", nullptr, "Pensioner (0) or pension transferee (1)", 0, FF_INPUT};

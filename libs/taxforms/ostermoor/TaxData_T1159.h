@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1159 - Income tax return for electing under section 216.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1159 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1159 - Income tax return for electing under section 216")
 public:
-    static constexpr int kFormCode = 161;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1159>;
     explicit TaxData_T1159(QObject *parent = nullptr);
 
     CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: T1163 - Statement A - AgriStability and AgriInvest programs.
 #include "CTaxData_Form.h"
 #include "FarmIncomeLines.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1163New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1163 - Statement A - AgriStability and AgriInvest programs")
 public:
-    static constexpr int kFormCode = 15;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1163New>;
     explicit TaxData_T1163New(QObject *parent = nullptr);
 
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: T1170 - Capital gains on gifts of certain capital property.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1170 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1170 - Capital gains on gifts of certain capital property (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 113;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1170>;
     explicit TaxData_T1170(QObject *parent = nullptr);
 
     CFloatField ind1{this, "ind1", nullptr, "Indicator amount 1", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1206 - Tax on split income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1206New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1206 - Tax on split income")
 public:
-    static constexpr int kFormCode = 29;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1206New>;
     explicit TaxData_T1206New(QObject *parent = nullptr);
 
     CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};

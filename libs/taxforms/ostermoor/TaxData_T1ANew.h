@@ -2,13 +2,14 @@
 // Form: T1A - Request for loss carryback.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1ANew : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1A - Request for loss carryback (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 39;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1ANew>;
     explicit TaxData_T1ANew(QObject *parent = nullptr);
 
     CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};

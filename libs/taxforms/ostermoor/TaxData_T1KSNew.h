@@ -1,6 +1,7 @@
 #pragma once
 // Form: T1 summary.
 #include "CTaxData_Form.h"
+#include "TaxEnums.h"
 
 class TaxData_T1KSNew : public CTaxData_Form
 {
@@ -8,7 +9,7 @@ class TaxData_T1KSNew : public CTaxData_Form
     Q_CLASSINFO("title", "T1 summary")
 public:
     // Codes 93, 159, 165 share this class; the factory hands over the code.
-    explicit TaxData_T1KSNew(int formCode = 93, QObject *parent = nullptr);
+    explicit TaxData_T1KSNew(int formCode = FORM_T1KS, QObject *parent = nullptr);
 
     CStringField password{this, "password", nullptr, "File password", 0, FF_PASSWORD};
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T1-M - Moving expenses deduction.
 // Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1MNew : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1-M - Moving expenses deduction")
 public:
-    static constexpr int kFormCode = 102;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1MNew>;
     explicit TaxData_T1MNew(QObject *parent = nullptr);
 
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T1 - Income tax and benefit return.
 #include "CTaxData_Form.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1 - Income tax and benefit return")
 public:
-    static constexpr int kFormCode = 1;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1New>;
     explicit TaxData_T1New(QObject *parent = nullptr);
 
     CStringField givenName{this, "givenName", nullptr, "First name", 0, FF_KEEP_CF};

@@ -2,6 +2,7 @@
 // Form: T2017 - Summary of reserves on dispositions of capital property.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2017New : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_T2017New : public CTaxData_Form
     Q_CLASSINFO("title",
                 "T2017 - Summary of reserves on dispositions of capital property (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 37;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2017New>;
     explicit TaxData_T2017New(QObject *parent = nullptr);
 
     CFloatField reserve1{this, "reserve1", nullptr, "Reserve 1", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T2042 - Statement of farming activities.
 #include "CTaxData_Form.h"
 #include "FarmIncomeLines.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2042New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2042 - Statement of farming activities")
 public:
-    static constexpr int kFormCode = 21;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2042New>;
     explicit TaxData_T2042New(QObject *parent = nullptr);
 
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};

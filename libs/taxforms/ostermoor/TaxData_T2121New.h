@@ -1,13 +1,14 @@
 #pragma once
 // Form: T2121 - Statement of fishing activities.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2121New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2121 - Statement of fishing activities")
 public:
-    static constexpr int kFormCode = 51;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2121New>;
     explicit TaxData_T2121New(QObject *parent = nullptr);
 
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T2203 - Provincial and territorial taxes for multiple jurisdictions.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2203 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2203 - Provincial and territorial taxes for multiple jurisdictions")
 public:
-    static constexpr int kFormCode = 156;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2203>;
     explicit TaxData_T2203(QObject *parent = nullptr);
 
     CFloatField netIncome{this, "netIncome", nullptr, "Net income", 0, FF_INPUT};

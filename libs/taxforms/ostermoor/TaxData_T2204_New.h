@@ -1,13 +1,14 @@
 #pragma once
 // Form: T2204 - Employee overpayment of employment insurance premiums.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2204_New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2204 - Employee overpayment of employment insurance premiums")
 public:
-    static constexpr int kFormCode = 23;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2204_New>;
     explicit TaxData_T2204_New(QObject *parent = nullptr);
 
     CFloatField insurable1{this, "insurable1", nullptr, "Insurable earnings", 0, FF_INPUT};

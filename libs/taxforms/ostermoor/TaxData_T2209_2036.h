@@ -3,13 +3,14 @@
 // The credit for one country: the foreign tax, at most the federal tax
 // on the share of net income the foreign income makes.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2209_2036 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2209 - Federal foreign tax credits")
 public:
-    static constexpr int kFormCode = 35;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2209_2036>;
     explicit TaxData_T2209_2036(QObject *parent = nullptr);
 
     CStringField country{this, "country", nullptr, "Country", 0, FF_INSTANCE | FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: T691 - Alternative minimum tax.
 // 2024 rules: the exemption and the rate on adjusted taxable income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T691New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T691 - Alternative minimum tax")
 public:
-    static constexpr int kFormCode = 31;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T691New>;
     explicit TaxData_T691New(QObject *parent = nullptr);
 
     CFloatField in01{this, "in01", nullptr, "Line 12200", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T776 - Statement of real estate rentals.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T776New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T776 - Statement of real estate rentals")
 public:
-    static constexpr int kFormCode = 12;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T776New>;
     explicit TaxData_T776New(QObject *parent = nullptr);
 
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T778 - Child care expenses deduction.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T778New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T778 - Child care expenses deduction")
 public:
-    static constexpr int kFormCode = 13;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T778New>;
     explicit TaxData_T778New(QObject *parent = nullptr);
 
     CFloatField expenses{this, "expenses", nullptr, "Child care expenses paid", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T90 - Income exempt from tax under the Indian Act.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T90 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T90 - Income exempt from tax under the Indian Act (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 171;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T90>;
     explicit TaxData_T90(QObject *parent = nullptr);
 
     CFloatField exemptEmployment{this, "exemptEmployment", nullptr, "Exempt employment income", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T929 - Disability supports deduction.
 // Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T929New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T929 - Disability supports deduction")
 public:
-    static constexpr int kFormCode = 14;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T929New>;
     explicit TaxData_T929New(QObject *parent = nullptr);
 
     CFloatField expenses{this, "expenses", nullptr, "Disability support expenses", 0, FF_INPUT};

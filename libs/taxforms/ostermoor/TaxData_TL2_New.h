@@ -2,13 +2,14 @@
 // Form: TL2 - Claim for meals and lodging expenses.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_TL2_New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "TL2 - Claim for meals and lodging expenses (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 92;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_TL2_New>;
     explicit TaxData_TL2_New(QObject *parent = nullptr);
 
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -2,6 +2,7 @@
 // Form: Form no longer in use.
 // Codes retired from the return; the object only keeps what an older file holds.
 #include "CTaxData_Form.h"
+#include "TaxEnums.h"
 
 class TaxData_UnusedForm : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_UnusedForm : public CTaxData_Form
     Q_CLASSINFO("title", "Form no longer in use")
 public:
     // Codes 2, 5, 151, 166, 198 share this class; the factory hands over the code.
-    explicit TaxData_UnusedForm(int formCode = 2, QObject *parent = nullptr);
+    explicit TaxData_UnusedForm(int formCode = FORM_UNUSED_2, QObject *parent = nullptr);
 
     CStringField description{this, "description", nullptr, "Description", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: Worksheet for investment income.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_WS_D1 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Worksheet for investment income")
 public:
-    static constexpr int kFormCode = 210;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_WS_D1>;
     explicit TaxData_WS_D1(QObject *parent = nullptr);
 
     CFloatField t3ForeignIncome{this, "t3ForeignIncome", nullptr, "T3 foreign income", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: RC71 - Statement of discounted income tax refund.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_RC71 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "RC71 - Statement of discounted income tax refund (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 53;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_RC71>;
     explicit CTaxData_RC71(QObject *parent = nullptr);
 
     CStringField businessName{this, "businessName", nullptr, "Discounter name", 0, FF_KEEP_CF};

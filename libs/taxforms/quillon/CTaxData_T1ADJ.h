@@ -2,13 +2,14 @@
 // Form: T1-ADJ - T1 adjustment request.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T1ADJ : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1-ADJ - T1 adjustment request (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 116;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1ADJ>;
     explicit CTaxData_T1ADJ(QObject *parent = nullptr);
 
     CStringField efileNumber{this, "efileNumber", nullptr, "EFILE number", 0, FF_INPUT};

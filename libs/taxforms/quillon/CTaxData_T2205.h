@@ -2,6 +2,7 @@
 // Form: T2205 - Amounts from a spousal or common-law partner RRSP, RRIF or SPP to include in income.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class CTaxData_T2205 : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class CTaxData_T2205 : public CTaxData_Form
     Q_CLASSINFO("title", "T2205 - Amounts from a spousal or common-law partner RRSP, RRIF or SPP to include in income "
                          "(amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 124;
+    static constexpr int kFormCode = kTypeCodeOf<CTaxData_T2205>;
     explicit CTaxData_T2205(QObject *parent = nullptr);
 
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};

@@ -1,6 +1,7 @@
 #pragma once
 // Form: Instalment calculation.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1KSNew;
 class TaxData_T1New;
@@ -10,7 +11,7 @@ class TaxData_InstalmentCalc : public CTaxData_Form
     Q_OBJECT
     Q_CLASSINFO("title", "Instalment calculation")
 public:
-    static constexpr int kFormCode = 209;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_InstalmentCalc>;
     explicit TaxData_InstalmentCalc(QObject *parent = nullptr);
 
     CFloatField provInput1{this, "provInput1", nullptr, "Provincial amount 1", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: Schedule 15 - FHSA contributions, transfers and activities.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_Sch15 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "Schedule 15 - FHSA contributions, transfers and activities (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 205;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch15>;
     explicit TaxData_Sch15(QObject *parent = nullptr);
 
     CFloatField slip1{this, "slip1", nullptr, "T4FHSA box 18", 0, FF_INPUT};

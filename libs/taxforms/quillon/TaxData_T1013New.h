@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1013 - Authorizing or cancelling a representative.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1013New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1013 - Authorizing or cancelling a representative")
 public:
-    static constexpr int kFormCode = 117;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1013New>;
     explicit TaxData_T1013New(QObject *parent = nullptr);
 
     CStringField softwareCode{this, "softwareCode", nullptr, "Software code", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T1135 - Foreign income verification statement.
 #include "CTaxData_Form.h"
 #include "QMap"
+#include "FormClassCodes.h"
 
 class TaxData_T1135New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1135 - Foreign income verification statement")
 public:
-    static constexpr int kFormCode = 101;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1135New>;
     explicit TaxData_T1135New(QObject *parent = nullptr);
 
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};

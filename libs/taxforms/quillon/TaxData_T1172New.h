@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1172 - Additional tax on accumulated income payments from RESPs.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1172New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1172 - Additional tax on accumulated income payments from RESPs")
 public:
-    static constexpr int kFormCode = 17;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1172New>;
     explicit TaxData_T1172New(QObject *parent = nullptr);
 
     CIntField province{this, "province", nullptr, "Province", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T1198 - Statement of qualifying retroactive lump-sum payment.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1198 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1198 - Statement of qualifying retroactive lump-sum payment (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 213;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1198>;
     explicit TaxData_T1198(QObject *parent = nullptr);
 
     CStringField name{this, "name", nullptr, "Name", 0, FF_PER_PERSON | FF_KEEP_CF};

@@ -2,13 +2,14 @@
 // Form: T1212 - Statement of deferred security options benefits.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1212New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1212 - Statement of deferred security options benefits (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 18;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1212New>;
     explicit TaxData_T1212New(QObject *parent = nullptr);
 
     CFloatField amount{this, "amount", nullptr, "Adjustment to employment income", 0, FF_INPUT};

@@ -1,13 +1,14 @@
 #pragma once
 // Form: T1248 Schedule D - Information about your residency status.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T1248SchD : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T1248 Schedule D - Information about your residency status")
 public:
-    static constexpr int kFormCode = 207;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T1248SchD>;
     explicit TaxData_T1248SchD(QObject *parent = nullptr);
 
     CIntField factualResident{this, "factualResident", nullptr, "Factual resident", 0, FF_INPUT};

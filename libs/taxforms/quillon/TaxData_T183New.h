@@ -1,13 +1,14 @@
 #pragma once
 // Form: T183 - Information return for electronic filing of an individual's return.
 #include "TaxData_EFileAgreement.h"
+#include "FormClassCodes.h"
 
 class TaxData_T183New : public TaxData_EFileAgreement
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T183 - Information return for electronic filing of an individual's return")
 public:
-    static constexpr int kFormCode = 96;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T183New>;
     explicit TaxData_T183New(QObject *parent = nullptr);
 
     CStringField email{this, "email", nullptr, "E-mail address", 0, FF_KEEP_CF};

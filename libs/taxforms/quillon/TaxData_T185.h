@@ -1,13 +1,14 @@
 #pragma once
 // Form: T185 - Pre-authorized debit agreement.
 #include "TaxData_EFileAgreement.h"
+#include "FormClassCodes.h"
 
 class TaxData_T185 : public TaxData_EFileAgreement
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T185 - Pre-authorized debit agreement")
 public:
-    static constexpr int kFormCode = 181;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T185>;
     explicit TaxData_T185(QObject *parent = nullptr);
 
     CIntField amountSwitch{this, "amountSwitch", nullptr, "Debit amount entered", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T2038(IND) - Investment tax credit.
 // The credit earned (entered) is claimed as far as the federal tax allows.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2038New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2038(IND) - Investment tax credit")
 public:
-    static constexpr int kFormCode = 20;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2038New>;
     explicit TaxData_T2038New(QObject *parent = nullptr);
 
     CFloatField t1229Amount1{this, "t1229Amount1", nullptr, "T1229 amount 1", 0, FF_INPUT};

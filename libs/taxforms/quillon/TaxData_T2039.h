@@ -2,13 +2,14 @@
 // Form: T2039 - Air quality improvement tax credit.
 // Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2039 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2039 - Air quality improvement tax credit")
 public:
-    static constexpr int kFormCode = 199;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2039>;
     explicit TaxData_T2039(QObject *parent = nullptr);
 
     CFloatField expenses{this, "expenses", nullptr, "Qualifying expenditures", 0, FF_INPUT};

@@ -3,13 +3,14 @@
 // The credit is the eligible expenses at the rules file's rate, which is not
 // set yet: it gives 0.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T2043 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T2043 - Return of fuel charge proceeds to farmers tax credit (credit not computed: gives 0)")
 public:
-    static constexpr int kFormCode = 193;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T2043>;
     explicit TaxData_T2043(QObject *parent = nullptr);
 
     CFloatField fuelExpenses{this, "fuelExpenses", nullptr, "Eligible farming expenses", 0, FF_INPUT};

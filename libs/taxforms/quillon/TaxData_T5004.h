@@ -2,13 +2,14 @@
 // Form: T5004 - Claim for tax shelter loss or deduction.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T5004 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T5004 - Claim for tax shelter loss or deduction (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 55;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T5004>;
     explicit TaxData_T5004(QObject *parent = nullptr);
 
     CStringField address1{this, "address1", nullptr, "Address line 1", 0, FF_KEEP_CF};

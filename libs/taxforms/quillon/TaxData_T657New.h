@@ -2,13 +2,14 @@
 // Form: T657 - Calculation of capital gains deduction.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T657New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T657 - Calculation of capital gains deduction (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 40;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T657New>;
     explicit TaxData_T657New(QObject *parent = nullptr);
 
     CFloatField sch3Sum1{this, "sch3Sum1", nullptr, "Schedule 3 sections sum 1", 0, FF_INPUT};

@@ -2,6 +2,7 @@
 // Form: T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T746New : public CTaxData_Form
 {
@@ -9,7 +10,7 @@ class TaxData_T746New : public CTaxData_Form
     Q_CLASSINFO("title", "T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions "
                          "(amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 105;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T746New>;
     explicit TaxData_T746New(QObject *parent = nullptr);
 
     CFloatField amount{this, "amount", nullptr, "Refund of unused contributions", 0, FF_INPUT};

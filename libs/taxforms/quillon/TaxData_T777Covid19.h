@@ -2,13 +2,14 @@
 // Form: T777S - Statement of employment expenses for working at home.
 // Computes its result from the amounts entered.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T777Covid19 : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T777S - Statement of employment expenses for working at home")
 public:
-    static constexpr int kFormCode = 179;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T777Covid19>;
     explicit TaxData_T777Covid19(QObject *parent = nullptr);
 
     CIntField days{this, "days", nullptr, "Days worked from home", 0, FF_INPUT};

@@ -2,13 +2,14 @@
 // Form: T936 - Cumulative net investment loss.
 // Keeps the amounts as entered; its calculation only totals them.
 #include "CTaxData_Form.h"
+#include "FormClassCodes.h"
 
 class TaxData_T936New : public CTaxData_Form
 {
     Q_OBJECT
     Q_CLASSINFO("title", "T936 - Cumulative net investment loss (amounts entered, not computed)")
 public:
-    static constexpr int kFormCode = 32;
+    static constexpr int kFormCode = kTypeCodeOf<TaxData_T936New>;
     explicit TaxData_T936New(QObject *parent = nullptr);
 
     CFloatField sch3In1{this, "sch3In1", nullptr, "Schedule 3 amount 1", 0, FF_INPUT};

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <atomic>
 
+#include "BwUtils.h"
+#include "KeywordMap.h"
+#include "NetfileRequests.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
 
@@ -65,4 +68,13 @@ void closeTrace(FILE *&file)
     if (file)
         std::fclose(file);
     file = nullptr;
+}
+
+bool beginTransmission(KeywordMap &map, bool netfile, const std::string &xml, std::string &request, CString &now,
+                       FILE *&file)
+{
+    GetCurTime(now, 0);
+    file = openFilingTrace(false);
+    map.set(QStringLiteral("origip"), QStringLiteral("0.0.0.0"));
+    return buildNetfileRequest(netfile, map, xml, request) == 0;
 }

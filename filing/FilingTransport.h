@@ -5,6 +5,9 @@
 #include <string>
 
 #include <QString>
+#include "CString.h"
+
+class KeywordMap;
 
 // Whole-exchange time limit of a filing post, 60 s unless a test lowers it.
 int filingTransferTimeout();
@@ -29,3 +32,10 @@ void writeTrace(FILE *file, const std::string &text);
 void writeTrace(FILE *file, const char *text);
 // Flushes; closes and sets file to null.
 void closeTrace(FILE *&file);
+
+// The start every transmission shares: the time stamp, the result file opened
+// afresh and the request built with the origin address blanked (a T1 return
+// when netfile, else a form).  False when the request could not be built; the
+// result file is then still open for the caller's failure line.
+bool beginTransmission(KeywordMap &map, bool netfile, const std::string &xml, std::string &request, CString &now,
+                       FILE *&file);

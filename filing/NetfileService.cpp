@@ -138,12 +138,9 @@ int sendNetfileReturn(KeywordMap &map, const std::string &returnXml, CFilingResu
 {
     TabWndApp *app = TabWndApp::instance();
     CString now;
-    GetCurTime(now, 0);
-    FILE *file = openFilingTrace(false);
-
-    map.set(QStringLiteral("origip"), QStringLiteral("0.0.0.0"));
+    FILE *file = nullptr;
     std::string request;
-    if (buildNetfileRequest(true, map, returnXml, request) != 0) {
+    if (!beginTransmission(map, true, returnXml, request, now, file)) {
         out->errorText += " cannot assemble Netfile request.\n";
         writeTrace(file, out->errorText);
         closeTrace(file);

@@ -16,12 +16,9 @@ int sendT1135Form(KeywordMap &map, const std::string &t1135Xml, FormFilingOutcom
 {
     TabWndApp *app = TabWndApp::instance();
     CString now;
-    GetCurTime(now, 0);
-    FILE *file = openFilingTrace(false);
-
-    map.set(QStringLiteral("origip"), QStringLiteral("0.0.0.0"));
+    FILE *file = nullptr;
     std::string request;
-    if (buildNetfileRequest(false, map, t1135Xml, request) != 0) {
+    if (!beginTransmission(map, false, t1135Xml, request, now, file)) {
         writeTrace(file, "T1135 request creation failed.\n");
         closeTrace(file);
         return -1;

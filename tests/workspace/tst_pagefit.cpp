@@ -1,5 +1,5 @@
 // At 1024 x 768 no text of the welcome page, the T1 page, a T5 slip page or
-// a page of the new-return wizard is cut: every button, label and header
+// a page of the new-return, couple or change-province wizard is cut: every button, label and header
 // section is at least as wide as its text needs, the tool bar shows every
 // command and the wizard keeps its size.
 #include <QAbstractButton>
@@ -205,6 +205,47 @@ private slots:
         QCOMPARE(pages, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         QCOMPARE(sizes, QList<QSize>() << QSize(700, 470) << QSize(700, 470));
+    }
+
+    // The one-page wizards of the return-file commands: coupling two files
+    // (no return open) and changing the province (on an open return).
+    void otherWizardPages_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("onReturn");
+        QTest::newRow("couple") << QByteArray("on_actionCouple_Returns_2to1_triggered") << false;
+        QTest::newRow("province") << QByteArray("on_actionChange_Tax_Province_triggered") << true;
+    }
+    void otherWizardPages()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(bool, onReturn);
+        if (onReturn) {
+            QCOMPARE(mwfixture::writeReturn(path("ann.r24")), 0);
+            m_w->openReturnFile(path("ann.r24"));
+            QVERIFY(m_w->currentReturnView());
+        }
+        showAt1024();
+        MessageRecorder boxes;
+        QStringList cut;
+        int pages = 0;
+        ScriptedChoosers choosers([&](QDialog *d) {
+            auto *wz = qobject_cast<QWizard *>(d);
+            if (!wz)
+                return 0;
+            wz->show();
+            if (!QTest::qWaitForWindowExposed(wz))
+                return 0;
+            QCoreApplication::processEvents();
+            ++pages;
+            for (const QString &c : cutTexts(wz->currentPage()))
+                cut << wz->currentPage()->objectName() + ": " + c;
+            wz->reject();
+            return 0;
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_w, command.constData()));
+        QCOMPARE(pages, 1);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 };
 

@@ -91,6 +91,17 @@ public:
     int printReturn();
     int fileT1135Online();
 
+    // ---- the e-signature service (Form_Return_esign.cpp)
+    // Reports an electronic filing's result: 0 sent or switched off, -1 no
+    // account set (the user was told), -99 a long answer, -100 no answer.
+    int reportFiling(int formCode, bool accepted, const QString &confirmationCode, const QString &filingMessage);
+    // Sends the PDF to the client for download; every outcome is shown.
+    void sendForEDelivery(int formCode, const QString &receiverEmail, const QString &sin, const QString &firstName,
+                          const QString &pdfPath);
+    // Fetches a newer client-letter template: 0 current, 100 downloaded,
+    // 106 no answer, 111 a bad answer, 99 or 112 the log-in failed.
+    int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
+
     // ---- writing and closing
     int writeReturnFile(CString &path, bool backupAllowed);
     int saveFile(bool backupAllowed);

@@ -1,6 +1,6 @@
-// Printing one form and asking the e-signature service for a form's status.
-// Both belong to the printing and e-signature work that comes with its own
-// dialogs; until then each tells the user in the status bar.
+// Printing the return and one form, and filing the T1135.  Each belongs to
+// work that comes with its own dialogs; until then each tells the user in the
+// status bar.
 #include "Form_Return.h"
 
 #include "MainWindow.h"
@@ -11,13 +11,6 @@ int Form_Return::printOneForm(int formType, CTaxData_Form *form)
     Q_UNUSED(formType)
     Q_UNUSED(form)
     showNotAvailable(m_mainWindow, tr("Printing a single form"));
-    return -1;
-}
-
-int Form_Return::querySignatureStatus(int formType)
-{
-    Q_UNUSED(formType)
-    showNotAvailable(m_mainWindow, tr("The e-signature status"));
     return -1;
 }
 

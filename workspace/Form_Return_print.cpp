@@ -1,6 +1,6 @@
-// Printing the return and one form, and filing the T1135.  Each belongs to
-// work that comes with its own dialogs; until then each tells the user in the
-// status bar.
+// Printing the return and one form.  Both belong to the printing work that
+// comes with its own dialogs; until then each tells the user in the status
+// bar.
 #include "Form_Return.h"
 
 #include "MainWindow.h"
@@ -17,11 +17,5 @@ int Form_Return::printOneForm(int formType, CTaxData_Form *form)
 int Form_Return::printReturn()
 {
     showNotAvailable(m_mainWindow, tr("Printing the return"));
-    return -1;
-}
-
-int Form_Return::fileT1135Online()
-{
-    showNotAvailable(m_mainWindow, tr("Filing the T1135 online"));
     return -1;
 }

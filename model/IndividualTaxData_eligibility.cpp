@@ -42,9 +42,10 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
     const CString sinText = t1->sin.get();
     if (edition == 2) {
         const QString start = sinText.left(2);
-        if (start.compare(QLatin1String("09"), Qt::CaseInsensitive) == 0 ||
-            start.compare(QLatin1String("08"), Qt::CaseInsensitive) == 0)
-            messages.append(CString("Tax return which has SIN number starting with 09 or 08 is not eligible for Netfile."));
+        if (start.compare(QLatin1String("09"), Qt::CaseInsensitive) == 0
+            || start.compare(QLatin1String("08"), Qt::CaseInsensitive) == 0)
+            messages.append(
+                CString("Tax return which has SIN number starting with 09 or 08 is not eligible for Netfile."));
     } else if (edition == 1) {
         if (sinText.startsWith(QLatin1Char('0')))
             messages.append(CString("Tax return which has SIN number starting with '0' is not eligible for EFILE."));
@@ -70,8 +71,8 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
         if (t1->IsBankrupt() || t1->IsPostBankrupt())
             messages.append(
                 CString("This tax return is not eligible for NetFile/EFile, because the tax payer is in bankruptcy."));
-        const int entered = int(isAmountPresent(t1->rc267Deduction)) + int(isAmountPresent(t1->rc268Deduction)) +
-                            int(isAmountPresent(t1->rc269Deduction));
+        const int entered = int(isAmountPresent(t1->rc267Deduction)) + int(isAmountPresent(t1->rc268Deduction))
+                            + int(isAmountPresent(t1->rc269Deduction));
         if (entered >= 2)
             messages.append(CString("This return is not eligible for Netfile, because there are combination of "
                                     "RC267/RC268/RC269 in tax return."));
@@ -95,14 +96,14 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
                                     "T1DD before creating the NETFILE."));
     }
     if (countForms(FORM_T2209) > 3)
-        messages.append(CString(
-            "This return is not eligible for Netfile or Efile, because it contains more than 3 T2209 forms."));
+        messages.append(
+            CString("This return is not eligible for Netfile or Efile, because it contains more than 3 T2209 forms."));
     if (countSfdForms() > 12)
         messages.append(CString("The tax return is not eligible for NETFILE/EFILE, because tax return has more than 12 "
                                 "self-business and/or work expenses forms."));
     if (residency == 3 && (hasForm(FORM_T2125) || hasForm(FORM_T776) || hasForm(FORM_T2125_COMMISSION)))
-        messages.append(
-            CString("Please file a paper return, since business and/or rental income is/are reported in the tax return."));
+        messages.append(CString(
+            "Please file a paper return, since business and/or rental income is/are reported in the tax return."));
 
     for (ReturnEntry *e : forms()) {
         if (!e)
@@ -112,8 +113,9 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
         } else if (e->type == FORM_T1163) {
             auto *t1163 = dynamic_cast<TaxData_T1163New *>(e->object);
             if (t1163 && t1163->farmProvince != t1->getMainTaxProvince())
-                messages.append(CString("This tax return is not eligible for NETFILE, since the province of main "
-                                        "farmstead in form T1163 is not same as the province of residence on Dec. 31."));
+                messages.append(
+                    CString("This tax return is not eligible for NETFILE, since the province of main "
+                            "farmstead in form T1163 is not same as the province of residence on Dec. 31."));
         }
     }
 

@@ -24,14 +24,11 @@ namespace {
 
 // The T2203 completion, by jurisdiction (0 federal, 1 to 13 the provinces).
 constexpr int kJurisdictions = 14;
-constexpr int kFirstGroup[kJurisdictions] = {0,    5620, 0, 5686, 5931, 5615, 5617,
-                                             5676, 5677, 0, 5616, 0,    5619, 0};
-constexpr int kSecondGroup[kJurisdictions] = {0,    5627, 0, 5687, 5932, 5622, 5624,
-                                              5678, 5679, 0, 5623, 0,    5626, 0};
+constexpr int kFirstGroup[kJurisdictions] = {0, 5620, 0, 5686, 5931, 5615, 5617, 5676, 5677, 0, 5616, 0, 5619, 0};
+constexpr int kSecondGroup[kJurisdictions] = {0, 5627, 0, 5687, 5932, 5622, 5624, 5678, 5679, 0, 5623, 0, 5626, 0};
 constexpr int kThirdGroup[kJurisdictions] = {318,  5641, 5642, 5689, 5934, 5636, 5638,
                                              5682, 5683, 5639, 5637, 0,    5640, 5944};
-constexpr int kFourthGroup[kJurisdictions] = {324,  5779, 5780, 5690, 0, 5774, 5776,
-                                              5796, 5797, 0,    5775, 0, 0,    5945};
+constexpr int kFourthGroup[kJurisdictions] = {324, 5779, 5780, 5690, 0, 5774, 5776, 5796, 5797, 0, 5775, 0, 0, 5945};
 
 // An income line written by any form means the return has income.
 constexpr int kIncomeLines[] = {10100, 10400, 11300, 11400, 11500, 11600, 11700, 11900, 12000, 12100, 12200, 12500,
@@ -121,8 +118,8 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(12700, t1->L12700, param);
 
     auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6);
-    if (!wrote55220 && hasForm(FORM_SCH6) && sch6 && sch6->isFirstPartInNetfile() && t1->maritalStatus == 2 &&
-        sch6->flagS1 == 0)
+    if (!wrote55220 && hasForm(FORM_SCH6) && sch6 && sch6->isFirstPartInNetfile() && t1->maritalStatus == 2
+        && sch6->flagS1 == 0)
         NETFILE_NUMERIC_VALUE_Func(55220, 1, param);
 
     if (!isAmountPresent(t1->amountP)) {
@@ -143,9 +140,9 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
     if (!hasForm(FORM_T691)) {
         NETFILE_DOLLAR_VALUE_Func(67830, t1->F67830, param);
         const bool carrying = t1->L22100 > 0.99999999;
-        const bool anyD = isAmountPositive(t1->amountD1) || isAmountPositive(t1->amountD2) ||
-                          isAmountPositive(t1->amountD3) || isAmountPositive(t1->amountD4) ||
-                          isAmountPositive(t1->amountD5);
+        const bool anyD = isAmountPositive(t1->amountD1) || isAmountPositive(t1->amountD2)
+                          || isAmountPositive(t1->amountD3) || isAmountPositive(t1->amountD4)
+                          || isAmountPositive(t1->amountD5);
         if (carrying || anyD) {
             NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(67820, t1->F67820, param);
             NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(67860, t1->F67860, param);

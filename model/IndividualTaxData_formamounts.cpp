@@ -167,7 +167,7 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
     if (hasFarmingIncome() && t1->restrictedFarmLoss != 0 && t1->L54950 < 0.0) {
         NetfileLineValue loss;
         loss.kind = NetfileLineValue::WholeDollars;
-        loss.amount = -static_cast<double>(static_cast<qint64>(t1->L54950.get()));
+        loss.amount = static_cast<double>(-static_cast<qint64>(t1->L54950.get()));
         writeNetfileLine(54950, loss, param);
     }
 

@@ -133,12 +133,12 @@ private slots:
                                              << ""
                                              << ""
                                              << "132 means EFile system is not operational at this time.";
-        QTest::newRow("fault") << 500 << FakeAgency::faultAnswer("Bad return") << 190 << false << ""
+        QTest::newRow("fault") << 500 << FakeAgency::faultAnswer("Bad return") << 190 << false << "untouched"
                                << ""
                                << ""
                                << ""
                                << "Bad return";
-        QTest::newRow("fault without text") << 500 << FakeAgency::faultAnswer("") << 190 << false << ""
+        QTest::newRow("fault without text") << 500 << FakeAgency::faultAnswer("") << 190 << false << "untouched"
                                             << ""
                                             << ""
                                             << ""
@@ -162,6 +162,7 @@ private slots:
         agency.server().setAnswer(FakeAgency::efilePath, FakeAgency::soap(answer, status));
         KeywordMap map = efileMap();
         CFilingResult r(1);
+        r.resultCode = "untouched";
         QTEST(sendEfileReturn(map, kReturn, &r), "rc");
         QTEST(r.accepted, "accepted");
         QTEST(QString(r.resultCode), "resultCode");

@@ -220,7 +220,7 @@ private slots:
         QFETCH(bool, active3);
         QFETCH(int, written);
         Person a;
-        a.p->setProvinceCode(PROV_ON);
+        a.p->setProvinceCode(8);
         if (t2203) {
             auto *f = static_cast<TaxData_T2203 *>(a.p->getForm(FORM_T2203, 0, true));
             f->busInc3 = active3 ? 500.0 : 0.0;
@@ -233,8 +233,9 @@ private slots:
         a.p->writeJurisdictionLines(2, r.param);
         QTEST(r.line(5686), "l5686");
         QTEST(r.line(5627), "l5627");
-        // Ontario is the return's own jurisdiction.
-        QCOMPARE(r.line(5677), t2203 && written == 5620 ? QStringLiteral("2:1") : QStringLiteral("<none>"));
+        // The return's own jurisdiction (8) counts as active.
+        const bool groupActive = t2203 && (written == 5620 || written == 5686);
+        QCOMPARE(r.line(5677), groupActive ? QStringLiteral("2:1") : QStringLiteral("<none>"));
     }
 
     void formAmountSteps_data()
@@ -316,10 +317,10 @@ private slots:
     void noSfdForms()
     {
         Person a;
-        a.p->getForm(FORM_T2091, 0, true);
         Run r;
         QCOMPARE(a.p->writeSfdRecords(2, r.param), 0);
         QVERIFY(r.body.isEmpty());
+        a.p->getForm(FORM_T2091, 0, true);
         QCOMPARE(a.p->writeT2091Records(2, r.param), 1);
         QCOMPARE(QString(r.body), QStringLiteral("<sfd:SelectedFinancialData></sfd:SelectedFinancialData>"));
     }

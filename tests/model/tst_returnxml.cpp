@@ -325,7 +325,8 @@ private slots:
         QVERIFY(a.t1->IsBankrupt() && a.t1->IsDeceasedForEfileReporting());
 
         const QString netfile = a.xml(2);
-        QVERIFY2(netfile.startsWith("<t1:T1Return ") && netfile.endsWith("</t1:T1Return>   \r\n"), qPrintable(netfile));
+        QVERIFY(netfile.startsWith("<t1:T1Return "));
+        QCOMPARE(netfile.right(19), QStringLiteral("</t1:T1Return>   \r\n"));
         QVERIFY(!netfile.contains("t1:DeceasedData"));
         QVERIFY(!netfile.contains("t1:BankruptcyData"));
 

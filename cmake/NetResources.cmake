@@ -16,6 +16,12 @@ foreach(_f ${_net_files})
   # first part of one envelope must end without it.
   file(READ ${_f} _text)
   string(CONFIGURE "${_text}" _text @ONLY)
+  # file(READ) drops the CR of CR LF line ends; a template written with them
+  # (the T1 return's parts) gets them back.
+  file(READ ${_f} _hex HEX)
+  if(_hex MATCHES "^(..)*0d0a")
+    string(REPLACE "\n" "\r\n" _text "${_text}")
+  endif()
   file(WRITE ${_net_out}/${_name}.in "${_text}")
   configure_file(${_net_out}/${_name}.in ${_net_out}/${_name} COPYONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_f})

@@ -108,6 +108,13 @@ public:
     void recordFilingStatus(int formType, int status, const CString &text);
     void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
     void fillEfileKeywords(KeywordMap &map, int withSignatures);
+    // The T1 return document and the filing checks of the current person
+    // (FamilyTaxData_filing.cpp).
+    void buildReturnXml(QString &xml, unsigned char mode);
+    int checkRefileAllowed(unsigned edition, QList<CString> &messages);
+    int checkEfileEligibility(unsigned char edition, QList<CString> &messages);
+    int setForRefile();
+    int unsetForRefile();
     int prerequisiteFormType(int type) const;
 
     // ---- recalculation

@@ -34,6 +34,7 @@
 
 class CTaxData_Form;
 class KeywordMap;
+struct NetfileGenObjParamStru;
 class QTextStream;
 class QWidget;
 class MyDataStream;
@@ -277,6 +278,31 @@ public:
     void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
     // withSignatures 1 adds the T183 and RC71 electronic-signature entries.
     void fillEfileKeywords(KeywordMap &map, int withSignatures);
+
+    // ---- the T1 return document and the filing checks
+    //      (IndividualTaxData_returnxml.cpp, _formamounts.cpp, _eligibility.cpp).
+    //      Mode 1 EFILE, 2 NETFILE.  Without a T1 nothing is written.
+    void buildReturnXml(QString &xml, unsigned char mode);
+    void writeReturnHeader(QString &out, unsigned char mode, int *status);
+    void writeDeceasedPart(QString &out, unsigned char mode, int *status);
+    void writeBankruptcyPart(QString &out, unsigned char mode, int *status);
+    void writeReturnClosing(QString &out, unsigned char mode, int *status);
+    void writeSpouseBlock(CString &out, unsigned char mode, int *status);
+    void writeMailingAddressBlock(QString &out, unsigned char mode, int *status);
+    // The body's line records; sets the T1's line-50340 marker.
+    void writeFormAmounts(unsigned char mode, NetfileGenObjParamStru &param);
+    void writeJurisdictionLines(unsigned char mode, NetfileGenObjParamStru &param);
+    void writeJurisdictionGroup(unsigned char mode, NetfileGenObjParamStru &param, const int *codes, int count);
+    // Number of records written.
+    int writeSfdRecords(unsigned char mode, NetfileGenObjParamStru &param);
+    int writeT2091Records(unsigned char mode, NetfileGenObjParamStru &param);
+    // Both append one text per failed rule and give the list's length.
+    int checkRefileAllowed(unsigned edition, QList<CString> &messages);
+    int checkEfileEligibility(unsigned char edition, QList<CString> &messages);
+    // Keeps the T1-KS as it stands (form 159) and marks the T1 for Re-File;
+    // -1 (nothing changed on the T1) without a T1 or a T1-KS.
+    int setForRefile();
+    int unsetForRefile();
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);

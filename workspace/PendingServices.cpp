@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include "FamilyTaxData.h"
 #include "TabWndApp.h"
 
 void showNotAvailable(QMainWindow *window, const QString &what)
@@ -38,8 +39,8 @@ PendingServices defaults()
         sayNotAvailable(QObject::tr("Optimizing"));
         return 0;
     };
-    s.checkRefileAllowed = [](FamilyTaxData &, int, QList<CString> &) {
-        sayNotAvailable(QObject::tr("The Re-File check"));
+    s.checkRefileAllowed = [](FamilyTaxData &family, int mode, QList<CString> &messages) {
+        family.checkRefileAllowed(static_cast<unsigned>(mode), messages);
     };
     return s;
 }

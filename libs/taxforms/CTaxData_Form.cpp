@@ -111,11 +111,6 @@ int CTaxData_Form::validate(int, QList<CString> &)
 
 void CTaxData_Form::preCalculate() {}
 
-int CTaxData_Form::WriteFreeData(unsigned char, NetfileGenObjParamStru &)
-{
-    return 0;
-}
-
 void CTaxData_Form::setDependantInfo(DependantInfoStruct *info)
 {
     m_pDepInfo = info;

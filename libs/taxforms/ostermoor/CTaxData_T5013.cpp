@@ -1,5 +1,6 @@
 #include "CTaxData_T5013.h"
 #include "FormMath.h"
+#include "NetfileValues.h"
 
 CTaxData_T5013::CTaxData_T5013(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
@@ -151,14 +152,36 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
     return GetCountOfSFDForms(true);
 }
 
-int CTaxData_T5013::ConvertToNetfile(unsigned char, int index, NetfileGenObjParamStru &)
+namespace {
+// Financial-data codes of a part's gross revenue and net income: farming has
+// its own pair, every other kind the general one.
+constexpr int kGrossCode = 8299;
+constexpr int kNetCode = 9369;
+constexpr int kFarmGrossCode = 9659;
+constexpr int kFarmNetCode = 9899;
+} // namespace
+
+void CTaxData_T5013::writePartRecords(int index, NetfileGenObjParamStru &param) const
 {
-    return IsThisSFD(index) ? 0 : -1;
+    const bool farming = sectionKind(index) == 3;
+    NETFILE_DOLLAR_VALUE_Func(farming ? kFarmGrossCode : kGrossCode, sectionGross(index), param);
+    NETFILE_DOLLAR_VALUE_Func(farming ? kFarmNetCode : kNetCode, sectionNet(index), param);
 }
 
-int CTaxData_T5013::WriteFreeData(unsigned char, int activity, NetfileGenObjParamStru &)
+int CTaxData_T5013::ConvertToNetfile(unsigned char, int index, NetfileGenObjParamStru &param)
 {
-    return activity >= 1 && activity <= 4 ? 0 : -1;
+    if (!IsThisSFD(index))
+        return -1;
+    writePartRecords(index, param);
+    return 0;
+}
+
+int CTaxData_T5013::WriteFreeData(unsigned char, int activity, NetfileGenObjParamStru &param)
+{
+    if (activity < 1 || activity > 4)
+        return -1;
+    writePartRecords(activity - 1, param);
+    return 0;
 }
 
 int CTaxData_T5013::calculateForm()

@@ -60,10 +60,13 @@ public:
     bool IsThisSFD(int index) const;
     int GetCountOfSFDForms(bool forBarcode) const;
     int GetCountOfBarcodeSFDForms() const;
-    // NETFILE records of one part (index 0 to 3) or one activity (1 to 4); the
-    // records themselves come with the filing output.
+    // NETFILE records (gross revenue and net income) of one financial-data
+    // part (index 0 to 3; -1 for another part) or of one activity (1 to 4).
     int ConvertToNetfile(unsigned char mode, int index, NetfileGenObjParamStru &param);
     using CTaxData_Form::WriteFreeData;
     int WriteFreeData(unsigned char mode, int activity, NetfileGenObjParamStru &param);
     int calculateForm() override;
+
+private:
+    void writePartRecords(int index, NetfileGenObjParamStru &param) const;
 };

@@ -26,12 +26,12 @@ public:
     CFloatField slipLimit{this, "slipLimit", nullptr, "Per-slip limit", 0, FF_INPUT};
     CFloatField quebecEarnings{this, "quebecEarnings", nullptr, "Quebec slip earnings", 0, FF_INPUT};
     CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};
-    CFloatField L30800{this, "L30800", "30800", "CPP/QPP on employment income", 0, FF_CALC | FF_NETFILE};
-    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC | FF_NETFILE};
-    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC | FF_NETFILE};
-    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
-    CFloatField L31000{this, "L31000", "31000", "CPP/QPP on self-employment", 0, FF_CALC | FF_NETFILE};
-    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L30800{this, "L30800", "30800", "CPP/QPP on employment income", 0, FF_CALC};
+    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC};
+    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC};
+    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC};
+    CFloatField L31000{this, "L31000", "31000", "CPP/QPP on self-employment", 0, FF_CALC};
+    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC};
     CIntField cpt20Elected{this, "cpt20Elected", nullptr, "A CPT20 election is reported on this form", 0, FF_INPUT};
 
     void Calculate01();

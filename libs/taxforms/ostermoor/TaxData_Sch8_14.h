@@ -26,12 +26,12 @@ public:
     CIntField excludedMonths{this, "excludedMonths", nullptr, "Excluded months", 0, FF_INPUT};
     CFloatField bill51Amount{this, "bill51Amount", nullptr, "Bill 51 amount", 0, FF_INPUT};
     CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};
-    CFloatField L30800{this, "L30800", "30800", "CPP on employment income", 0, FF_CALC | FF_NETFILE};
-    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC | FF_NETFILE};
-    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC | FF_NETFILE};
-    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC | FF_NETFILE};
-    CFloatField L31000{this, "L31000", "31000", "CPP on self-employment", 0, FF_CALC | FF_NETFILE};
-    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC | FF_NETFILE};
+    CFloatField L30800{this, "L30800", "30800", "CPP on employment income", 0, FF_CALC};
+    CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC};
+    CFloatField L22200{this, "L22200", "22200", "Deduction for self-employment contributions", 0, FF_CALC};
+    CFloatField L22215{this, "L22215", "22215", "Deduction for enhanced contributions", 0, FF_CALC};
+    CFloatField L31000{this, "L31000", "31000", "CPP on self-employment", 0, FF_CALC};
+    CFloatField L42100{this, "L42100", "42100", "CPP payable on self-employment", 0, FF_CALC};
     // Entries the return-level checks read.
     CFloatField F50372{this, "F50372", "50372", "Election to stop contributing (field 50372)", 0, FF_INPUT};
     CFloatField F50374{this, "F50374", "50374", "Revocation of the election (field 50374)", 0, FF_INPUT};

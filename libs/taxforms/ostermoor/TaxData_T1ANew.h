@@ -43,14 +43,14 @@ public:
     CFloatField pair10Neg{this, "pair10Neg", nullptr, "Further loss", 0, FF_INPUT};
     CFloatField pair11Pos{this, "pair11Pos", nullptr, "Further income 2", 0, FF_INPUT};
     CFloatField pair11Neg{this, "pair11Neg", nullptr, "Further loss 2", 0, FF_INPUT};
-    CFloatField L12700{this, "L12700", "12700", "Taxable capital gains", 0, FF_NETFILE};
+    CFloatField L12700{this, "L12700", "12700", "Taxable capital gains", 0, FF_INPUT};
     CFloatField otherT1Amount{this, "otherT1Amount", nullptr, "Further T1 amount", 0, FF_INPUT};
     CFloatField otherIncomeSum{this, "otherIncomeSum", nullptr, "Other income", 0, FF_INPUT};
-    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_NETFILE};
+    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_INPUT};
     CFloatField t2048Deduction{this, "t2048Deduction", nullptr, "T2048 deduction", 0, FF_INPUT};
-    CFloatField L25400{this, "L25400", "25400", "Capital gains deduction", 0, FF_NETFILE};
+    CFloatField L25400{this, "L25400", "25400", "Capital gains deduction", 0, FF_INPUT};
     CFloatField t1Deduction1{this, "t1Deduction1", nullptr, "T1 deduction", 0, FF_INPUT};
-    CFloatField L24400{this, "L24400", "24400", "Canadian Forces and police deduction", 0, FF_NETFILE};
+    CFloatField L24400{this, "L24400", "24400", "Canadian Forces and police deduction", 0, FF_INPUT};
     CFloatField t1Deduction2{this, "t1Deduction2", nullptr, "Further T1 deduction 1", 0, FF_INPUT};
     CFloatField t1Deduction3{this, "t1Deduction3", nullptr, "Further T1 deduction 2", 0, FF_INPUT};
     CFloatField t1Deduction4{this, "t1Deduction4", nullptr, "Further T1 deduction 3", 0, FF_INPUT};

@@ -74,7 +74,8 @@ public:
     CIntField postBankrupt{this, "postBankrupt", nullptr, "Post-bankruptcy return", 0, FF_INPUT};
     CIntField refileFlag{this, "refileFlag", nullptr, "Re-file", 0, FF_INPUT};
     CIntField flag3{this, "flag3", nullptr, "Flag 3", 0, FF_INPUT};
-    CIntField electionsCanada{this, "electionsCanada", nullptr, "Elections Canada", 0, FF_INPUT};
+    CIntField electionsCanada{this, "electionsCanada", nullptr, "Elections Canada (0 yes, 1 no, -1 not answered)",
+                              0,    FF_INPUT,          -1};
     CIntField foreignProperty{this, "foreignProperty", nullptr, "Foreign property over 100000 (0 yes, -1 not answered)",
                               0,    FF_INPUT,          -1};
     CIntField ruralIndicator{this, "ruralIndicator", nullptr, "Small and rural community", 0, FF_INPUT};
@@ -102,7 +103,9 @@ public:
     CIntField firstNationValue{this, "firstNationValue", nullptr, "First Nation", 0, FF_INPUT};
     CStringField yukonFnSettlement{this,    "yukonFnSettlement", nullptr, "Yukon First Nation settlement number", 0,
                                    FF_INPUT};
-    CIntField aboriginalLand{this, "aboriginalLand", nullptr, "Lives on aboriginal settlement land", 0, FF_INPUT};
+    CIntField aboriginalLand{
+        this, "aboriginalLand", nullptr, "Lives on aboriginal settlement land (0 yes, 1 no, -1 not answered)",
+        0,    FF_INPUT,         -1};
     CDateField moveDate{this, "moveDate", nullptr, "Date of move to another province", 0, FF_INPUT};
     CIntField currentResidenceProvince{this,    "currentResidenceProvince", nullptr, "Province of current residence", 0,
                                        FF_INPUT};
@@ -110,14 +113,15 @@ public:
     CIntField multipleYear{this, "multipleYear", nullptr, "Several years filed", 0, FF_INPUT};
     CIntField multiYearFiling{this, "multiYearFiling", nullptr, "Multi-year filing", 0, FF_INPUT};
     CIntField maritalChanged{this, "maritalChanged", nullptr, "Marital status changed", 0, FF_INPUT};
-    CIntField donorConsent{this, "donorConsent", nullptr, "Donor information consent", 0, FF_INPUT};
+    CIntField donorConsent{this, "donorConsent", nullptr, "Donor information consent (-1 not answered)",
+                           0,    FF_INPUT,       -1};
     CIntField disabilityClaimed{this, "disabilityClaimed", nullptr, "Disability amount claimed", 0, FF_INPUT};
     CIntField deemedResidentQuebec{this, "deemedResidentQuebec", nullptr, "Deemed resident of Quebec", 0, FF_INPUT};
     CIntField flagF0{this, "flagF0", nullptr, "Flag F0", 0, FF_INPUT};
     CIntField flagF1{this, "flagF1", nullptr, "Flag F1", 0, FF_INPUT};
     CFloatField F367{this, "F367", "367", "Amount of old line 367", 0, FF_INPUT};
-    CFloatField L54950{this, "L54950", "54950", "Provincial line 54950", 0, FF_NETFILE};
-    CFloatField L55320{this, "L55320", "55320", "Provincial line 55320", 0, FF_NETFILE};
+    CFloatField L54950{this, "L54950", "54950", "Provincial line 54950", 0, FF_INPUT};
+    CFloatField L55320{this, "L55320", "55320", "Provincial line 55320", 0, FF_INPUT};
     CStringField preparerName{this, "preparerName", nullptr, "Preparer name", 0, FF_KEEP_CF};
     CStringField preparerAddress{this, "preparerAddress", nullptr, "Preparer address", 0, FF_KEEP_CF};
     CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer telephone", 0, FF_KEEP_CF};
@@ -431,8 +435,8 @@ public:
     CFloatField L12100{this, "L12100", "12100", "Interest and other investment income", 0, FF_NETFILE};
     CFloatField L12200{this, "L12200", "12200", "Net partnership income", 0, FF_NETFILE};
     CFloatField L12500{this, "L12500", "12500", "Registered disability savings plan income", 0, FF_NETFILE};
-    CFloatField L12599{this, "L12599", "12599", "Gross rental income", 0, FF_NETFILE};
-    CFloatField L12600{this, "L12600", "12600", "Net rental income", 0, FF_NETFILE};
+    CFloatField L12599{this, "L12599", "12599", "Gross rental income", 0, FF_INPUT};
+    CFloatField L12600{this, "L12600", "12600", "Net rental income", 0, FF_INPUT};
     CFloatField L12700{this, "L12700", "12700", "Taxable capital gains", 0, FF_NETFILE};
     CFloatField L12800{this, "L12800", "12800", "Support payments received", 0, FF_NETFILE};
     CFloatField L12900{this, "L12900", "12900", "RRSP income", 0, FF_NETFILE};
@@ -440,16 +444,16 @@ public:
     CFloatField L12906{this, "L12906", "12906", "FHSA income - other", 0, FF_NETFILE};
     CFloatField L13000{this, "L13000", "13000", "Other income", 0, FF_NETFILE};
     CFloatField L13010{this, "L13010", "13010", "Taxable scholarships", 0, FF_NETFILE};
-    CFloatField L13499{this, "L13499", "13499", "Business income - gross", 0, FF_NETFILE};
-    CFloatField L13500{this, "L13500", "13500", "Business income - net", 0, FF_NETFILE};
-    CFloatField L13699{this, "L13699", "13699", "Professional income - gross", 0, FF_NETFILE};
-    CFloatField L13700{this, "L13700", "13700", "Professional income - net", 0, FF_NETFILE};
-    CFloatField L13899{this, "L13899", "13899", "Commission income - gross", 0, FF_NETFILE};
-    CFloatField L13900{this, "L13900", "13900", "Commission income - net", 0, FF_NETFILE};
-    CFloatField L14099{this, "L14099", "14099", "Farming income - gross", 0, FF_NETFILE};
-    CFloatField L14100{this, "L14100", "14100", "Farming income - net", 0, FF_NETFILE};
-    CFloatField L14299{this, "L14299", "14299", "Fishing income - gross", 0, FF_NETFILE};
-    CFloatField L14300{this, "L14300", "14300", "Fishing income - net", 0, FF_NETFILE};
+    CFloatField L13499{this, "L13499", "13499", "Business income - gross", 0, FF_INPUT};
+    CFloatField L13500{this, "L13500", "13500", "Business income - net", 0, FF_INPUT};
+    CFloatField L13699{this, "L13699", "13699", "Professional income - gross", 0, FF_INPUT};
+    CFloatField L13700{this, "L13700", "13700", "Professional income - net", 0, FF_INPUT};
+    CFloatField L13899{this, "L13899", "13899", "Commission income - gross", 0, FF_INPUT};
+    CFloatField L13900{this, "L13900", "13900", "Commission income - net", 0, FF_INPUT};
+    CFloatField L14099{this, "L14099", "14099", "Farming income - gross", 0, FF_INPUT};
+    CFloatField L14100{this, "L14100", "14100", "Farming income - net", 0, FF_INPUT};
+    CFloatField L14299{this, "L14299", "14299", "Fishing income - gross", 0, FF_INPUT};
+    CFloatField L14300{this, "L14300", "14300", "Fishing income - net", 0, FF_INPUT};
     CFloatField L14400{this, "L14400", "14400", "Workers' compensation benefits", 0, FF_NETFILE};
     CFloatField L14500{this, "L14500", "14500", "Social assistance payments", 0, FF_NETFILE};
     CFloatField L14600{this, "L14600", "14600", "Net federal supplements paid", 0, FF_NETFILE};
@@ -629,6 +633,49 @@ public:
     CIntField returningFiler{this, "returningFiler", nullptr, "Filed a return with the agency before", 0, FF_INPUT};
     CFloatField F5354{this, "F5354", "5354", "Limited-partnership loss carried forward (supporting field 5354)",
                       0,    FF_INPUT};
+
+    // Filing values the return's XML reads by role, beside the members it
+    // also reads: Auto-Fill flag and date autoFillIndicator/autoFillDate,
+    // Re-File flag refileFlag, multiple-year flag flag3, self-employment
+    // deadline flag selfEmploymentDeadline, residency-status choice
+    // residentStatus, land answers aboriginalLand, tlichoLand, delineLand,
+    // firstNationIdent, move date moveDate, rural supplement ruralIndicator,
+    // beneficiary election deceasedBeneficiary, RC267 to RC269 amounts
+    // rc267Deduction to rc269Deduction.  Answers: 0 yes, 1 no, -1 not answered.
+    CIntField section116Election{this, "section116Election", nullptr, "Elects under section 116", 0, FF_INPUT};
+    CIntField revokedFiscalElection{this,    "revokedFiscalElection",
+                                    nullptr, "Revokes the election of a fiscal period not ending on Dec. 31",
+                                    0,       FF_INPUT};
+    CIntField citizenship{this, "citizenship", nullptr, "Canadian citizen (0 yes, 1 no, -1 not answered)",
+                          0,    FF_INPUT,      -1};
+    CIntField languageChoice{this, "languageChoice", nullptr, "Correspondence language (0 English, 1 French)",
+                             0,    FF_INPUT};
+    CIntField tlichoLand{this, "tlichoLand", nullptr, "Lives on Tlicho lands (0 yes, 1 no, -1 not answered)",
+                         0,    FF_INPUT,     -1};
+    CIntField delineLand{this, "delineLand", nullptr, "Lives on Deline lands (0 yes, 1 no, -1 not answered)",
+                         0,    FF_INPUT,     -1};
+    CIntField firstNationIdent{
+        this, "firstNationIdent", nullptr, "Identifies as a First Nation member (0 yes, 1 no, -1 not answered)",
+        0,    FF_INPUT,           -1};
+    CIntField mailOutsideCanada{this, "mailOutsideCanada", nullptr, "Mailing address outside Canada", 0, FF_KEEP_CF};
+    CStringField mailCountry{this, "mailCountry", nullptr, "Country of the mailing address", 0, FF_KEEP_CF};
+    CStringField mailState{this, "mailState", nullptr, "US state of the mailing address", 0, FF_KEEP_CF};
+    CStringField mailZip{this, "mailZip", nullptr, "ZIP code of the mailing address", 0, FF_KEEP_CF};
+    CIntField homeAddressSame{
+        this, "homeAddressSame", nullptr, "Home address same as mailing address (0 yes, 1 no, -1 not answered)",
+        0,    FF_INPUT,          -1};
+    // The amounts the filing names by letter.
+    CFloatField amountE1{this, "amountE1", nullptr, "Amount E1", 0, FF_INPUT};
+    CFloatField amountE2{this, "amountE2", nullptr, "Amount E2", 0, FF_INPUT};
+    CFloatField amountP{this, "amountP", nullptr, "Amount P", 0, FF_INPUT};
+    CFloatField amountQ{this, "amountQ", nullptr, "Amount Q", 0, FF_INPUT};
+    CFloatField amountT{this, "amountT", nullptr, "Amount T", 0, FF_INPUT};
+    CFloatField amountX{this, "amountX", nullptr, "Amount X (employment expenses claimed)", 0, FF_INPUT};
+    CFloatField amountD1{this, "amountD1", nullptr, "Amount D1", 0, FF_INPUT};
+    CFloatField amountD2{this, "amountD2", nullptr, "Amount D2", 0, FF_INPUT};
+    CFloatField amountD3{this, "amountD3", nullptr, "Amount D3", 0, FF_INPUT};
+    CFloatField amountD4{this, "amountD4", nullptr, "Amount D4", 0, FF_INPUT};
+    CFloatField amountD5{this, "amountD5", nullptr, "Amount D5", 0, FF_INPUT};
 
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

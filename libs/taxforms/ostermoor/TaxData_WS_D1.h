@@ -33,12 +33,12 @@ public:
     CFloatField t4psDividend{this, "t4psDividend", nullptr, "T4PS dividend", 0, FF_INPUT};
     CFloatField t4psTotal{this, "t4psTotal", nullptr, "T4PS total", 0, FF_INPUT};
     CFloatField rentalAmount{this, "rentalAmount", nullptr, "Rental-related amount", 0, FF_INPUT};
-    CFloatField L12500{this, "L12500", "12500", "Line 12500", 0, FF_NETFILE};
+    CFloatField L12500{this, "L12500", "12500", "Line 12500", 0, FF_INPUT};
     CFloatField rdspRepay1{this, "rdspRepay1", nullptr, "RDSP repayment (net income)", 0, FF_INPUT};
     CFloatField rdspRepay2{this, "rdspRepay2", nullptr, "RDSP repayment (repayment)", 0, FF_INPUT};
-    CFloatField L11300{this, "L11300", "11300", "Line 11300", 0, FF_NETFILE};
-    CFloatField L14600{this, "L14600", "14600", "Line 14600", 0, FF_NETFILE};
-    CFloatField L23400{this, "L23400", "23400", "Line 23400", 0, FF_NETFILE};
+    CFloatField L11300{this, "L11300", "11300", "Line 11300", 0, FF_INPUT};
+    CFloatField L14600{this, "L14600", "14600", "Line 14600", 0, FF_INPUT};
+    CFloatField L23400{this, "L23400", "23400", "Line 23400", 0, FF_INPUT};
     CFloatField eiNet{this, "eiNet", nullptr, "EI net", 0, FF_INPUT};
     CFloatField eiBenefits{this, "eiBenefits", nullptr, "EI benefits", 0, FF_INPUT};
     CFloatField splitIncome{this, "splitIncome", nullptr, "Split income", 0, FF_INPUT};

@@ -29,7 +29,7 @@ public:
     CFloatField t2017Amt2{this, "t2017Amt2", nullptr, "T2017 amount 2", 0, FF_INPUT};
     CFloatField t2017Amt3{this, "t2017Amt3", nullptr, "T2017 amount 3", 0, FF_INPUT};
     CFloatField t2017Amt4{this, "t2017Amt4", nullptr, "T2017 amount 4", 0, FF_INPUT};
-    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_NETFILE};
+    CFloatField L25300{this, "L25300", "25300", "Net capital losses of other years", 0, FF_INPUT};
     CFloatField t1Amount{this, "t1Amount", nullptr, "T1 amount", 0, FF_INPUT};
     CFloatField priorDeductions{this, "priorDeductions", nullptr, "Capital gains deductions of prior years",
                                 0,    FF_INPUT};

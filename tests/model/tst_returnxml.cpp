@@ -1,0 +1,356 @@
+// The T1 return document: the spouse and mailing-address blocks, the header
+// values row by row, the bankruptcy rounding and the parts of a deceased
+// bankrupt person in each mode.
+#include <QtTest>
+#include <tinyxml.h>
+
+#include "FamilyTaxData.h"
+#include "PersonFixture.h"
+#include "PersonValueId.h"
+#include "PreparerSettings.h"
+
+namespace {
+
+const QString kAbsent = QStringLiteral("<absent>");
+
+// The text at a path of element names below the root ("a/b/c"); kAbsent
+// when a step is missing.
+QString textAt(const QString &xml, const QString &path)
+{
+    TiXmlDocument doc;
+    const QByteArray bytes = xml.toUtf8();
+    doc.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return QStringLiteral("<not XML: %1>").arg(QString::fromUtf8(doc.ErrorDesc()));
+    TiXmlElement *e = doc.RootElement();
+    for (const QString &step : path.split('/', Qt::SkipEmptyParts)) {
+        e = e ? e->FirstChildElement(step.toUtf8().constData()) : nullptr;
+    }
+    if (!e)
+        return kAbsent;
+    return QString::fromUtf8(e->GetText() ? e->GetText() : "");
+}
+
+// A fragment of sibling elements, wrapped so that it parses.
+QString inFragment(const QString &fragment, const QString &path)
+{
+    return textAt(QStringLiteral("<w>") + fragment + QStringLiteral("</w>"), path);
+}
+
+struct Person
+{
+    FamilyTaxData family{0};
+    IndividualTaxData *p = nullptr;
+    TaxData_T1New *t1 = nullptr;
+    Person()
+    {
+        p = family.self();
+        t1 = giveNamedT1(p, "Ann", "Roy", "046454286");
+        t1->birthDate = QDate(1980, 5, 1);
+    }
+    QString xml(unsigned char mode)
+    {
+        QString out;
+        p->buildReturnXml(out, mode);
+        return out;
+    }
+};
+
+} // namespace
+
+class TestReturnXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PreparerSettings s = PreparerSettings::current();
+        s.NetfileSoftwareCode = "097";
+        s.EfileSoftwareCode = "097";
+        s.NetfileSoftwareDate = "2025-04-23";
+        s.EfileSoftwareDate = "2025-04-23";
+        PreparerSettings::setCurrent(s);
+    }
+
+    void spouseBlock_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("repayment");
+        QTest::addColumn<QString>("givenOut");
+        QTest::addColumn<QString>("netOut");
+        QTest::addColumn<QString>("repaymentOut");
+        QTest::newRow("long name, income 0") << "Marguerite" << 0.0 << 0.0 << "Marg" << kAbsent << kAbsent;
+        QTest::newRow("two letters, 0.4") << "Jo" << 0.4 << 0.9 << "Jo" << kAbsent << kAbsent;
+        QTest::newRow("negative income") << "Marguerite" << -250.0 << -12.7 << "Marg" << kAbsent << "-12";
+        QTest::newRow("0.5 rounds up") << "Lu" << 0.5 << 0.0 << "Lu"
+                                       << "1" << kAbsent;
+        QTest::newRow("999.49 rounds down") << "Lu" << 999.49 << 0.0 << "Lu"
+                                            << "999" << kAbsent;
+    }
+
+    void spouseBlock()
+    {
+        QFETCH(QString, given);
+        QFETCH(double, net);
+        QFETCH(double, repayment);
+        Person a;
+        a.t1->spouseSin = "527000145";
+        a.t1->spouseGivenName = given;
+        a.t1->spouseNetIncome = net;
+        a.t1->spouseUccbRepay = repayment;
+        CString block;
+        a.p->writeSpouseBlock(block, 2, nullptr);
+        QVERIFY2(block.startsWith("<tp:SpouseSocialInsuranceNumber>527000145</tp:SpouseSocialInsuranceNumber>"
+                                  "<tp:SpouseGivenName>"),
+                 qPrintable(block));
+        QTEST(inFragment(block, "tp:SpouseGivenName"), "givenOut");
+        QTEST(inFragment(block, "tp:SpouseNetIncomeAmount"), "netOut");
+        QTEST(inFragment(block, "tp:SpouseUniversalChildCareRepaymentAmount"), "repaymentOut");
+        QCOMPARE(inFragment(block, "tp:SpouseUniversalChildCareBenefitAmount"), kAbsent);
+    }
+
+    void mailingBlock_data()
+    {
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("careOf");
+        QTest::addColumn<int>("home");
+        QTest::addColumn<QString>("expected");
+        const QString street = "<comm:AddressStreetText>1 Main St\nBoston</comm:AddressStreetText>";
+        QTest::newRow("usa in lower case")
+            << 1 << " usa "
+            << "" << -1
+            << "<tp:TaxpayerMailingAddress><comm:NonCanadianMailingAddress>" + street
+                   + "<comm:GlobalAddressMunicipalityName>Boston</comm:GlobalAddressMunicipalityName>"
+                     "<comm:StateCode>MA</comm:StateCode><comm:USZipCode><comm:ZipCode>02108</comm:ZipCode>"
+                     "</comm:USZipCode><comm:CountryCode>usa</comm:CountryCode></comm:NonCanadianMailingAddress>"
+                     "</tp:TaxpayerMailingAddress>";
+        QTest::newRow("France, blank care-of, home same")
+            << 1 << "FRA"
+            << "   " << 0
+            << "<tp:TaxpayerMailingAddress><comm:NonCanadianMailingAddress>" + street
+                   + "<comm:GlobalAddressMunicipalityName>Boston</comm:GlobalAddressMunicipalityName>"
+                     "<comm:CountryCode>FRA</comm:CountryCode></comm:NonCanadianMailingAddress>"
+                     "<tp:HomeAddressSameAsMailingAddressIndicator>1</tp:HomeAddressSameAsMailingAddressIndicator>"
+                     "</tp:TaxpayerMailingAddress>";
+        QTest::newRow("Canada, care-of first, home differs")
+            << 0 << ""
+            << "Jane & Co" << 1
+            << "<tp:TaxpayerMailingAddress><comm:AddressCareOfLineText>Jane &amp; Co</comm:AddressCareOfLineText>"
+               "<comm:CanadianMailingAddress>"
+                   + street
+                   + "<comm:AddressMunicipalityName>Boston</comm:AddressMunicipalityName>"
+                     "<comm:AddressProvinceCode>ON</comm:AddressProvinceCode>"
+                     "<comm:AddressPostalCode>K1A0B1</comm:AddressPostalCode></comm:CanadianMailingAddress>"
+                     "<tp:HomeAddressSameAsMailingAddressIndicator>2</tp:HomeAddressSameAsMailingAddressIndicator>"
+                     "</tp:TaxpayerMailingAddress>";
+    }
+
+    void mailingBlock()
+    {
+        QFETCH(int, outside);
+        QFETCH(QString, country);
+        QFETCH(QString, careOf);
+        QFETCH(int, home);
+        Person a;
+        a.t1->address1 = "1 Main St";
+        a.t1->city = "Boston";
+        a.t1->mailOutsideCanada = outside;
+        a.t1->mailCountry = country;
+        a.t1->mailState = " MA";
+        a.t1->mailZip = "02108 ";
+        a.t1->careOf = careOf;
+        a.t1->addrProvince = PROV_ON;
+        a.t1->postalCode = "k1a 0b1";
+        a.t1->homeAddressSame = home;
+        QString block;
+        a.p->writeMailingAddressBlock(block, 1, nullptr);
+        QTEST(block, "expected");
+    }
+
+    void headerRows_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QString contact = "t1:TaxpayerData/tp:TaxpayerContactData/";
+        const QString residence = "t1:TaxpayerData/tp:TaxpayerResidenceData/";
+        const QString related = "t1:RelatedProgramData/";
+        QTest::newRow("Re-File EFILE code") << "refile" << 1 << "comm:SoftwareID"
+                                            << "097R";
+        QTest::newRow("Re-File NETFILE code") << "refile" << 2 << "comm:SoftwareID"
+                                              << "097S";
+        QTest::newRow("Re-File amended") << "refile" << 2 << "t1:AmendedTaxReturnIndicator"
+                                         << "1";
+        QTest::newRow("EFILE code") << "" << 1 << "comm:SoftwareID"
+                                    << "097F";
+        QTest::newRow("NETFILE code") << "" << 2 << "comm:SoftwareID"
+                                      << "097G";
+        QTest::newRow("not amended") << "" << 1 << "t1:AmendedTaxReturnIndicator" << kAbsent;
+        QTest::newRow("first-time given EFILE") << "" << 1 << contact + "comm:TaxpayerName/comm:GivenName"
+                                                << "";
+        QTest::newRow("first-time family EFILE") << "" << 1 << contact + "comm:TaxpayerName/comm:FamilyName"
+                                                 << "";
+        QTest::newRow("first-time given NETFILE") << "" << 2 << contact + "comm:TaxpayerName/comm:GivenName"
+                                                  << "";
+        QTest::newRow("returning, empty given")
+            << "returning noname" << 1 << contact + "comm:TaxpayerName/comm:GivenName"
+            << "X";
+        QTest::newRow("surname escaped once") << "returning" << 1 << contact + "comm:TaxpayerName/comm:FamilyName"
+                                              << "O'Brien & Sons";
+        QTest::newRow("move 2023") << "move2023" << 1 << residence + "tp:ProvinceOfResidenceEffectiveDate" << kAbsent;
+        QTest::newRow("move 2025") << "move2025" << 1 << residence + "tp:ProvinceOfResidenceEffectiveDate"
+                                   << "2025-03-01";
+        QTest::newRow("immigrant entry") << "both" << 1 << residence + "tp:ImmigrantEntryDate"
+                                         << "2024-03-01";
+        QTest::newRow("immigrant no departure") << "both" << 1 << residence + "tp:EmigrantDepartureDate" << kAbsent;
+        QTest::newRow("citizen 1") << "citizen1" << 1 << related + "t1:CanadianCitizenshipIndicator"
+                                   << "2";
+        QTest::newRow("citizen 1 no Elections Canada")
+            << "citizen1" << 1 << related + "t1:ElectionsCanadaAuthorizationIndicator" << kAbsent;
+        QTest::newRow("citizen 0 Elections Canada")
+            << "citizen0" << 1 << related + "t1:ElectionsCanadaAuthorizationIndicator"
+            << "01";
+        QTest::newRow("citizen 2") << "citizen2" << 1 << related + "t1:CanadianCitizenshipIndicator"
+                                   << "0";
+        QTest::newRow("citizen new T1") << "" << 1 << related + "t1:CanadianCitizenshipIndicator"
+                                        << "0";
+        QTest::newRow("new T1 of province 13: no land line")
+            << "prov13" << 1 << residence + "tp:AboriginalLandResidenceIndicator" << kAbsent;
+        QTest::newRow("new T1 of province 5: no land line")
+            << "prov5" << 1 << residence + "tp:AboriginalLandResidenceIndicator" << kAbsent;
+        QTest::newRow("province 7 Deline") << "prov7" << 1 << residence + "tp:DelineLandResidenceIndicator"
+                                           << "1";
+        QTest::newRow("province 7 first nation") << "prov7" << 1 << residence + "tp:FirstNationIdentificationIndicator"
+                                                 << "1";
+        QTest::newRow("province 7 no Tlicho")
+            << "prov7" << 1 << residence + "tp:TlichoLandResidenceIndicator" << kAbsent;
+        QTest::newRow("province 7 no aboriginal")
+            << "prov7" << 1 << residence + "tp:AboriginalLandResidenceIndicator" << kAbsent;
+        QTest::newRow("multi-year from flag 3") << "flag3" << 2 << "t1:MultipleTaxYearReturnIndicator"
+                                                << "1";
+        QTest::newRow("no multi-year") << "" << 2 << "t1:MultipleTaxYearReturnIndicator" << kAbsent;
+        QTest::newRow("NETFILE address abroad dropped")
+            << "abroad" << 2 << contact + "tp:TaxpayerMailingAddress" << kAbsent;
+        QTest::newRow("EFILE address abroad kept")
+            << "abroad" << 1 << contact + "tp:TaxpayerMailingAddress/comm:NonCanadianMailingAddress/comm:CountryCode"
+            << "FRA";
+        QTest::newRow("NETFILE address in Canada kept")
+            << "" << 2 << contact + "tp:TaxpayerMailingAddress/comm:CanadianMailingAddress/comm:AddressPostalCode"
+            << "K1A0B1";
+        QTest::newRow("e-mail escaped once") << "returning" << 1 << contact + "tp:TaxpayerEmailAddress"
+                                             << "a&b@example.com";
+    }
+
+    void headerRows()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, mode);
+        QFETCH(QString, path);
+        Person a;
+        a.t1->postalCode = "K1A 0B1";
+        a.t1->addrProvince = PROV_ON;
+        if (setup == "refile")
+            a.t1->refileFlag = 1;
+        if (setup.startsWith("returning")) {
+            a.t1->returningFiler = 1;
+            a.t1->familyName = "O'Brien & Sons";
+            a.t1->email = "a&b@example.com";
+            if (setup.endsWith("noname"))
+                a.t1->givenName = "  ";
+        }
+        if (setup == "move2023")
+            a.t1->moveDate = QDate(2023, 6, 1);
+        if (setup == "move2025")
+            a.t1->moveDate = QDate(2025, 3, 1);
+        if (setup == "both") {
+            a.t1->entryDate = QDate(2024, 3, 1);
+            a.t1->departureDate = QDate(2024, 10, 1);
+        }
+        if (setup.startsWith("citizen")) {
+            a.t1->citizenship = setup.right(1).toInt();
+            a.t1->electionsCanada = 0;
+        }
+        if (setup.startsWith("prov"))
+            a.p->setProvinceCode(setup.mid(4).toInt());
+        if (setup == "prov7") {
+            a.t1->delineLand = 0;
+            a.t1->firstNationIdent = 0;
+        }
+        if (setup == "flag3")
+            QCOMPARE(a.p->setNumericValue(VALUE_FLAG3, 1, 0), 1);
+        if (setup == "abroad") {
+            a.t1->mailOutsideCanada = 1;
+            a.t1->mailCountry = "FRA";
+        }
+        QTEST(textAt(a.xml(static_cast<unsigned char>(mode)), path), "expected");
+    }
+
+    void bankruptcyRounding_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << 0.0 << "1";
+        QTest::newRow("0.99") << 0.99 << "1";
+        QTest::newRow("0.995") << 0.995 << "1";
+        QTest::newRow("1234.5") << 1234.5 << "1235";
+        QTest::newRow("-0.505") << -0.505 << "1";
+        QTest::newRow("-0.6") << -0.6 << "-1";
+        QTest::newRow("-1234.5") << -1234.5 << "-1235";
+    }
+
+    void bankruptcyRounding()
+    {
+        QFETCH(double, amount);
+        Person a;
+        a.t1->postBankruptNetIncome = amount;
+        a.t1->postBankruptAdjNetIncome = amount;
+        QString part;
+        a.p->writeBankruptcyPart(part, 1, nullptr);
+        QTEST(textAt(part, "t1:PostBankruptcyNetIncomeAmount"), "expected");
+        QTEST(textAt(part, "t1:PostBankruptcyAdjustedNetIncomeAmount"), "expected");
+        QCOMPARE(textAt(part, "t1:BankruptcyIndicator"), QStringLiteral("1"));
+    }
+
+    void deceasedBankruptParts()
+    {
+        Person a;
+        a.t1->deathDate = QDate(2024, 8, 1);
+        a.t1->bankruptcyDate = QDate(2024, 3, 1);
+        a.p->getForm(FORM_T776, 0, true);
+        a.p->getForm(FORM_T2091, 0, true);
+        QVERIFY(a.t1->IsBankrupt() && a.t1->IsDeceasedForEfileReporting());
+
+        const QString netfile = a.xml(2);
+        QVERIFY(netfile.startsWith("<t1:T1Return "));
+        QCOMPARE(netfile.right(19), QStringLiteral("</t1:T1Return>   \r\n"));
+        QVERIFY(!netfile.contains("t1:DeceasedData"));
+        QVERIFY(!netfile.contains("t1:BankruptcyData"));
+
+        const QString efile = a.xml(1);
+        // Both parts follow the header, the deceased part first.
+        const int related = efile.indexOf("</t1:RelatedProgramData>\r\n");
+        const int deceased = efile.indexOf("<t1:DeceasedData>\r\n<t1:DeceasedIndicator>1</t1:DeceasedIndicator>");
+        const int bankrupt = efile.indexOf("<t1:BankruptcyData>\r\n<t1:BankruptcyIndicator>1");
+        QVERIFY2(related > 0 && deceased == related + 26 && bankrupt > deceased, qPrintable(efile));
+        // Bankrupt: no financial-data count or record, the T2091 record stays.
+        QVERIFY(!efile.contains("SelectedFinancialDataRecordCount"));
+        QCOMPARE(efile.count("<sfd:SelectedFinancialData>"), 1);
+        QCOMPARE(textAt(efile, "t1:DeceasedData/t1:DeathDate"), QStringLiteral("2024-08-01"));
+    }
+
+    void noT1WritesNothing()
+    {
+        FamilyTaxData family(0);
+        family.self()->setProvinceCode(15);
+        QString xml;
+        family.buildReturnXml(xml, 2);
+        QVERIFY(xml.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReturnXml)
+#include "tst_returnxml.moc"

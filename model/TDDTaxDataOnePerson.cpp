@@ -56,8 +56,9 @@ RequiredRepaymentRecord repayment(const TiXmlElement *e)
 
 double firstAmountOfYear(const std::vector<RequiredRepaymentRecord> &list, const char *year)
 {
+    // A record without a year attribute never matches.
     for (const auto &r : list)
-        if (year && r.year == year)
+        if (year && !r.year.empty() && r.year == year)
             return myStringToDouble(r.amount.c_str());
     return 0.0;
 }

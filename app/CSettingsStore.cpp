@@ -56,7 +56,10 @@ QStringList CSettingsStore::passwordRows()
 QStringList CSettingsStore::servicePasswordRows()
 {
     return {QStringLiteral("TDDPasswordA"), QStringLiteral("TDDPasswordB"), QStringLiteral("TDDTestPasswordA"),
-            QStringLiteral("TDDTestPasswordB")};
+            QStringLiteral("TDDTestPasswordB"),
+            // Notice-of-assessment service passwords.
+            QStringLiteral("NOAPasswordA"), QStringLiteral("NOAPasswordB"), QStringLiteral("NOATestPasswordA"),
+            QStringLiteral("NOATestPasswordB")};
 }
 
 int CSettingsStore::sealPlainPasswordRows(CSqliteDBManager &db)

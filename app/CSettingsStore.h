@@ -94,7 +94,9 @@ int CSettingsStore::loadServicePasswords(S &s, CSqliteDBManager &db, const std::
 {
     sealPlainPasswordRows(db);
     const QStringList rows = servicePasswordRows();
-    CString *members[] = {&s.TDDPasswordA, &s.TDDPasswordB, &s.TDDTestPasswordA, &s.TDDTestPasswordB};
+    CString *members[] = {&s.TDDPasswordA, &s.TDDPasswordB, &s.TDDTestPasswordA, &s.TDDTestPasswordB,
+                          // Notice-of-assessment service passwords.
+                          &s.NOAPasswordA, &s.NOAPasswordB, &s.NOATestPasswordA, &s.NOATestPasswordB};
     for (int i = 0; i < rows.size(); ++i)
         takeServicePassword(db, rows[i], *members[i], log);
     return 0;

@@ -41,6 +41,11 @@ CT1AppConfig::CT1AppConfig()
     registerString("TDDTestPasswordA", &TDDTestPasswordA);
     registerString("TDDTestPasswordB", &TDDTestPasswordB);
     registerString("TDDNonce", &TDDNonce);
+    // Notice-of-assessment service passwords.
+    registerString("NOAPasswordA", &NOAPasswordA);
+    registerString("NOAPasswordB", &NOAPasswordB);
+    registerString("NOATestPasswordA", &NOATestPasswordA);
+    registerString("NOATestPasswordB", &NOATestPasswordB);
     registerString("TrustedCACertificates", &TrustedCACertificates);
 
     registerFlag("PrintLogo", &PrintLogo);
@@ -115,6 +120,8 @@ void CT1AppConfig::setServiceDefaults()
         const char *signInScriptPath;
         const CString &password095;
         const CString &passwordOther;
+        const CString &noaPassword095;
+        const CString &noaPasswordOther;
     };
     const EndpointSet production{AgencyServiceHost,
                                  "/TaxDataDeliveryService",
@@ -123,7 +130,9 @@ void CT1AppConfig::setServiceDefaults()
                                  "/gol-ged/awsc/tdd/auth/start",
                                  "/gol-ged/awsc/tdd/auth/pub/js/cra.js",
                                  TDDPasswordA,
-                                 TDDPasswordB};
+                                 TDDPasswordB,
+                                 NOAPasswordA,
+                                 NOAPasswordB};
     const EndpointSet testing{AgencyTestHost,
                               "/CertTestDeliveryService",
                               "/CertTestNOAService",
@@ -131,7 +140,9 @@ void CT1AppConfig::setServiceDefaults()
                               "/ebci/awsc/tdd/certtest/auth/start",
                               "/ebci/awsc/tdd/certtest/pub/js/cra.js",
                               TDDTestPasswordA,
-                              TDDTestPasswordB};
+                              TDDTestPasswordB,
+                              NOATestPasswordA,
+                              NOATestPasswordB};
     const EndpointSet &set = MODEDEBUG ? testing : production;
 
     tddBasePath = QStringLiteral("/ebci/awsc/tdd/ws/");
@@ -141,7 +152,8 @@ void CT1AppConfig::setServiceDefaults()
     signInHost = set.signInHost;
     signInStartPath = set.signInStartPath;
     signInScriptUrl = QStringLiteral("https://") + set.signInHost + QString::fromLatin1(set.signInScriptPath);
-    tddPassword095 = noaPassword095 = set.password095;
-    tddPasswordOther = noaPasswordOther = set.passwordOther;
-    wsNonce = TDDNonce;
+    tddPassword095 = set.password095;
+    tddPasswordOther = set.passwordOther;
+    noaPassword095 = set.noaPassword095;
+    noaPasswordOther = set.noaPasswordOther;
 }

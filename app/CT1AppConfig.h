@@ -87,7 +87,6 @@ public:
     CString tddPasswordOther; // any other software code
     CString noaPassword095;
     CString noaPasswordOther;
-    CString wsNonce; // WS-Security nonce, 16 characters
 
     // --- endpoint set (active set) ---
     CString tddHost; // the agency's data-service host
@@ -115,7 +114,14 @@ public:
     CString TDDPasswordB;
     CString TDDTestPasswordA; // testing pair
     CString TDDTestPasswordB;
+    // Read so that an older gr_path.ini still loads; every request now makes
+    // a fresh nonce of its own.
     CString TDDNonce;
+    // Notice-of-assessment service passwords, sealed like the four above.
+    CString NOAPasswordA; // production pair: "095" / other codes
+    CString NOAPasswordB;
+    CString NOATestPasswordA; // testing pair
+    CString NOATestPasswordB;
     // Further CA certificates the HTTPS client trusts: PEM files, in the
     // platform's path-list form.
     CString TrustedCACertificates;

@@ -45,3 +45,28 @@ void myDoubleToString(double value, int digits, CString &out)
         text.remove(0, 1);
     out = text;
 }
+
+// --- lines of the downloaded-data pages ------------------------------------
+void toHtmlOneLineItem(CString &html, const char *value, const char *label, const char *defaultText)
+{
+    const char *shown = (value && *value) ? value : defaultText;
+    html += cell(label);
+    html += QLatin1String(": ");
+    html += cell(shown);
+    html += QLatin1String("<br>\n");
+}
+
+void toHtmlOneLineItem(CString &html, const std::string &value, const char *label, const char *defaultText)
+{
+    toHtmlOneLineItem(html, value.c_str(), label, defaultText);
+}
+
+void toHtmlNewLine(CString &html)
+{
+    html += QLatin1String("<br>\n");
+}
+
+QString htmlEscaped(const char *utf8)
+{
+    return cell(utf8);
+}

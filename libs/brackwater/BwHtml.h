@@ -18,3 +18,14 @@ void toHtmlTableEnd(CString &html);
 // positive one asks for at most that many, trailing zeros dropped.  No group
 // separators, the point always '.'.
 void myDoubleToString(double value, int digits, CString &out);
+
+// --- lines of the downloaded-data pages ------------------------------------
+// Appends "label: value<br>\n", both escaped; an empty value shows the
+// default text instead (the callers pass "" or "0.0").  value, label and
+// defaultText are UTF-8 and may be null (empty).
+void toHtmlOneLineItem(CString &html, const char *value, const char *label, const char *defaultText);
+void toHtmlOneLineItem(CString &html, const std::string &value, const char *label, const char *defaultText);
+// Appends a line break.
+void toHtmlNewLine(CString &html);
+// The UTF-8 text escaped for HTML (& < > ").
+QString htmlEscaped(const char *utf8);

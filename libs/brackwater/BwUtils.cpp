@@ -1,6 +1,9 @@
 #include "BwUtils.h"
 
 #include <cmath>
+#include <cstring>
+#include <QFile>
+#include "FormTables.h"
 #include <QCoreApplication>
 #include "BwClock.h"
 #include <QDesktopServices>
@@ -226,4 +229,102 @@ CString getOSLibFilename(const QString &name)
 void getOSLibFilename(const QString &name, CString &fileName)
 {
     fileName = getOSLibFilename(name);
+}
+
+// --- helpers of the download services --------------------------------------
+
+bool stringEndwith(const char *text, const char *ending, bool ignoreCase)
+{
+    if (!text || !ending)
+        return false;
+    const size_t n = std::strlen(text);
+    const size_t m = std::strlen(ending);
+    if (m > n)
+        return false;
+    const char *tail = text + (n - m);
+    if (!ignoreCase)
+        return std::memcmp(tail, ending, m) == 0;
+    for (size_t i = 0; i < m; ++i) {
+        const char a = tail[i], b = ending[i];
+        const char la = (a >= 'A' && a <= 'Z') ? char(a - 'A' + 'a') : a;
+        const char lb = (b >= 'A' && b <= 'Z') ? char(b - 'A' + 'a') : b;
+        if (la != lb)
+            return false;
+    }
+    return true;
+}
+
+int ParseCSV(const std::string &text, std::vector<std::vector<std::string>> &rows)
+{
+    rows.clear();
+    std::vector<std::string> line;
+    std::string cell;
+    bool quoted = false;
+    bool lineStarted = false;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < n && text[i + 1] == '"') {
+                    cell += '"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cell += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            lineStarted = true;
+        } else if (c == ',') {
+            line.push_back(std::move(cell));
+            cell.clear();
+            lineStarted = true;
+        } else if (c == '\n' || (c == '\r' && i + 1 < n && text[i + 1] == '\n')) {
+            if (c == '\r')
+                ++i;
+            line.push_back(std::move(cell));
+            cell.clear();
+            rows.push_back(std::move(line));
+            line.clear();
+            lineStarted = false;
+        } else {
+            cell += c;
+            lineStarted = true;
+        }
+    }
+    if (lineStarted) {
+        line.push_back(std::move(cell));
+        rows.push_back(std::move(line));
+    }
+    return int(rows.size());
+}
+
+int loadFileToString(const QString &path, std::string &text, int hint1, int hint2)
+{
+    Q_UNUSED(hint1)
+    Q_UNUSED(hint2)
+    text.clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    text = f.readAll().toStdString();
+    return 0;
+}
+
+int getProvince(const char *abbreviation)
+{
+    if (!abbreviation)
+        return 0;
+    const QString abbr = QString::fromUtf8(abbreviation).trimmed();
+    if (abbr.isEmpty())
+        return 0;
+    for (int code = PROV_NONE + 1; code <= PROV_CODE_LAST; ++code)
+        if (abbr.compare(QLatin1String(Global_Provs_Info[code].abbr), Qt::CaseInsensitive) == 0)
+            return Global_Provs_Info[code].code;
+    return 0;
 }

@@ -2,6 +2,8 @@
 // Small common helpers: folders and file names, time texts, number parsing,
 // days in the year, identity checks.
 #include <QByteArray>
+#include <string>
+#include <vector>
 #include <QDate>
 #include <QString>
 #include "CString.h"
@@ -65,3 +67,25 @@ bool CheckSIN(const QString &sin);
 // Empty for an empty name or one that holds a path separator.
 CString getOSLibFilename(const QString &name);
 void getOSLibFilename(const QString &name, CString &fileName);
+
+// --- helpers of the download services --------------------------------------
+
+// True when text ends with ending; ignoreCase compares ASCII letters without
+// regard to case.  A null text or ending gives false; an empty ending true.
+bool stringEndwith(const char *text, const char *ending, bool ignoreCase);
+
+// Splits comma-separated values into lines of cells.  A cell enclosed in
+// double quotes may hold commas, line breaks and doubled quotes; outside
+// quotes a line ends at LF or CR LF.  Cells are kept byte for byte (no
+// trimming); an empty last line is not a line.  Answers the number of lines.
+int ParseCSV(const std::string &text, std::vector<std::vector<std::string>> &rows);
+
+// The whole file's bytes into text (replacing it): 0, or 1 with text empty
+// when the file cannot be read.  The two size hints are accepted for the
+// callers' sake and change nothing.
+int loadFileToString(const QString &path, std::string &text, int hint1 = 0, int hint2 = 0);
+
+// The province code of a two-letter abbreviation ("ON" gives the code of the
+// Ontario row of Global_Provs_Info), compared without regard to case after
+// trimming; 0 for an empty or unknown text.
+int getProvince(const char *abbreviation);

@@ -1,6 +1,7 @@
 #include "BwXml.h"
 
 #include <cstring>
+#include "BwClock.h"
 
 MyTiXmlHandle MyTiXmlHandle::FirstChildElement(const char *name, const char *prefixHint) const
 {
@@ -74,4 +75,38 @@ CString convertToXMLString(const QString &text)
         }
     }
     return out;
+}
+
+// --- readers of the downloaded tax data ------------------------------------
+
+bool getElementSubEleStringAsBool(const TiXmlElement *element, const char *name, bool def)
+{
+    const char *text = getElementSubEleStringText(element, name);
+    if (!text)
+        return def;
+    const QString t = QString::fromUtf8(text).trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && v != 0.0;
+}
+
+const char *getElementSubEleStringAttribute(const TiXmlElement *element, const char *childName,
+                                            const char *attributeName)
+{
+    if (!element || !childName || !attributeName)
+        return nullptr;
+    const TiXmlElement *child = element->FirstChildElement(childName);
+    return child ? child->Attribute(attributeName) : nullptr;
+}
+
+CString getXMLDateTimeString(bool utc)
+{
+    const QDateTime now = BwClock::now();
+    if (utc)
+        return now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
+    return now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }

@@ -36,3 +36,27 @@ CString GetDateStr(const QDate &date, int style);
 
 // The text escaped for XML content and attribute values: & < > " '.
 CString convertToXMLString(const QString &text);
+
+// --- readers of the downloaded tax data ------------------------------------
+// Like getElementSubEleStringText, a missing element or child gives null;
+// callers that want a text read null as empty (elementSubText below).
+
+// The child's text as a flag: def when the element or the child is missing;
+// otherwise true for "true", "Y", "yes" or a number other than 0 (blanks
+// around it ignored, case ignored), false for anything else.
+bool getElementSubEleStringAsBool(const TiXmlElement *element, const char *name, bool def);
+// The attribute of the named child: null when the element, the child or the
+// attribute is missing.
+const char *getElementSubEleStringAttribute(const TiXmlElement *element, const char *childName,
+                                            const char *attributeName);
+// The child's text, empty (never null) when missing.
+inline const char *elementSubText(const TiXmlElement *element, const char *name)
+{
+    const char *t = getElementSubEleStringText(element, name);
+    return t ? t : "";
+}
+
+// The current time (BwClock) as an XML Schema date-time.  utc true:
+// "yyyy-MM-ddTHH:mm:ssZ" in UTC (the WS-Security Created value); false: local
+// time "yyyy-MM-ddTHH:mm:ss".
+CString getXMLDateTimeString(bool utc);

@@ -210,8 +210,6 @@ private slots:
                                          << "https:///gol-ged/awsc/tdd/auth/pub/js/cra.js";
         QTest::newRow("tddPassword095") << "tddPassword095"
                                         << "";
-        QTest::newRow("wsNonce") << "wsNonce"
-                                 << "";
     }
     void defaults()
     {
@@ -230,10 +228,10 @@ private slots:
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        const QStringList keys{"NETFILESERVER",    "EOLSERVER",        "T1013SERVER",    "InkvaultServer",
-                               "tddHost",          "tddServiceName",   "noaServiceName", "signInHost",
-                               "signInStartPath",  "signInScriptUrl",  "tddPassword095", "noaPassword095",
-                               "tddPasswordOther", "noaPasswordOther", "wsNonce"};
+        const QStringList keys{"NETFILESERVER",    "EOLSERVER",       "T1013SERVER",    "InkvaultServer",
+                               "tddHost",          "tddServiceName",  "noaServiceName", "signInHost",
+                               "signInStartPath",  "signInScriptUrl", "tddPassword095", "noaPassword095",
+                               "tddPasswordOther", "noaPasswordOther"};
         const QStringList prod{"given.example",
                                "prod.agency",
                                "prod.agency",
@@ -245,10 +243,9 @@ private slots:
                                "/gol-ged/awsc/tdd/auth/start",
                                "https://signin.agency/gol-ged/awsc/tdd/auth/pub/js/cra.js",
                                "PA",
-                               "PA",
+                               "NA",
                                "PB",
-                               "PB",
-                               "nonce16chars0000"};
+                               "NB"};
         const QStringList test{"given.example",
                                "test.agency",
                                "test.agency",
@@ -260,10 +257,9 @@ private slots:
                                "/ebci/awsc/tdd/certtest/auth/start",
                                "https://test.agency/ebci/awsc/tdd/certtest/pub/js/cra.js",
                                "TA",
-                               "TA",
+                               "NTA",
                                "TB",
-                               "TB",
-                               "nonce16chars0000"};
+                               "NTB"};
         for (int i = 0; i < keys.size(); ++i) {
             QTest::newRow(qPrintable("prod " + keys[i])) << false << keys[i] << prod[i];
             QTest::newRow(qPrintable("test " + keys[i])) << true << keys[i] << test[i];
@@ -280,6 +276,7 @@ private slots:
                              "AgencyTestHost=test.agency\nAgencySignInHost=signin.agency\n"
                              "InkvaultProductionHost=ink.prod\nInkvaultTestHost=ink.test\n"
                              "TDDPasswordA=PA\nTDDPasswordB=PB\nTDDTestPasswordA=TA\nTDDTestPasswordB=TB\n"
+                             "NOAPasswordA=NA\nNOAPasswordB=NB\nNOATestPasswordA=NTA\nNOATestPasswordB=NTB\n"
                              "TDDNonce=nonce16chars0000\nMODEDEBUG=")
                       + (debug ? "1" : "0") + "\n");
         CT1AppConfig c;
@@ -376,7 +373,6 @@ private:
             {"tddPasswordOther", c.tddPasswordOther},
             {"noaPassword095", c.noaPassword095},
             {"noaPasswordOther", c.noaPasswordOther},
-            {"wsNonce", c.wsNonce},
             {"PrintLogo", QString::number(c.PrintLogo)},
             {"PrintHeader", QString::number(c.PrintHeader)},
             {"PrintTailer", QString::number(c.PrintTailer)},

@@ -26,6 +26,8 @@ namespace {
 // Service passwords of an installation: 32 letters and digits.
 const char *const kServiceA = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
 const char *const kServiceTestB = "Zz9Yy8Xx7Ww6Vv5Uu4Tt3Ss2Rr1Qq0Pp";
+const char *const kNoaA = "N1o2A3p4B5q6C7r8D9s0E1t2F3u4G5v6";
+const char *const kNoaTestB = "Nn9Oo8Aa7Tt6Bb5Cc4Dd3Ee2Ff1Gg0Hh";
 
 int modeOf(const QString &path)
 {
@@ -106,7 +108,8 @@ void TestPrivateData::initTestCase()
     QVERIFY(QDir().mkpath(runFolder));
     QFile ini(runFolder + "/gr_path.ini");
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QByteArray("TDDPasswordA=") + kServiceA + "\nTDDTestPasswordB=" + kServiceTestB + "\n");
+    ini.write(QByteArray("TDDPasswordA=") + kServiceA + "\nTDDTestPasswordB=" + kServiceTestB
+              + "\nNOAPasswordA=" + kNoaA + "\nNOATestPasswordB=" + kNoaTestB + "\n");
     ini.close();
     QCOMPARE(app()->initialize(), 0);
 }
@@ -141,7 +144,7 @@ void TestPrivateData::servicePasswordsComeFromSealedRows()
     // First start: taken from gr_path.ini into sealed rows and used.
     const CT1AppConfig &c = app()->config();
     QCOMPARE(QString(c.tddPassword095), QString(kServiceA));
-    QCOMPARE(QString(c.noaPassword095), QString(kServiceA));
+    QCOMPARE(QString(c.noaPassword095), QString(kNoaA));
     QCOMPARE(openedOnlyRow("TDDPasswordA"), QString(kServiceA));
     QCOMPARE(openedOnlyRow("TDDTestPasswordB"), QString(kServiceTestB));
     QVERIFY(rowValues("TDDPasswordB").isEmpty());
@@ -149,12 +152,12 @@ void TestPrivateData::servicePasswordsComeFromSealedRows()
     QVERIFY(
         log.contains("TDDPasswordA is kept protected in the settings; the key can now be removed from gr_path.ini"));
     QVERIFY(log.contains("TDDTestPasswordB is kept protected"));
-    for (const char *secret : {kServiceA, kServiceTestB}) {
+    for (const char *secret : {kServiceA, kServiceTestB, kNoaA, kNoaTestB}) {
         QVERIFY2(!log.contains(secret), "a service password is in the log");
         QVERIFY2(!fileBytes(app()->dbPath()).contains(secret), "a service password is in the database");
     }
     for (const auto &e : m_boxes->entries())
-        for (const char *secret : {kServiceA, kServiceTestB})
+        for (const char *secret : {kServiceA, kServiceTestB, kNoaA, kNoaTestB})
             QVERIFY(!e.text.contains(QLatin1String(secret)));
 
     // Next start, the keys removed from the file: the sealed rows still give
@@ -170,7 +173,7 @@ void TestPrivateData::servicePasswordsComeFromSealedRows()
         QVERIFY(lines.isEmpty());
         if (testing) {
             QCOMPARE(QString(next.tddPasswordOther), QString(kServiceTestB));
-            QCOMPARE(QString(next.noaPasswordOther), QString(kServiceTestB));
+            QCOMPARE(QString(next.noaPasswordOther), QString(kNoaTestB));
         } else {
             QCOMPARE(QString(next.tddPassword095), QString(kServiceA));
             QVERIFY(next.tddPasswordOther.isEmpty());

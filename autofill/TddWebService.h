@@ -1,0 +1,116 @@
+#pragma once
+// The program's client of the agency's two download services: Auto-Fill tax
+// data (kind 1) and notices of assessment (any other kind, 2 in use).  One
+// object serves both for the whole run.  It keeps what a download needs
+// between its steps (kind, year, tokens, busy flag, the progress receiver),
+// makes the WS-Security credentials and fills the Stage and Get requests from
+// the :/tdd/tdd/ templates.
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "CString.h"
+
+class TddProgressReceiver;
+
+// What differs between the two kinds of service.
+struct TddServiceKindInfo
+{
+    const char *userSuffix;
+    const char *stageTemplate;
+    const char *stageElement;
+    const char *stageAnswerElement;
+    const char *getTemplate;
+    const char *getElement;
+    const char *getAnswerElement;
+    const char *productionPath;
+    const char *testingPath;
+    const char *authPath;
+};
+const TddServiceKindInfo &tddServiceKindInfo(int kind);
+
+class TddWebService
+{
+public:
+    TddWebService();
+    virtual ~TddWebService();
+    TddWebService(const TddWebService &) = delete;
+    TddWebService &operator=(const TddWebService &) = delete;
+
+    // Stores the year text, its decimal value (0 when it is not a number) and
+    // the kind.
+    void setServiceKind(const CString &taxYearText, short kind);
+    short serviceKind() const { return m_serviceKind; }
+    const CString &taxYearText() const { return m_taxYearText; }
+    int taxYear() const { return m_taxYear; }
+
+    // The busy flag: setBusy claims it with one atomic test-and-set and
+    // answers true when this caller got it, false when it was already taken.
+    bool setBusy();
+    bool isBusy() const { return m_busy.load(); }
+    void clearBusy();
+
+    // The browser's token, URL-decoded; true when the decoded token is shorter
+    // than 6 characters.  Written by the listener, read by the Get step.
+    bool setToken(const std::string &text);
+    std::string browserToken() const;
+    void setStageToken(const std::string &token);
+    std::string stageToken() const;
+
+    // Attaching and detaching the receiver (GUI thread).  Detach only clears
+    // the pointer when it is the one attached.
+    void attachReceiver(TddProgressReceiver *receiver);
+    void detachReceiver(TddProgressReceiver *receiver);
+    bool hasReceiver() const;
+
+    // Uses of the receiver by a step, each under the mutex and skipped when
+    // none is attached.  reportProgress answers 1 when the report was dropped
+    // (none, or a disabled one), else 0; the others answer whether a receiver
+    // took the call.
+    int reportProgress(int value, int detail);
+    bool enteredSins(QList<QByteArray> &sins) const;
+    bool setSavedCount(int count);
+    bool addNoticeMessage(const QString &message);
+
+    // Clears the busy flag, both tokens and the receiver.
+    void reset();
+
+    // The filled Stage and Get requests of the kind: 0, or the template
+    // filler's non-zero result (request empty).  Each carries its own created
+    // time, a fresh nonce and the digest made from them.
+    int buildStageRequest(const CString &taxYearText, short kind, std::string &request);
+    int buildGetRequest(const CString &taxYearText, short kind, const std::string &token, std::string &request);
+
+private:
+    int buildRequest(const char *templatePath, const CString &taxYearText, short kind, const char *bodyKey,
+                     const char *bodyElement, const std::string *token, std::string &request);
+
+    std::atomic<bool> m_busy{false};
+    std::string m_stageToken;
+    std::string m_browserToken;
+    TddProgressReceiver *m_receiver = nullptr;
+    short m_serviceKind = 1;
+    CString m_taxYearText;
+    int m_taxYear = 0;
+    mutable std::mutex m_mutex;
+};
+
+// The last hit of needle in text (case-sensitive), searching first from the
+// needle's length and then on from each hit plus the needle's length; -1
+// when the first search finds nothing.
+int findLastOccurrence(const std::string &text, const std::string &needle);
+
+// User name (software code + "N" for kind 1, "U" otherwise) and the service
+// password for the software code ("095" in any case, or any other) and kind.
+// The software code is read from the configuration at every call.
+void makeWsseCredentials(short kind, std::string &userName, std::string &password);
+// Base64 of SHA-1 over nonce + created + password (the nonce's raw
+// characters); always 28 characters.
+void makePasswordDigest(const std::string &password, const std::string &created, const std::string &nonce,
+                        std::string &digest);
+// A fresh nonce: 16 lower-case letters and digits from the system's
+// cryptographic random source.
+std::string makeWsseNonce();

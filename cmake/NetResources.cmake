@@ -15,9 +15,15 @@ foreach(_f ${_net_files})
   # configure_file would add a line end to a last line that has none; the
   # first part of one envelope must end without it.
   file(READ ${_f} _text)
-  string(CONFIGURE "${_text}" _text @ONLY)
-  file(WRITE ${_net_out}/${_name}.in "${_text}")
-  configure_file(${_net_out}/${_name}.in ${_net_out}/${_name} COPYONLY)
+  if(_text MATCHES "@WF_")
+    string(CONFIGURE "${_text}" _text @ONLY)
+    file(WRITE ${_net_out}/${_name}.in "${_text}")
+    configure_file(${_net_out}/${_name}.in ${_net_out}/${_name} COPYONLY)
+  else()
+    # Without a namespace to put in, copied byte for byte: the round trip
+    # through a CMake string loses the CR of CR LF line ends.
+    configure_file(${_f} ${_net_out}/${_name} COPYONLY)
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_f})
   string(APPEND _qrc "    <file>net/${_name}</file>\n")
 endforeach()

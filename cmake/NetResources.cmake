@@ -15,15 +15,21 @@ foreach(_f ${_net_files})
   # configure_file would add a line end to a last line that has none; the
   # first part of one envelope must end without it.
   file(READ ${_f} _text)
-  string(CONFIGURE "${_text}" _text @ONLY)
-  # file(READ) drops the CR of CR LF line ends; a template written with them
-  # (the T1 return's parts) gets them back.
-  file(READ ${_f} _hex HEX)
-  if(_hex MATCHES "^(..)*0d0a")
-    string(REPLACE "\n" "\r\n" _text "${_text}")
+  if(_text MATCHES "@WF_")
+    string(CONFIGURE "${_text}" _text @ONLY)
+    # The round trip through a CMake string loses the CR of CR LF line ends;
+    # a template written with them gets them back.
+    file(READ ${_f} _hex HEX)
+    if(_hex MATCHES "^(..)*0d0a")
+      string(REPLACE "\r" "" _text "${_text}")
+      string(REPLACE "\n" "\r\n" _text "${_text}")
+    endif()
+    file(WRITE ${_net_out}/${_name}.in "${_text}")
+    configure_file(${_net_out}/${_name}.in ${_net_out}/${_name} COPYONLY)
+  else()
+    # Without a namespace to put in, copied byte for byte.
+    configure_file(${_f} ${_net_out}/${_name} COPYONLY)
   endif()
-  file(WRITE ${_net_out}/${_name}.in "${_text}")
-  configure_file(${_net_out}/${_name}.in ${_net_out}/${_name} COPYONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_f})
   string(APPEND _qrc "    <file>net/${_name}</file>\n")
 endforeach()

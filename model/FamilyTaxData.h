@@ -202,6 +202,11 @@ public:
     // each a Yes/No box over parent (the main window when null); false at
     // the first No (ReturnReviewFamily.cpp).
     bool reviewFamily(int mode, bool amended, QWidget *parent = nullptr);
+
+    // ---- the T1135 filing, on the current person: its statement
+    // (IndividualTaxData_t1135.cpp) and its own check (validation/T1135Validation.cpp)
+    int buildT1135Xml(QString &out);
+    int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

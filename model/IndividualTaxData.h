@@ -467,6 +467,17 @@ public:
     // Mode bit 1: the NETFILE wording; bit 0: no access-code question.
     // amended is not used (ReturnReview.cpp).
     bool reviewReturn(int mode, bool amended, QWidget *parent = nullptr);
+
+    // ---- the T1135 filing (IndividualTaxData_t1135.cpp; the check in validation/T1135Validation.cpp)
+    // Appends the whole statement to out: 0, -100 when the return holds no
+    // single T1135, else the first failing step's code.
+    int buildT1135Xml(QString &out);
+    // The software elements (first part) and the closing tags; the filler's code.
+    int appendT1135Header(QString &out, KeywordMap &map);
+    int appendT1135Closing(QString &out, const KeywordMap &map);
+    // The T1135's own check into one form group (kept when it holds a
+    // message); the check's result, 0 without a single T1135.
+    int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -21,6 +21,7 @@
 
 #include "CString.h"
 #include "CTaxData_Form.h"
+#include "FilingReportTarget.h"
 
 class ActionShowReturn;
 class BaseTaxPage;
@@ -33,7 +34,7 @@ namespace Ui {
 class Form_Return;
 }
 
-class Form_Return : public QWidget
+class Form_Return : public QWidget, public FilingReportTarget
 {
     Q_OBJECT
 public:
@@ -124,6 +125,13 @@ public:
     void optimiseCouple();
     int runValidation(int editionCode, bool offerReview, bool askBeforeErrors);
     bool confirmRefileAllowed();
+
+    // ---- the T1135 filing (Form_Return_t1135.cpp)
+    // The T1135's own check: above 0 the errors (shown unless the ask-first
+    // question was answered No), else 0 (the pass message when asked for).
+    int checkT1135Form(int editionCode, int formType, bool showPassMessage, bool askBeforeShowing);
+    // The filing dialogs' reports go to reportFiling.
+    int reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message) override;
 
     // ---- panes
     void restoreSplitterWidth(int width);

@@ -1,8 +1,9 @@
 #pragma once
 // Form: T1135 - Foreign income verification statement.
 #include "CTaxData_Form.h"
-#include "QMap"
 #include "FormClassCodes.h"
+
+class KeywordMap;
 
 class TaxData_T1135New : public CTaxData_Form
 {
@@ -35,10 +36,32 @@ public:
     CFloatField yearEndCost{this, "yearEndCost", nullptr, "Cost at year end", 0, FF_INPUT};
     CFloatField income{this, "income", nullptr, "Income", 0, FF_INPUT};
     CFloatField gainLoss{this, "gainLoss", nullptr, "Gain (loss) on disposition", 0, FF_INPUT};
+    // What the filed statement carries beyond the fields above.
+    CStringField province{this, "province", nullptr, "Province, territory or state", 0, FF_KEEP_CF};
+    // Empty dates file as the tax year's first and last days.
+    CDateField yearStart{this, "yearStart", nullptr, "Taxation year from", 0, FF_INPUT};
+    CDateField yearEnd{this, "yearEnd", nullptr, "Taxation year to", 0, FF_INPUT};
+    // 1: the filer is self-employed; any other value: not.
+    CIntField selfEmploymentCode{this, "selfEmploymentCode", nullptr, "Self-employed (1 yes, 2 no)", 0, FF_INPUT};
+    // Empty files as "CAD".
+    CStringField currency{this, "currency", nullptr, "Functional currency", 0, FF_INPUT};
+    CStringField certifierPosition{this, "certifierPosition", nullptr, "Certifier's position or title", 0, FF_INPUT};
+    CDateField certificationDate{this, "certificationDate", nullptr, "Date of certification", 0, FF_INPUT};
+    CStringField preparerName{this, "preparerName", nullptr, "Preparer's name", 0, FF_KEEP_CF};
+    CStringField preparerAddress{this, "preparerAddress", nullptr, "Preparer's address", 0, FF_KEEP_CF};
+    CStringField preparerPostcode{this, "preparerPostcode", nullptr, "Preparer's postal code", 0, FF_KEEP_CF};
+    CStringField preparerPhone{this, "preparerPhone", nullptr, "Preparer's telephone", 0, FF_KEEP_CF};
 
     void Calculate01();
     bool isIndividual() const;
-    // Appends the statement's XML content; 0 on success.
-    int getT1135XMLContent(CString &body, QMap<QString, CString> &map) const;
+    // Writes the statement's body after its software elements: the filer
+    // (the template under "t1135part2"), the foreign property and the
+    // certification (under "t1135part3"), which stays open for the caller's
+    // closing part.  The values go into map as well.  0, or -2 when a
+    // template is missing from the map.
+    int getT1135XMLContent(CString &body, KeywordMap &map) const;
+    // Missing filer details are errors; a cost that never passed the
+    // reporting limit only adds a notice.
+    int validate(int editionCode, QList<CString> &messages) override;
     int calculateForm() override;
 };

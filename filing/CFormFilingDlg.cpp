@@ -1,0 +1,181 @@
+#include "CFormFilingDlg.h"
+
+#include <QDateTime>
+#include <QPushButton>
+
+#include "BwChoosers.h"
+#include "BwClock.h"
+#include "BwMessageHook.h"
+#include "BwWaitCursor.h"
+#include "CFilingResult.h"
+#include "DlgFilingResult.h"
+#include "FamilyTaxData.h"
+#include "FilingReportTarget.h"
+#include "FilingTerms.h"
+#include "FormTables.h"
+#include "KeywordMap.h"
+#include "T1135FormService.h"
+#include "TabWndApp.h"
+#include "TaxEnums.h"
+#include "ui_CFormFilingDlg.h"
+
+namespace {
+
+QString formNameOf(int formType)
+{
+    if (formType < 0 || formType > FORM_CODE_LAST || !Global_Forms_Info[formType].name)
+        return QString();
+    return QString::fromLatin1(Global_Forms_Info[formType].name);
+}
+
+} // namespace
+
+CFormFilingDlg::CFormFilingDlg(const QString &efilerId, const QString &efilerPassword, int formType, const CString &xml,
+                               FamilyTaxData *family, QWidget *parent)
+    : QDialog(parent), m_view(parent), m_formType(formType), m_efilerId(efilerId), m_efilerPassword(efilerPassword),
+      m_family(family), m_xml(xml), m_ui(new Ui::CFormFilingDlg)
+{
+    m_ui->setupUi(this);
+    // Enter on the fresh dialog must not file anything.
+    QPushButton *ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton *cancel = m_ui->buttonBox->button(QDialogButtonBox::Cancel);
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    cancel->setDefault(true);
+
+    QString title;
+    switch (formType) {
+    case FORM_T1135:
+        m_formName = QStringLiteral("T1135");
+        title = QStringLiteral("Submit T1135");
+        break;
+    case FORM_T1013:
+        m_formName = formNameOf(formType);
+        title = QStringLiteral("Submit E-Auth");
+        break;
+    case FORM_T183:
+        m_formName = QStringLiteral("T183-PAD");
+        title = QStringLiteral("Submit PAD");
+        break;
+    default:
+        m_formName = formNameOf(formType);
+        title = QStringLiteral("EFile Online");
+        break;
+    }
+    setWindowTitle(title);
+    ok->setText(title);
+}
+
+CFormFilingDlg::~CFormFilingDlg()
+{
+    delete m_ui;
+}
+
+void CFormFilingDlg::setHeader(const CString &displayName, const CString &sin)
+{
+    m_displayName = displayName;
+    m_sin = sin;
+    switch (m_formType) {
+    case FORM_T1135: m_ui->lbl1->setText(tr("File T1135 Online")); break;
+    case FORM_T1013: m_ui->lbl1->setText(tr("File E-Auth (T1013) Online")); break;
+    case FORM_T183: m_ui->lbl1->setText(tr("File Pre-Authorized Debit Agreement (T185) Online")); break;
+    default: break;
+    }
+    m_ui->lbl2->setText(QStringLiteral("This filing is for <b>%1 (%2)</b>").arg(displayName, sin));
+}
+
+void CFormFilingDlg::setNote(const QString &text)
+{
+    m_ui->lbl3->setText(text);
+}
+
+void CFormFilingDlg::accept()
+{
+    KeywordMap request;
+    request.set(QStringLiteral("efilerid"), m_efilerId);
+    request.set(QStringLiteral("password"), m_efilerPassword);
+    // 117 and 181 (117 with the bit of 64 set) go to the representative services.
+    if (((m_formType - FORM_T1013) & ~64) == 0)
+        fileThroughRepresentativeService(request);
+    else
+        fileThroughFormService(request);
+    QDialog::accept();
+}
+
+int CFormFilingDlg::fileThroughFormService(KeywordMap &request)
+{
+    TabWndApp *app = TabWndApp::instance();
+    int testCase = 0;
+    if (app->config().MODEDEBUG) {
+        // Whether the prompt was answered is not asked: a cancel is an
+        // empty test ID.
+        QString testId;
+        messageHook()->input(this, QStringLiteral("test ID"), QStringLiteral("Enter testcase ID:"), testId,
+                             BwEchoMode::Normal);
+        request.set(QStringLiteral("testid"), testId);
+        bool ok = false;
+        testCase = testId.toInt(&ok, 10);
+        if (!ok)
+            testCase = 0;
+    }
+
+    int agreement = 0;
+    int rc = confirmNetfileTerms(&agreement, false, this);
+    if (rc != 0)
+        return rc;
+
+    CString email;
+    double balance = 0;
+    m_family->fillNetfileKeywords(request, agreement, email, balance, testCase);
+
+    FormFilingOutcome outcome;
+    {
+        BwWaitCursor wait;
+        rc = sendT1135Form(request, m_xml.toStdStringUTF8(0), &outcome);
+    }
+
+    const QString title = QStringLiteral("T1135 Web Service Result");
+    const QString now = BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (rc != 0) {
+        showInformation(QStringLiteral("Error filing T1135, return code = %1.").arg(rc), this);
+        return rc;
+    }
+
+    // Only a confirmation number makes a filing accepted.
+    if (!outcome.confirmationNumber.isEmpty())
+        m_accepted = true;
+    {
+        BwWaitCursor wait;
+        if (auto *target = dynamic_cast<FilingReportTarget *>(m_view))
+            target->reportFilingOutcome(m_formType, m_accepted, outcome.confirmationNumber, outcome.message);
+    }
+
+    QString path;
+    QString result;
+    if (m_accepted) {
+        CString logPath;
+        app->filingFilePath(logPath, 0);
+        path = logPath;
+        m_family->recordFilingStatus(m_formType, 1, outcome.confirmationNumber);
+        result = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QStringLiteral("T1135"), now);
+        app->appendNetfileLog(m_displayName, result, outcome.confirmationNumber, outcome.message);
+    } else {
+        result = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
+                     .arg(QString(m_displayName), outcome.errorText, now);
+        m_family->recordFilingStatus(m_formType, -1, result);
+        CString resultPath;
+        app->filingFilePath(resultPath, 1);
+        path = resultPath;
+    }
+    DlgFilingResult dlg(title, this);
+    dlg.setResult(result, outcome.message, QString(), path);
+    bwExec(&dlg);
+    return 0;
+}
+
+int CFormFilingDlg::fileThroughRepresentativeService(KeywordMap &request)
+{
+    Q_UNUSED(request)
+    // The representative services come with their own flow.
+    return 0;
+}

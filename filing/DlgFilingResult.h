@@ -1,0 +1,43 @@
+#pragma once
+// The outcome of one exchange with a filing service: the overview, the
+// service's messages as HTML, a bottom line and a link to the file that logged
+// the outcome.
+#include <QDialog>
+#include <QString>
+
+class QDialogButtonBox;
+class QLabel;
+class QTextBrowser;
+class QVBoxLayout;
+
+// The dialog's form, built in code.
+struct Ui_DlgFilingResult
+{
+    QDialogButtonBox *buttonBox = nullptr;
+    QWidget *verticalLayoutWidget = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QLabel *lblOverview = nullptr;
+    QTextBrowser *pteDetails = nullptr;
+    QLabel *lblBottom = nullptr;
+    QLabel *lblLink = nullptr;
+
+    void setupUi(QDialog *dialog);
+    void retranslateUi(QDialog *dialog);
+};
+
+class DlgFilingResult : public QDialog
+{
+    Q_OBJECT
+public:
+    DlgFilingResult(const QString &title, QWidget *parent = nullptr);
+    ~DlgFilingResult() override;
+
+    // details: an HTML fragment (plain text is shown as HTML too); filePath:
+    // a local path, shown as the link's text.
+    void setResult(const QString &overview, const QString &details, const QString &bottom, const QString &filePath);
+
+    Ui_DlgFilingResult *ui() const { return m_ui; }
+
+private:
+    Ui_DlgFilingResult *m_ui;
+};

@@ -42,6 +42,10 @@ CT1AppConfig::CT1AppConfig()
     registerString("TDDTestPasswordB", &TDDTestPasswordB);
     registerString("TDDNonce", &TDDNonce);
     registerString("TrustedCACertificates", &TrustedCACertificates);
+    // The e-signature service's names shown to the user.
+    InkvaultDomainName = QStringLiteral("Inkvault");
+    registerString("InkvaultDomainName", &InkvaultDomainName);
+    registerString("InkvaultWebAddress", &InkvaultWebAddress);
 
     registerFlag("PrintLogo", &PrintLogo);
     registerFlag("PrintHeader", &PrintHeader);

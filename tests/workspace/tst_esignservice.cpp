@@ -433,6 +433,10 @@ private slots:
             << 53
             << QByteArray("{\"sr_id\":\"55\",\"status\":\"COMPLETED\",\"completed_at_utc\":\"2025-03-04T15:30:00Z\"}")
             << "Status: COMPLETED Signed time: 2025-03-04T15:30:00Z" << QDateTime();
+        // A time that does not read marks nothing signed.
+        QTest::newRow("completed, unreadable time")
+            << 96 << QByteArray("{\"sr_id\":\"55\",\"status\":\"COMPLETED\",\"completed_at_utc\":\"soon\"}")
+            << "Status: COMPLETED Signed time: soon" << QDateTime();
         QTest::newRow("completed without time") << 96 << QByteArray("{\"sr_id\":\"55\",\"status\":\"completed\"}")
                                                 << "Status: completed No signed time is returned." << QDateTime();
         QTest::newRow("pending") << 96 << QByteArray("{\"sr_id\":\"55\",\"status\":\"pending\"}")

@@ -47,6 +47,10 @@ CT1AppConfig::CT1AppConfig()
     registerString("NOATestPasswordA", &NOATestPasswordA);
     registerString("NOATestPasswordB", &NOATestPasswordB);
     registerString("TrustedCACertificates", &TrustedCACertificates);
+    // The e-signature service's names shown to the user.
+    InkvaultDomainName = QStringLiteral("Inkvault");
+    registerString("InkvaultDomainName", &InkvaultDomainName);
+    registerString("InkvaultWebAddress", &InkvaultWebAddress);
 
     registerFlag("PrintLogo", &PrintLogo);
     registerFlag("PrintHeader", &PrintHeader);

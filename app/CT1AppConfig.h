@@ -125,4 +125,8 @@ public:
     // Further CA certificates the HTTPS client trusts: PEM files, in the
     // platform's path-list form.
     CString TrustedCACertificates;
+
+    // --- the e-signature service's names in messages and titles ---
+    CString InkvaultDomainName; // "Cannot login into ..." (default "Inkvault")
+    CString InkvaultWebAddress; // upload question titles (empty: the domain name)
 };

@@ -171,13 +171,6 @@ QHttpMultiPart *QWebClient::multipartBody(QString &error) const
         return nullptr;
     }
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &item : m_items) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(quotedParameter(item.first)));
-        part.setBody(item.second.toUtf8());
-        multi->append(part);
-    }
     const QString field = quotedParameter(m_fieldName);
     const QString fileName = quotedParameter(m_uploadName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_uploadName);
     QHttpPart filePart;
@@ -186,7 +179,17 @@ QHttpMultiPart *QWebClient::multipartBody(QString &error) const
                        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(field, fileName));
     filePart.setBodyDevice(file);
     file->setParent(multi);
-    multi->append(filePart);
+    if (m_filePartFirst)
+        multi->append(filePart);
+    for (const auto &item : m_items) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(quotedParameter(item.first)));
+        part.setBody(item.second.toUtf8());
+        multi->append(part);
+    }
+    if (!m_filePartFirst)
+        multi->append(filePart);
     return multi;
 }
 

@@ -47,6 +47,9 @@ public:
 
     // One named text item; items go out in the order they were added.
     void addQueryItem(const QString &name, const QString &value);
+    // Upload clients: the file part goes out before the items instead of
+    // after them (for services that read the parts in that order).
+    void setFilePartFirst(bool first) { m_filePartFirst = first; }
 
     // Starts the form post of the items on nam and returns at once: the
     // answer comes through the reply's finished signal.  The same request as
@@ -127,6 +130,7 @@ private:
     QString m_filePath;
     QString m_uploadName;
     QString m_fieldName;
+    bool m_filePartFirst = false;
     // Last exchange.
     int m_status = 0;
     QString m_error;

@@ -333,17 +333,25 @@ private slots:
         }
     }
 
+    // Printing is not built yet; the signature queries reach the e-signature
+    // service, which first asks for its account.
     void laterServicesSayNotAvailable_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("print T183") << 1831;
-        QTest::newRow("T183 signature") << 1832;
-        QTest::newRow("print RC71") << 1871;
-        QTest::newRow("RC71 signature") << 1872;
+        QTest::addColumn<QString>("box");
+        const QString account("Enter Inkvault points email/password in preference, they are used for Inkvault "
+                              "purpose.");
+        QTest::newRow("print T183") << 1831 << QString();
+        QTest::newRow("T183 signature") << 1832 << account;
+        QTest::newRow("print RC71") << 1871 << QString();
+        QTest::newRow("RC71 signature") << 1872 << account;
     }
     void laterServicesSayNotAvailable()
     {
         QFETCH(int, type);
+        QFETCH(QString, box);
+        TabWndApp::instance()->config().InkvaultEmail.clear();
+        MessageRecorder rec;
         QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(true)));
         mw->statusBar()->clearMessage();
         // The T183 commands sit on the T1's page (the T183 has no tree item).
@@ -356,8 +364,11 @@ private slots:
             MyEvent e(type);
             QVERIFY(QCoreApplication::sendEvent(view.data(), &e));
         }
-        QVERIFY2(mw->statusBar()->currentMessage().contains("not available yet"),
-                 qPrintable(mw->statusBar()->currentMessage()));
+        if (box.isEmpty())
+            QVERIFY2(mw->statusBar()->currentMessage().contains("not available yet"),
+                     qPrintable(mw->statusBar()->currentMessage()));
+        else
+            QCOMPARE(rec.texts(), QStringList{box});
     }
 
     void addressIntoT2125()

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Calls onRecalc once per family recalculation (at the end of its first pass).
+// Calls onRecalc once per family recalculation, when it has ended.
 class RecalcRecorder : public RecalcSeam
 {
 public:
@@ -23,7 +23,10 @@ public:
     void runAfter(IndividualTaxData &person, bool primary, IndividualTaxData *partner) override
     {
         RecalcSeam::runAfter(person, primary, partner);
-        if (primary && passes++ % 2 == 0 && onRecalc)
+        // The partner's summary step ends a coupled pass.
+        if (primary)
+            ++passes;
+        else if (passes % 2 == 0 && onRecalc)
             onRecalc();
     }
     int recalculations() const { return passes / 2; }
@@ -195,6 +198,48 @@ private slots:
         QCOMPARE(t1032(b.spouse())->electionFlag.get(), 1);
         QCOMPARE(t1032(b.self())->electedAmount.get(), tried.last());
         QCOMPARE(t1032(b.spouse())->electedAmount.get(), tried.last());
+    }
+
+    // With the spouse shown the recalculation hands the spouse's election to
+    // self: the best split must be on both forms, not the last candidate.
+    void bestSplitSurvivesTheSpouseShown_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("self shown") << int(FamilyTaxData::kSelf);
+        QTest::newRow("spouse shown") << int(FamilyTaxData::kSpouse);
+    }
+
+    void bestSplitSurvivesTheSpouseShown()
+    {
+        QFETCH(int, shown);
+        ReturnBuilder b;
+        makeCouple(b);
+        b.slip(b.self(), SLIP_T4A, {{"B16", 60000.0}});
+        b.form(b.self(), FORM_T1032, {{"pensioner", 0}});
+        b.form(b.spouse(), FORM_T1032, {{"pensioner", 1}});
+        b.recalculate();
+        FamilyTaxData &f = b.family();
+        f.setCurrentPerson(shown);
+        QList<QPair<double, double>> seen; // split, family balance
+        RecalcRecorder rec;
+        rec.onRecalc = [&] {
+            double s = 0, p = 0, total = 0;
+            f.balances(s, p, total);
+            seen << qMakePair(t1032(f.self())->electedAmount.get(), total);
+        };
+        DataShareAmtDlg d;
+        f.shareAmountsBetweenSpouses(d);
+        rec.onRecalc = nullptr;
+        // The lowest balance the search met, the earliest on a tie.
+        QVERIFY(seen.size() > 3);
+        QPair<double, double> best = seen.at(1);
+        for (int i = 2; i < seen.size() - 1; ++i)
+            if (seen.at(i).second < best.second)
+                best = seen.at(i);
+        QVERIFY(best.first > 0.0);
+        QCOMPARE(t1032(f.self())->electedAmount.get(), best.first);
+        QCOMPARE(t1032(f.spouse())->electedAmount.get(), best.first);
+        QCOMPARE(seen.last().second, best.second);
     }
 
     void singleFamilyIsLeftAlone()

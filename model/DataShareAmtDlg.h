@@ -1,7 +1,8 @@
 #pragma once
 // The amounts two spouses may share: filled by the return view and by the
 // shareable-amounts page, read by the spouse optimiser.  Suffix 1 is self,
-// 2 the spouse, 3 the two together.
+// 2 the spouse, 3 the two together.  The claimed and pension amounts are
+// only shown on the page; the others are typed there.
 #include "CField.h"
 #include "CWSBaseData.h"
 
@@ -9,6 +10,12 @@ class DataShareAmtDlg : public CWSBaseData
 {
 public:
     DataShareAmtDlg();
+    ~DataShareAmtDlg() override;
+    DataShareAmtDlg(const DataShareAmtDlg &) = delete;
+    DataShareAmtDlg &operator=(const DataShareAmtDlg &) = delete;
+
+    // A shareable donation never exceeds what the same spouse claims.
+    int adjustData() override;
 
     CFloatField fld_BankInterest_1_Claimed;
     CFloatField fld_BankInterest_1;

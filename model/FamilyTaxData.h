@@ -12,6 +12,7 @@
 #include "IndividualTaxData.h"
 
 class DataNewReturnBasic;
+class DataShareAmtDlg;
 class KeywordMap;
 class MyDataStream;
 class QTextStream;
@@ -207,6 +208,21 @@ public:
     // (IndividualTaxData_t1135.cpp) and its own check (validation/T1135Validation.cpp)
     int buildT1135Xml(QString &out);
     int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
+
+    // ---- spouse optimisation, on a scratch copy of a coupled family; bodies
+    //      in FamilyTaxData_optimise.cpp.  The caller sets the wait cursor.
+    // Halves the joint amounts, moves shareable income by the bracket rule,
+    // then searches the pension split and the donation share with the
+    // lowest family balance.  A single family, or one without both T1
+    // forms, is left as it is.
+    void shareAmountsBetweenSpouses(const DataShareAmtDlg &amounts);
+    // split: the starting split pension amount in, the best one out (both
+    // T1032 forms, made when missing; window 0 to maxAmount).
+    void findBestPensionSplit(double maxAmount, double &split);
+    // selfShare: self's starting shared donation amount in, the best one out
+    // (both Schedule 9 forms, made when missing; the spouse's share is
+    // joint - selfShare).
+    void findBestDonationSplit(double low, double high, double joint, double &selfShare);
 };
 
 // The form types the add-form dialog offers for the provinces of a return.

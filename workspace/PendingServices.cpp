@@ -6,6 +6,16 @@
 #include "FamilyTaxData.h"
 #include "TabWndApp.h"
 
+// Tax planning and spouse optimisation.
+#include "BwChoosers.h"
+#include "BwWaitCursor.h"
+#include "DataShareAmtDlg.h"
+#include "DlgOptimizeReturn.h"
+#include "DlgTaxPlanning.h"
+#include "FamilyTaxData.h"
+#include "ShareAmtDlg_tab1.h"
+#include "WizardBase.h"
+
 void showNotAvailable(QMainWindow *window, const QString &what)
 {
     if (window)
@@ -27,17 +37,29 @@ PendingServices defaults()
                                   : QObject::tr("The notice of assessment download"));
     };
     s.generatePrintFiles = [](bool) { sayNotAvailable(QObject::tr("Generating print files")); };
-    s.taxPlanning = [](FamilyTaxData &, QWidget *) { sayNotAvailable(QObject::tr("Tax planning")); };
-    s.shareableAmountsWizard = [](const WizardSpec &spec, DataShareAmtDlg &, FamilyTaxData &, QWidget *) {
-        sayNotAvailable(spec.title);
-        return 0;
+    s.taxPlanning = [](FamilyTaxData &scratch, QWidget *parent) {
+        DlgTaxPlanning dlg(&scratch, parent);
+        bwExec(&dlg);
     };
-    s.shareAmountsBetweenSpouses = [](FamilyTaxData &, DataShareAmtDlg &) {
-        sayNotAvailable(QObject::tr("Sharing amounts between spouses"));
+    s.shareableAmountsWizard = [](const WizardSpec &spec, DataShareAmtDlg &amounts, FamilyTaxData &family,
+                                  QWidget *parent) {
+        WizardBase wizard(parent, spec.title);
+        wizard.addPage(new ShareAmtDlg_tab1(&amounts, &family, &wizard));
+        wizard.initUI(spec.width, spec.height);
+        if (!spec.finishText.isEmpty())
+            wizard.setButtonText(QWizard::FinishButton, spec.finishText);
+        return bwExec(&wizard) == QDialog::Accepted ? 1 : 0;
     };
-    s.optimizeDialog = [](FamilyTaxData &, DataShareAmtDlg &, QWidget *, double &) {
-        sayNotAvailable(QObject::tr("Optimizing"));
-        return 0;
+    s.shareAmountsBetweenSpouses = [](FamilyTaxData &scratch, DataShareAmtDlg &amounts) {
+        BwWaitCursor wait;
+        scratch.shareAmountsBetweenSpouses(amounts);
+    };
+    s.optimizeDialog = [](FamilyTaxData &scratch, DataShareAmtDlg &amounts, QWidget *parent, double &pensionSplit) {
+        DlgOptimizeReturn dlg(&scratch, &amounts, parent);
+        const int result = bwExec(&dlg);
+        if (result == 1)
+            pensionSplit = dlg.bestPensionSplit();
+        return result;
     };
     s.checkRefileAllowed = [](FamilyTaxData &family, int mode, QList<CString> &messages) {
         family.checkRefileAllowed(static_cast<unsigned>(mode), messages);

@@ -10,6 +10,7 @@ void TaxData_Sch7::Calculate01()
                              + spouseCurrentYear + prpp1 + prpp2 + t4rspBox27;
     rrspDeduction = FormMath::minOf(available, pos(F24800 - prprEmployerContrib));
     unusedContributions = pos(available - rrspDeduction);
+    rrspStart = ownPriorYear + ownCurrentYear;
 }
 
 int TaxData_Sch7::calculateForm()

@@ -37,6 +37,10 @@ public:
     CFloatField unusedContributions{this,   "unusedContributions", nullptr, "Unused contributions carried forward", 0,
                                     FF_CALC};
     CFloatField F24620{this, "F24620", "24620", "LLP repayment", 0, FF_INPUT};
+    // The own contributions the tax-planning dialog starts its RRSP amount
+    // from: it writes its amount back as the first of the two and 0 as the
+    // second, so reading both keeps an unchanged plan unchanged.
+    CFloatField rrspStart{this, "rrspStart", nullptr, "RRSP start amount (own contributions)", 0, FF_CALC};
 
     void Calculate01();
     int calculateForm() override;

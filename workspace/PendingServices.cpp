@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include "PrintTypeTables.h"
 #include "TabWndApp.h"
 
 void showNotAvailable(QMainWindow *window, const QString &what)
@@ -25,7 +26,7 @@ PendingServices defaults()
         sayNotAvailable(kind == 1 ? QObject::tr("Auto-Fill My Return")
                                   : QObject::tr("The notice of assessment download"));
     };
-    s.generatePrintFiles = [](bool) { sayNotAvailable(QObject::tr("Generating print files")); };
+    s.generatePrintFiles = [](bool testFile) { generatePrintFiles(testFile); };
     s.taxPlanning = [](FamilyTaxData &, QWidget *) { sayNotAvailable(QObject::tr("Tax planning")); };
     s.shareableAmountsWizard = [](const WizardSpec &spec, DataShareAmtDlg &, FamilyTaxData &, QWidget *) {
         sayNotAvailable(spec.title);

@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(recordIn(folderPath).calls().contains("a(III)"), written);
         QCOMPARE(result.isEmpty(), code != 0);
 
-        const QString next = folder(out + "-next");
+        const QString next = folder("next-" + ret);
         CString again;
         QCOMPARE(job(next, "ok.r24", 0, 0, again), 0);
         QVERIFY(recordIn(next).calls().endsWith("a(III)|a()"));
@@ -342,6 +342,7 @@ private slots:
         cfg().RetPdfPath = folder(name + "-pdf");
         cfg().PdfPathSameAsRet = sameAsReturn;
         MessageRecorder rec;
+        ScriptedChoosers runner([](QDialog *) { return int(QDialog::Rejected); });
         view->generatePdf(0, 0, 0, 0, 0, nullptr);
         const QString expected = sameAsReturn ? m_dir.filePath(name) : m_dir.filePath(name + "-pdf");
         const QString other = sameAsReturn ? m_dir.filePath(name + "-pdf") : m_dir.filePath(name);

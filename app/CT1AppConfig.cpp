@@ -75,10 +75,13 @@ void CT1AppConfig::setDefaultPaths(const QString &programFolder, const QString &
     const QDir install(installPath);
     PDFPATH = QDir::toNativeSeparators(install.filePath(QStringLiteral("pdf")));
     XMLPATH = QDir::toNativeSeparators(install.filePath(QStringLiteral("xml")));
-    // Two archives in the installation's bin folder, in the platform's
-    // path-list form.
-    JAVACLASSPATH = QDir::toNativeSeparators(install.filePath(QStringLiteral("bin/itext13.jar")))
-                    + QDir::listSeparator() + QDir::toNativeSeparators(install.filePath(QStringLiteral("bin/mr.jar")));
+    // The report engine beside the program and the distribution's PDF
+    // archives it writes with, in the platform's path-list form.
+    JAVACLASSPATH =
+        QStringList{QDir::toNativeSeparators(programFolder + QStringLiteral("/mr.jar")),
+                    QStringLiteral("/usr/share/java/pdfbox2.jar"), QStringLiteral("/usr/share/java/fontbox2.jar"),
+                    QStringLiteral("/usr/share/java/commons-logging.jar")}
+            .join(QDir::listSeparator());
 
     RetPath = QDir::toNativeSeparators(documentsFolder + QStringLiteral("/data"));
     RetPdfPath = RetPath;

@@ -9,6 +9,8 @@
 
 void IndividualTaxData::createAllForms()
 {
+    // Marked as printed, as a print marks a return.
+    setStatus(1);
     // Every supported province's manager, so each provincial form comes from
     // its own library.
     QList<CProvincialTaxManager *> managers;
@@ -32,9 +34,12 @@ void IndividualTaxData::createAllForms()
         form->setCoupledReturn(m_bCoupled);
         if (IsDependantForm(code))
             form->setDependantInfo(m_pDepInfo);
+        form->prepareTestForm();
+        // The engine's test input, never opened as a return: no ids, no links.
         auto *entry = new ReturnEntry;
         entry->type = code;
-        entry->id = newEntryId();
+        entry->id = 0;
+        entry->linkId = 0;
         entry->object = form;
         m_forms.append(entry);
     }
@@ -43,4 +48,5 @@ void IndividualTaxData::createAllForms()
 void FamilyTaxData::createAllForms()
 {
     m_pSelf->createAllForms();
+    m_pSpouse->setStatus(1);
 }

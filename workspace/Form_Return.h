@@ -13,6 +13,7 @@
 //   Form_Return_commands.cpp adding, sharing, removing and ordering entries;
 //                           slip summary, planning, optimising, validation
 //   Form_Return_couple.cpp  change of province and splitting a coupled return
+#include <functional>
 #include <QFileInfo>
 #include <QItemSelection>
 #include <QList>
@@ -112,6 +113,20 @@ public:
     // 0 and the access token, 99 refused or no answer (the user was told),
     // 112 no account set.
     int loginSignatureService(QString &token);
+
+    // ---- printing to PDF (Form_Return_print.cpp)
+    // The job both print commands end in; every outcome is shown to the
+    // user.  category: the entry's kind (0 form, 1 slip, 3 note, 99 Result,
+    // -1 none), 0 for a whole return; pdfPath (may be null) receives the
+    // PDF's path with native separators.
+    void generatePdf(int printMode, int category, int formType, int formId, int optionFlags, CString *pdfPath);
+    // Set once the client-letter template was asked for in this run.
+    static bool &clientLetterFetched();
+    // The e-delivery step of generatePdf (form code, receiver, S.I.N., first
+    // name, PDF path); sendForEDelivery unless a test put a double here.
+    using EDeliverySender = std::function<void(Form_Return &view, int formCode, const QString &receiverEmail,
+                                               const QString &sin, const QString &firstName, const QString &pdfPath)>;
+    static EDeliverySender &eDeliverySender();
 
     // ---- writing and closing
     int writeReturnFile(CString &path, bool backupAllowed);

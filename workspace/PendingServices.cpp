@@ -3,17 +3,15 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "FamilyTaxData.h"
-#include "TabWndApp.h"
-
-// Tax planning and spouse optimisation.
 #include "BwChoosers.h"
 #include "BwWaitCursor.h"
 #include "DataShareAmtDlg.h"
 #include "DlgOptimizeReturn.h"
 #include "DlgTaxPlanning.h"
 #include "FamilyTaxData.h"
+#include "PrintTypeTables.h"
 #include "ShareAmtDlg_tab1.h"
+#include "TabWndApp.h"
 #include "WizardBase.h"
 
 void showNotAvailable(QMainWindow *window, const QString &what)
@@ -36,7 +34,7 @@ PendingServices defaults()
         sayNotAvailable(kind == 1 ? QObject::tr("Auto-Fill My Return")
                                   : QObject::tr("The notice of assessment download"));
     };
-    s.generatePrintFiles = [](bool) { sayNotAvailable(QObject::tr("Generating print files")); };
+    s.generatePrintFiles = [](bool testFile) { generatePrintFiles(testFile); };
     s.taxPlanning = [](FamilyTaxData &scratch, QWidget *parent) {
         DlgTaxPlanning dlg(&scratch, parent);
         bwExec(&dlg);

@@ -113,6 +113,20 @@ public:
     // Review warnings of this object.
     virtual void collectReviewWarnings(QList<CString> &warnings) const;
 
+    // ---- files for the report engine (CTaxData_Form_javagen.cpp), written
+    // over the field list.  Folders and names are UTF-8 text.
+    // <folder>/<className>.java: the class's field keys as constants; 0, or
+    // -1 when the file could not be written.
+    int writeJavaClass(const QString &folder, const QString &className, int mode) const;
+    // <folder>/<fileName>.xml: the object's fields with keys, kinds and labels.
+    int writeXmlDescription(const QString &folder, const QString &className, const QString &fileName,
+                            int version) const;
+    // <folder>/<fileName> (".xml" added when missing): the B-form layout, one
+    // line per field with its line code.
+    int writeBFormXml(const QString &folder, const QString &className, const QString &fileName, int version) const;
+    // Fills the input fields with recognisable values for trying templates.
+    void prepareTestForm();
+
     // Every field back to its default, flag word 0.
     void resetData();
     // The fields with the NETFILE flag and a line code, in list order.

@@ -145,8 +145,10 @@ private slots:
         QTest::newRow("EFILEXML_TEMPLATE_PATH") << "EFILEXML_TEMPLATE_PATH"
                                                 << "/opt/wf/bin/bin";
         QTest::newRow("JAVACLASSPATH") << "JAVACLASSPATH"
-                                       << "/opt/wf/bin/itext13.jar" + QString(QDir::listSeparator())
-                                              + "/opt/wf/bin/mr.jar";
+                                       << QStringList{"/opt/wf/bin/mr.jar", "/usr/share/java/pdfbox2.jar",
+                                                      "/usr/share/java/fontbox2.jar",
+                                                      "/usr/share/java/commons-logging.jar"}
+                                              .join(QDir::listSeparator());
         QTest::newRow("JAVAPROJPATH") << "JAVAPROJPATH"
                                       << "";
         QTest::newRow("JVMPATH") << "JVMPATH"

@@ -1,0 +1,140 @@
+// The files an object writes about itself for the report engine, and the
+// values it takes in the test print return.  Everything works over the
+// field list, so every class gets them without code of its own.
+#include "CTaxData_Form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamWriter>
+
+namespace {
+const char *kindName(int kind)
+{
+    switch (kind) {
+    case CField::KindString: return "string";
+    case CField::KindFloat: return "float";
+    case CField::KindInt: return "int";
+    case CField::KindBool: return "bool";
+    case CField::KindDate: return "date";
+    case CField::KindDateTime: return "datetime";
+    case CField::KindTable: return "table";
+    default: return "unknown";
+    }
+}
+
+// A Java identifier made of the key: anything else becomes '_'.
+QString javaIdentifier(const QString &key)
+{
+    QString out;
+    for (const QChar c : key)
+        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    if (out.isEmpty() || out.at(0).isDigit())
+        out.prepend(QLatin1Char('_'));
+    return out;
+}
+
+QString javaString(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return out;
+}
+
+bool openForWriting(QFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+} // namespace
+
+int CTaxData_Form::writeJavaClass(const QString &folder, const QString &className, int mode) const
+{
+    Q_UNUSED(mode)
+    QFile file(QDir(folder).filePath(className + QStringLiteral(".java")));
+    if (!openForWriting(file))
+        return -1;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << "package wrenfold.makereport;\n\n";
+    out << "public class " << className << "\n{\n";
+    out << "static final int TYPE_CODE = " << int(m_nType) << ";\n";
+    for (const CField *f : fields())
+        if (!f->key().isEmpty() && !f->isTransient())
+            out << "static final String F_" << javaIdentifier(f->key()) << " = \"" << javaString(f->key()) << "\";\n";
+    out << "\n" << className << "()\n{\n}\n}\n";
+    out.flush();
+    return file.error() == QFileDevice::NoError ? 0 : -1;
+}
+
+int CTaxData_Form::writeXmlDescription(const QString &folder, const QString &className, const QString &fileName,
+                                       int version) const
+{
+    QFile file(QDir(folder).filePath(fileName + QStringLiteral(".xml")));
+    if (!openForWriting(file))
+        return -1;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("form"));
+    xml.writeAttribute(QStringLiteral("class"), className);
+    xml.writeAttribute(QStringLiteral("file"), fileName);
+    xml.writeAttribute(QStringLiteral("type"), QString::number(m_nType));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(version));
+    for (const CField *f : fields()) {
+        if (f->key().isEmpty() || f->isTransient())
+            continue;
+        xml.writeEmptyElement(QStringLiteral("field"));
+        xml.writeAttribute(QStringLiteral("key"), f->key());
+        xml.writeAttribute(QStringLiteral("kind"), QString::fromLatin1(kindName(f->kind())));
+        xml.writeAttribute(QStringLiteral("line"), f->line());
+        xml.writeAttribute(QStringLiteral("label"), f->label());
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return xml.hasError() ? -1 : 0;
+}
+
+int CTaxData_Form::writeBFormXml(const QString &folder, const QString &className, const QString &fileName,
+                                 int version) const
+{
+    QString name = fileName;
+    if (!name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+        name += QStringLiteral(".xml");
+    QFile file(QDir(folder).filePath(name));
+    if (!openForWriting(file))
+        return -1;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("bform"));
+    xml.writeAttribute(QStringLiteral("class"), className);
+    xml.writeAttribute(QStringLiteral("type"), QString::number(m_nType));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(version));
+    for (const CField *f : fields()) {
+        if (f->key().isEmpty() || f->isTransient() || f->hasFlag(FF_HIDDEN))
+            continue;
+        xml.writeEmptyElement(QStringLiteral("line"));
+        xml.writeAttribute(QStringLiteral("code"), f->line());
+        xml.writeAttribute(QStringLiteral("key"), f->key());
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return xml.hasError() ? -1 : 0;
+}
+
+void CTaxData_Form::prepareTestForm()
+{
+    // Texts show their own key and amounts their position, so that a
+    // template shows which field lands where.  Codes, flags and dates stay,
+    // as they choose what a template prints.
+    int position = 0;
+    for (CField *f : fields()) {
+        ++position;
+        if (f->isCalculated() || f->isTransient() || f->key().isEmpty())
+            continue;
+        if (f->kind() == CField::KindString)
+            f->setText(f->key());
+        else if (f->kind() == CField::KindFloat)
+            f->setValue(QVariant(double(position)));
+    }
+}

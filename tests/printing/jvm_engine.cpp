@@ -1,0 +1,212 @@
+// The report engine itself (mr.jar with PDFBox): its keyword method names,
+// and PDFs of returns written by the program's own return-file writer,
+// read back with pdftotext.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AllFormsReturnFile.h"
+#include "CPrintEnvironment.h"
+#include "Edition.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "ReturnFile.h"
+#include "TabWndApp.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+namespace {
+QStringList g_readResults;
+
+void captureReads(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type == QtInfoMsg && msg.startsWith("read data: "))
+        g_readResults << msg.mid(11);
+}
+
+void nameT1(IndividualTaxData *p, const QString &given, const QString &family, const QString &sin)
+{
+    p->setProvinceCode(PROV_NONRESIDENT);
+    auto *t1 = static_cast<TaxData_T1New *>(p->getForm(FORM_T1, 0, true));
+    t1->givenName = given;
+    t1->familyName = family;
+    t1->sin = sin;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString &pdf)
+{
+    return run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
+}
+} // namespace
+
+class TestJvmEngine : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_return;
+    int m_t183Id = 0;
+
+    // Prints the return into a folder of its own; the PDF's path or empty.
+    QString print(const QString &returnPath, const QString &folderName, int flags, bool spouse = false, int mode = 0,
+                  int category = 0, int formId = 0)
+    {
+        const QString out = m_dir.filePath(folderName);
+        QDir().mkpath(out);
+        CString result;
+        const int code = CPrintEnvironment::instance().runPrintJob(returnPath, spouse, mode, category, formId, flags,
+                                                                   out.toUtf8().constData(), result);
+        if (code != 0)
+            qWarning() << "print job" << code;
+        return code == 0 ? QString(result) : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CT1AppConfig &cfg = TabWndApp::instance()->config();
+        cfg.JVMPATH = QStringLiteral(WF_JVM_LIBRARY);
+        cfg.JAVACLASSPATH = QStringLiteral(WF_ENGINE_CLASSPATH);
+        cfg.PrintHeader = true;
+        QCOMPARE(CPrintEnvironment::instance().init(), 0);
+        qInstallMessageHandler(captureReads);
+
+        // A coupled return, saved by the program's writer.
+        FamilyTaxData family(0);
+        nameT1(family.self(), "Jane", "Doe", "046454286");
+        nameT1(family.spouse(), "Richard", "Roe", "130692544");
+        family.self()->setCoupledReturn(true);
+        family.spouse()->setCoupledReturn(true);
+        m_t183Id = family.self()->findFormEntry(FORM_T183, 0, true)->id;
+        family.self()->findFormEntry(FORM_SCH3, 0, true);
+        QVERIFY(family.isCoupled());
+        m_return = m_dir.filePath("jane.r24");
+        QCOMPARE(saveReturnFile(family, g_editionCode, m_return), 0);
+        family.clear();
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+
+    // The names Java source cannot declare are there in the class file.
+    void keywordMethodNames()
+    {
+        const QString javap = QStandardPaths::findExecutable("javap");
+        if (javap.isEmpty())
+            QSKIP("no javap");
+        const QString out = run(javap, {"-p", "-cp", WF_ENGINE_JAR, "a.b.g6"});
+        for (const char *m : {"public void if(java.lang.String);", "public void if(int);", "public void do();",
+                              "public void int();", "public void new();", "public void for();",
+                              "public int if(byte[]);", "public int a(int, int, int);", "public java.lang.String a();"})
+            QVERIFY2(out.contains(QString::fromLatin1(m)), m);
+        QVERIFY(!out.contains("kw_"));
+    }
+
+    // The S.I.N. masked unless asked for in full; the name either way.
+    void coupledReturnMaskedOrFull_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("masked") << 0 << false;
+        QTest::newRow("full S.I.N.") << 0x10 << true;
+    }
+    void coupledReturnMaskedOrFull()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, full);
+        g_readResults.clear();
+        const QString pdf = print(m_return, QStringLiteral("sin%1").arg(flags), flags);
+        QCOMPARE(g_readResults, QStringList{"0"});
+        QCOMPARE(pdf, m_dir.filePath(QStringLiteral("sin%1/jane.pdf").arg(flags)));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Jane") && text.contains("Doe"), qPrintable(text));
+        QCOMPARE(text.contains("XXX XXX 286"), !full);
+        QCOMPARE(text.contains("046 454 286"), full);
+        QVERIFY(!text.contains("046454286"));
+        QVERIFY(text.contains("Wrenfold 2024 - Jane Doe - page 1"));
+        QVERIFY(!text.contains("Client Letter"));
+        QVERIFY(!text.contains("Invoice"));
+    }
+
+    // The spouse's return, the letter and invoice pages, one chosen form,
+    // the compact layout, into a folder whose name is not ASCII.
+    void spouseLetterInvoiceChosenForm()
+    {
+        const QString folder = QString::fromUtf8("r\xC3\xA9sultats-\xE7\xA8\x8E");
+        const QString pdf = print(m_return, folder, 0x24 | 0x08, true);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(pdf.startsWith(m_dir.filePath(folder)));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Richard Roe"), qPrintable(text));
+        QVERIFY(!text.contains("Jane"));
+        QVERIFY(text.contains("Client Letter"));
+        QVERIFY(text.contains("Invoice"));
+        QVERIFY(text.contains("XXX XXX 544"));
+
+        const QString own = pdfText(print(m_return, "chosen", 0, false, 0, 0, m_t183Id));
+        QVERIFY(own.contains(QStringLiteral("Form 96 (entry %1)").arg(m_t183Id)));
+        QVERIFY(!own.contains("Form 1 (entry"));
+        QVERIFY(!own.contains("Form 4 (entry"));
+
+        const QString compact = pdfText(print(m_return, "compact", 0, false, 1));
+        QVERIFY(compact.contains("Form 1 (entry"));
+        QVERIFY(compact.contains("Form 4 (entry"));
+    }
+
+    // A return without a T1 reads as 5167 and still prints; characters the
+    // font lacks become '?'.
+    void noT1AndUnencodableText()
+    {
+        FamilyTaxData family(0);
+        family.self()->setProvinceCode(PROV_NONRESIDENT);
+        auto *t1159 = family.self()->getForm(FORM_T1159, 0, true);
+        QVERIFY(t1159);
+        CField *given = t1159->findField("givenName");
+        QVERIFY(given);
+        given->setText(QString::fromUtf8("Zo\xC3\xAB \xE7\x8E\x8B"));
+        const QString path = m_dir.filePath("not1.r24");
+        QCOMPARE(saveReturnFile(family, g_editionCode, path), 0);
+        family.clear();
+        g_readResults.clear();
+        const QString pdf = print(path, "not1", 0);
+        QCOMPARE(g_readResults, QStringList{"5167"});
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QString::fromUtf8("Zo\xC3\xAB ?")), qPrintable(text));
+    }
+
+    // The test print return (no province, entry ids 0) prints.
+    void testPrintFilePrints()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        writeTestPrintFile();
+        g_readResults.clear();
+        const QString pdf = print(documents + "/testprint.r24", "testprint", 0x24 | 0x08 | 0x10);
+        QCOMPARE(g_readResults.size(), 1);
+        QVERIFY(g_readResults.first() == "0" || g_readResults.first() == "5166");
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    TestJvmEngine tc;
+    const int rc = QTest::qExec(&tc, argc, argv);
+    Q_UNUSED(app)
+    return rc;
+}
+#include "jvm_engine.moc"

@@ -7,6 +7,7 @@
 // the :/tdd/tdd/ templates.
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <QByteArray>
@@ -114,6 +115,23 @@ public:
     int saveTaxData(FILE *log, const std::string &answer);
     int saveNoticesOfAssessment(FILE *log, const std::string &answer);
 
+    // The browser sign-in (TddWebService_signin.cpp): opens the signed start
+    // page, 0 when the desktop took the URL, 99 when not.
+    int openSignInPage();
+    // The URL-encoded Base64 HMAC-SHA256, keyed with the kind's password, of
+    // user name, encoded host and path, timestamp, encoded auth path,
+    // language and encoded token-and-year.
+    int signSignInRequest(short kind, std::string &signature, const std::string &timestamp,
+                          const std::string &encodedAuthPath, const std::string &language,
+                          const std::string &encodedTokenAndYear);
+    // The sign-in URL stamped with now (seconds since 1970).
+    std::string signInUrl(std::time_t now);
+
+    // True from the moment the sign-in page opened until a Get step starts:
+    // only then does the listener take a token.
+    void setAwaitingRedirect(bool waiting) { m_awaitingRedirect.store(waiting); }
+    bool awaitingRedirect() const { return m_awaitingRedirect.load(); }
+
     // Waits between not-ready answers and before a save (shortened by tests).
     int notReadyWaitMs = 4000;
     int saveWaitMs = 1000;
@@ -128,6 +146,7 @@ private:
                      const char *bodyElement, const std::string *token, std::string &request);
 
     std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_awaitingRedirect{false};
     std::string m_stageToken;
     std::string m_browserToken;
     TddProgressReceiver *m_receiver = nullptr;

@@ -311,6 +311,8 @@ int TddWebService::stage()
 
 int TddWebService::fetchData()
 {
+    // From here on the listener takes no further token.
+    setAwaitingRedirect(false);
     FILE *log = openLog(1);
     const short kind = m_serviceKind;
     std::string token = browserToken();

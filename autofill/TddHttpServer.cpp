@@ -71,6 +71,12 @@ TddHttpServer *TddHttpServer::instance(TddProgressReceiver *receiver)
 {
     if (!s_instance) {
         s_instance = new TddHttpServer();
+        // Gone before the application object: a worker still running uses
+        // the application's services.  The post routine covers a run that
+        // never entered the event loop.
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             &TddHttpServer::destroyInstance);
         qAddPostRoutine(&TddHttpServer::destroyInstance);
     }
     s_instance->setProgressDialog(receiver);

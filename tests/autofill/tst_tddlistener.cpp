@@ -258,6 +258,31 @@ private slots:
         service.clearBusy();
     }
 
+    void cancelCutsTheWaitShort()
+    {
+        TddWebService &service = m_server->service();
+        service.notReadyWaitMs = 60000;
+        const QString path = QStringLiteral("/ebci/awsc/tdd/ws/2024/TaxDataDeliveryService");
+        m_agency.setAnswer(path,
+                           FakeHttpsServer::Answer::xml(
+                               200, "<soapenv:Envelope xmlns:soapenv=\"s\"><soapenv:Body><ns2:GetTDDNetfileResponse "
+                                    "xmlns:ns2=\"a\"><ReturnCode>0</ReturnCode><TokenIdentifier>tok123"
+                                    "</TokenIdentifier></ns2:GetTDDNetfileResponse></soapenv:Body>"
+                                    "</soapenv:Envelope>"));
+        m_agency.clearRequests();
+        auto *worker = new ThreadTDDGetData(&service);
+        QPointer<ThreadTDDGetData> guard(worker);
+        worker->startDetached();
+        QTRY_COMPARE(m_agency.requestCount(), 1);
+        worker->cancel();
+        QVERIFY(worker->wait(10000));
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(!service.isBusy());
+        QCOMPARE(m_agency.requestCount(), 1);
+        m_agency.setAnswer(path, FakeHttpsServer::Answer::xml(500, {}));
+        service.notReadyWaitMs = 4000;
+    }
+
     void portInUse()
     {
         QTcpServer taken;

@@ -96,6 +96,8 @@ void TddHttpServer::setProgressDialog(TddProgressReceiver *receiver)
     m_receiver = receiver;
     if (receiver)
         m_service.attachReceiver(receiver);
+    else if (m_worker)
+        m_worker->cancel(); // the dialog goes: the Get step stops at its next step
 }
 
 void TddHttpServer::log(const char *line) const

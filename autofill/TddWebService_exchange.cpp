@@ -288,8 +288,9 @@ int TddWebService::stage()
     }
     QList<QByteArray> sins;
     enteredSins(sins);
+    // Escaped, so that what was typed can only ever be element text.
     for (const QByteArray &sin : sins)
-        request += "<Sin>" + sin.toStdString() + "</Sin>";
+        request += "<Sin>" + QString::fromUtf8(sin).toHtmlEscaped().toUtf8().toStdString() + "</Sin>";
     request += kind == 1 ? "</StageTDDNetfile></S:Body></S:Envelope>" : "</StageNOA></S:Body></S:Envelope>";
     std::string answer;
     const int posted = postRequest(request, answer);

@@ -245,6 +245,10 @@ private slots:
                            Answer::xml(200, reply("StageTDDNetfileResponse", "0", "stagetok")));
         QCOMPARE(m_service.stage(), 0);
         QCOMPARE(m_service.stageToken(), std::string("stagetok"));
+        // What was typed stays element text.
+        m_recorder.sins = {"1<2&3"};
+        QCOMPARE(m_service.stage(), 0);
+        QVERIFY(m_server.lastRequest().body.contains("<Sin>1&lt;2&amp;3</Sin></StageTDDNetfile>"));
         m_service.detachReceiver(&m_recorder);
         QCOMPARE(m_service.stage(), -5);
     }

@@ -145,6 +145,7 @@ bool TddWebService::addNoticeMessage(const QString &message)
 void TddWebService::reset()
 {
     clearBusy();
+    m_awaitingRedirect.store(false);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stageToken.clear();
     m_browserToken.clear();

@@ -6,6 +6,8 @@
 // makes the WS-Security credentials and fills the Stage and Get requests from
 // the :/tdd/tdd/ templates.
 #include <atomic>
+#include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <QByteArray>
@@ -15,6 +17,24 @@
 #include "CString.h"
 
 class TddProgressReceiver;
+
+// The fields read from one SOAP answer of the agency.
+struct TddReply
+{
+    CString returnCode;
+    std::string value;
+    CString message;
+};
+// 0 answer element found, 1 not well-formed, 10 no answer element (message
+// then holds the fault string or an error text).
+int parseTddReply(const std::string &answer, const char *answerElement, const char *valueElement, TddReply &out);
+
+// Where the element whose local name is name (any prefix and attributes)
+// starts at or after from: start the '<' of its start tag, startTagEnd one
+// past that tag's '>', end one past the '>' of its matching end tag.  False
+// when there is none or it has no end tag.
+bool findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
+                     size_t &end);
 
 // What differs between the two kinds of service.
 struct TddServiceKindInfo
@@ -84,11 +104,49 @@ public:
     int buildStageRequest(const CString &taxYearText, short kind, std::string &request);
     int buildGetRequest(const CString &taxYearText, short kind, const std::string &token, std::string &request);
 
+    // The exchange with the agency (TddWebService_exchange.cpp).
+    // 0, -20 the post failed, -99 an exception.
+    int postRequest(const std::string &request, std::string &answer);
+    // 0, -5 no receiver, -10 no request, the post's code, 100 refused.
+    int stage();
+    // The last return code or a failure code.
+    int fetchData();
+    // The number of items stored, or -2 (not XML), -5 (no delivery).
+    int saveTaxData(FILE *log, const std::string &answer);
+    int saveNoticesOfAssessment(FILE *log, const std::string &answer);
+
+    // The browser sign-in (TddWebService_signin.cpp): opens the signed start
+    // page, 0 when the desktop took the URL, 99 when not.
+    int openSignInPage();
+    // The URL-encoded Base64 HMAC-SHA256, keyed with the kind's password, of
+    // user name, encoded host and path, timestamp, encoded auth path,
+    // language and encoded token-and-year.
+    int signSignInRequest(short kind, std::string &signature, const std::string &timestamp,
+                          const std::string &encodedAuthPath, const std::string &language,
+                          const std::string &encodedTokenAndYear);
+    // The sign-in URL stamped with now (seconds since 1970).
+    std::string signInUrl(std::time_t now);
+
+    // True from the moment the sign-in page opened until a Get step starts:
+    // only then does the listener take a token.
+    void setAwaitingRedirect(bool waiting) { m_awaitingRedirect.store(waiting); }
+    bool awaitingRedirect() const { return m_awaitingRedirect.load(); }
+
+    // Waits between not-ready answers and before a save (shortened by tests).
+    int notReadyWaitMs = 4000;
+    int saveWaitMs = 1000;
+    // Asked during waits and between steps: true stops the step.
+    void setCancelCheck(bool (*check)(void *), void *context);
+    bool cancelRequested() const;
+
 private:
+    // Sleeps up to ms, cut short by a cancel request; false when cancelled.
+    bool waitMs(int ms) const;
     int buildRequest(const char *templatePath, const CString &taxYearText, short kind, const char *bodyKey,
                      const char *bodyElement, const std::string *token, std::string &request);
 
     std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_awaitingRedirect{false};
     std::string m_stageToken;
     std::string m_browserToken;
     TddProgressReceiver *m_receiver = nullptr;
@@ -96,6 +154,8 @@ private:
     CString m_taxYearText;
     int m_taxYear = 0;
     mutable std::mutex m_mutex;
+    bool (*m_cancelCheck)(void *) = nullptr;
+    void *m_cancelContext = nullptr;
 };
 
 // The last hit of needle in text (case-sensitive), searching first from the

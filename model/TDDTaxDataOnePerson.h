@@ -6,12 +6,14 @@
 // Texts stay the agency's UTF-8 bytes, untrimmed; amounts become numbers
 // only where they are used.  Every list has a fixed capacity: parse ignores
 // the elements beyond it.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CString.h"
 
+class QSqlDatabase;
 class TaxSlip;
 class TiXmlElement;
 class TiXmlNode;
@@ -104,6 +106,11 @@ public:
 
     // Replaces html with the person's page (TDDTaxDataOnePerson_html.cpp).
     int toHtml(CString &html, const char *sin, const char *updateTime) const;
+
+    // Stores the person under the entered S.I.N. (item text and page) in one
+    // transaction (DownloadStorage.cpp): 0 stored, -1 nothing changed.  The
+    // step log gets its lines when log is not null.
+    int save(QSqlDatabase &db, FILE *log, const std::string &sin, const std::string &xml);
 
     int taxYear = 0;
     std::string identifier;

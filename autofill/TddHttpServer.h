@@ -1,0 +1,55 @@
+#pragma once
+// The local listener that the agency's sign-in redirects the browser to.  It
+// owns the one download service object, takes the token of the redirect
+// while the download waits for it, starts the Get step and answers the
+// browser.  One object for the run, made on first use.
+#include <QObject>
+#include <QPointer>
+
+#include "CString.h"
+#include "TddWebService.h"
+
+class QServerSocket;
+class QTcpSocket;
+class TddProgressReceiver;
+class MyWorkerThread;
+
+class TddHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxTokenLength = 255;
+    static constexpr int MaxVersionLength = 19;
+
+    // The one object; sets its receiver (and the service's) to receiver.
+    static TddHttpServer *instance(TddProgressReceiver *receiver);
+    // Ends the one object (and waits for a running worker at most for the
+    // transfer timeout); called before the application object goes.
+    static void destroyInstance();
+
+    void setProgressDialog(TddProgressReceiver *receiver);
+    // Listens on 127.0.0.1:port; false (reason logged) when it cannot.
+    bool start(quint16 port);
+    void stop();
+    bool isRunning() const;
+    quint16 serverPort() const;
+    TddWebService &service() { return m_service; }
+    // The worker the last accepted token started, while it exists.
+    MyWorkerThread *worker() const { return m_worker; }
+
+    ~TddHttpServer() override;
+
+public slots:
+    void dataReceived(QTcpSocket *socket, const QByteArray &data);
+
+private:
+    TddHttpServer();
+    void log(const char *line) const;
+
+    TddWebService m_service;
+    CString m_logPath;
+    QServerSocket *m_listener = nullptr;
+    TddProgressReceiver *m_receiver = nullptr;
+    QPointer<MyWorkerThread> m_worker;
+    static TddHttpServer *s_instance;
+};

@@ -1,0 +1,518 @@
+// The two SOAP exchanges of a download (Stage, then Get with up to three
+// polls) and the save steps that split a ready answer into one stored item
+// per person or notice.
+#include <cstring>
+#include <map>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QThread>
+#include <tinyxml.h>
+
+#include "BwCrypto.h"
+#include "BwUtils.h"
+#include "BwXml.h"
+#include "DownloadStorage.h"
+#include "NOATaxDataOnePerson.h"
+#include "QWebClient.h"
+#include "TDDTaxDataOnePerson.h"
+#include "TabWndApp.h"
+#include "TddWebService.h"
+
+namespace {
+
+bool isNameEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>' || c == '/';
+}
+
+size_t closingBracket(const std::string &text, size_t lt)
+{
+    char quote = 0;
+    for (size_t i = lt + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+bool hasLocalName(const TiXmlElement *e, const char *name)
+{
+    const char *value = e->Value();
+    const char *colon = std::strrchr(value, ':');
+    return std::strcmp(colon ? colon + 1 : value, name) == 0;
+}
+
+// The first child element of parent with that local name (any prefix).
+TiXmlElement *childByLocalName(TiXmlElement *parent, const char *name)
+{
+    for (TiXmlElement *e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement())
+        if (hasLocalName(e, name))
+            return e;
+    return nullptr;
+}
+
+// The next sibling element with that local name.
+TiXmlElement *nextByLocalName(TiXmlElement *e, const char *name)
+{
+    for (e = e->NextSiblingElement(); e; e = e->NextSiblingElement())
+        if (hasLocalName(e, name))
+            return e;
+    return nullptr;
+}
+
+FILE *openLog(int kind)
+{
+    CString path;
+    TabWndApp::instance()->auxFilePath(path, kind);
+    return std::fopen(QFile::encodeName(path).constData(), "a");
+}
+
+void closeLog(FILE *&log)
+{
+    if (log)
+        std::fclose(log);
+    log = nullptr;
+}
+
+void logFlush(FILE *log, const char *line)
+{
+    tddLog(log, "%s", line);
+    if (log)
+        std::fflush(log);
+}
+
+// SHA-256 (lower-case hex) of each entered S.I.N. to that S.I.N.
+std::map<std::string, std::string> sinHashes(const QList<QByteArray> &sins)
+{
+    std::map<std::string, std::string> map;
+    for (const QByteArray &sin : sins) {
+        SHA256 sha;
+        map[sha(sin.toStdString())] = sin.toStdString();
+    }
+    return map;
+}
+
+std::string lower(const std::string &text)
+{
+    return QString::fromUtf8(text.c_str()).toLower().toStdString();
+}
+
+// The identifier of the item's own text parsed alone: the text is stored
+// only when it names the same person as the parsed answer.
+std::string identifierOfText(const std::string &text)
+{
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error() || !doc.RootElement())
+        return std::string("\x01"); // never equal to an identifier
+    const TiXmlElement *id = doc.RootElement()->FirstChildElement("IndividualTaxpayerIdentifier");
+    if (!id)
+        return std::string("\x01");
+    return id->GetText() ? id->GetText() : "";
+}
+
+// One SQLite connection of its own for one stored item, made, opened and
+// closed on the running thread.
+class ItemConnection
+{
+public:
+    explicit ItemConnection(const char *name) : m_name(QString::fromLatin1(name))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_open = TabWndApp::instance()->openDatabaseConnection(m_db);
+    }
+    ~ItemConnection()
+    {
+        TabWndApp::instance()->closeDatabaseConnection(m_db);
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ItemConnection(const ItemConnection &) = delete;
+    ItemConnection &operator=(const ItemConnection &) = delete;
+    QSqlDatabase &db() { return m_db; }
+    bool isOpen() const { return m_open; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
+
+} // namespace
+
+bool findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
+                     size_t &end)
+{
+    while (true) {
+        const size_t lt = text.find('<', from);
+        if (lt == std::string::npos)
+            return false;
+        size_t nameEnd = lt + 1;
+        while (nameEnd < text.size() && !isNameEnd(text[nameEnd]))
+            ++nameEnd;
+        const std::string qname = text.substr(lt + 1, nameEnd - lt - 1);
+        const size_t colon = qname.rfind(':');
+        const std::string local = colon == std::string::npos ? qname : qname.substr(colon + 1);
+        if (local != name || qname.empty() || qname[0] == '/' || qname[0] == '?' || qname[0] == '!') {
+            from = lt + 1;
+            continue;
+        }
+        const size_t gt = closingBracket(text, lt);
+        if (gt == std::string::npos)
+            return false;
+        start = lt;
+        startTagEnd = gt + 1;
+        if (text[gt - 1] == '/') {
+            end = gt + 1;
+            return true;
+        }
+        const std::string endOpen = "</" + qname;
+        size_t e = gt + 1;
+        while ((e = text.find(endOpen, e)) != std::string::npos) {
+            size_t k = e + endOpen.size();
+            while (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '\r' || text[k] == '\n'))
+                ++k;
+            if (k < text.size() && text[k] == '>') {
+                end = k + 1;
+                return true;
+            }
+            e += endOpen.size();
+        }
+        return false;
+    }
+}
+
+int parseTddReply(const std::string &answer, const char *answerElement, const char *valueElement, TddReply &out)
+{
+    TiXmlDocument doc;
+    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        out.message = QStringLiteral("response parse error");
+        return 1;
+    }
+    MyTiXmlHandle body = MyTiXmlHandle(doc.FirstChildElement()).FirstChildElement("soapenv:Body");
+    if (TiXmlElement *reply = body.FirstChildElement(answerElement, "ns").ToElement()) {
+        const TiXmlElement *code = reply->FirstChildElement("ReturnCode");
+        out.returnCode = QString::fromUtf8(code && code->GetText() ? code->GetText() : "");
+        const TiXmlElement *value = reply->FirstChildElement(valueElement);
+        out.value = value && value->GetText() ? value->GetText() : "";
+        return 0;
+    }
+    const TiXmlElement *fault = body.FirstChildElement("soapenv:Fault").FirstChildElement("faultstring").ToElement();
+    if (fault)
+        out.message = QString::fromUtf8(fault->GetText() ? fault->GetText() : "");
+    else
+        out.message = QStringLiteral("Error: no response and Fault");
+    return 10;
+}
+
+void TddWebService::setCancelCheck(bool (*check)(void *), void *context)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelCheck = check;
+    m_cancelContext = context;
+}
+
+bool TddWebService::cancelRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cancelCheck && m_cancelCheck(m_cancelContext);
+}
+
+bool TddWebService::waitMs(int ms) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        if (cancelRequested())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, ms - timer.elapsed())));
+    }
+    return !cancelRequested();
+}
+
+int TddWebService::postRequest(const std::string &request, std::string &answer)
+{
+    const CT1AppConfig &config = TabWndApp::instance()->config();
+    FILE *log = openLog(0);
+    if (log) {
+        tddLog(log, "\n\n%s\n", QDateTime::currentDateTime().toString().toUtf8().constData());
+        if (config.FullLog && config.MODEDEBUG)
+            tddLog(log, "%s", request.c_str());
+        tddLog(log, "\n\n");
+        std::fflush(log);
+    }
+    int result = 0;
+    try {
+        const CString &service = m_serviceKind == 1 ? config.tddServiceName : config.noaServiceName;
+        const QString url = QStringLiteral("https://") + config.tddHost + config.tddBasePath + m_taxYearText + service;
+        qDebug() << "url: " << url;
+        QWebClient client(url, false);
+        QString reply;
+        if (client.postSoapXML(QString::fromUtf8(request.c_str()), "text/xml; charset=UTF-8", reply)) {
+            answer = reply.toUtf8().toStdString();
+            if (config.FullLog)
+                tddLog(log, "%s", answer.c_str());
+        } else {
+            tddLog(log, "TDD web service step failed.\n");
+            result = -20;
+        }
+    } catch (...) {
+        tddLog(log, "Please try again, make sure Wrenfold is permitted by firewall to use Internet.\n");
+        result = -99;
+    }
+    closeLog(log);
+    return result;
+}
+
+int TddWebService::stage()
+{
+    if (!hasReceiver())
+        return -5;
+    reportProgress(5, 0);
+    std::string request;
+    const short kind = m_serviceKind;
+    if (buildStageRequest(m_taxYearText, kind, request) != 0 || request.empty()) {
+        reportProgress(1000, -10);
+        return -10;
+    }
+    QList<QByteArray> sins;
+    enteredSins(sins);
+    // Escaped, so that what was typed can only ever be element text.
+    for (const QByteArray &sin : sins)
+        request += "<Sin>" + QString::fromUtf8(sin).toHtmlEscaped().toUtf8().toStdString() + "</Sin>";
+    request += kind == 1 ? "</StageTDDNetfile></S:Body></S:Envelope>" : "</StageNOA></S:Body></S:Envelope>";
+    std::string answer;
+    const int posted = postRequest(request, answer);
+    if (posted != 0) {
+        reportProgress(1000, posted);
+        return posted;
+    }
+    reportProgress(10, 0);
+    TddReply reply;
+    parseTddReply(answer, tddServiceKindInfo(kind).stageAnswerElement, "TokenIdentifier", reply);
+    if (reply.returnCode.compare(QLatin1String("0"), Qt::CaseInsensitive) != 0) {
+        reportProgress(1000, 100);
+        return 100;
+    }
+    reportProgress(15, 0);
+    setStageToken(reply.value);
+    return 0;
+}
+
+int TddWebService::fetchData()
+{
+    // From here on the listener takes no further token.
+    setAwaitingRedirect(false);
+    FILE *log = openLog(1);
+    const short kind = m_serviceKind;
+    std::string token = browserToken();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const int base = 40 + 10 * attempt;
+        if (cancelRequested()) {
+            closeLog(log);
+            return 0;
+        }
+        std::string request;
+        if (buildGetRequest(m_taxYearText, kind, token, request) != 0 || request.empty()) {
+            closeLog(log);
+            reportProgress(1000, -10);
+            return -10;
+        }
+        reportProgress(base, 0);
+        std::string answer;
+        const int posted = postRequest(request, answer);
+        if (posted != 0) {
+            closeLog(log);
+            reportProgress(1000, posted);
+            return posted;
+        }
+        reportProgress(base + 5, 0);
+        TddReply reply;
+        parseTddReply(answer, tddServiceKindInfo(kind).getAnswerElement, "TokenIdentifier", reply);
+        const int code = static_cast<int>(myStringToDouble(reply.returnCode));
+        if (code == 20) {
+            int saved = 0;
+            try {
+                saved = kind == 1 ? saveTaxData(log, answer) : saveNoticesOfAssessment(log, answer);
+            } catch (...) {
+                saved = 0;
+            }
+            setSavedCount(saved);
+            closeLog(log);
+            reportProgress(99, 1000 + saved);
+            return 20;
+        }
+        if (code == 10) {
+            closeLog(log);
+            return 10;
+        }
+        if (code != 0) {
+            reportProgress(1000, code);
+            closeLog(log);
+            return code;
+        }
+        token = reply.value;
+        if (token.size() <= 6)
+            logFlush(log, "token is short\n");
+        if (!waitMs(notReadyWaitMs)) {
+            closeLog(log);
+            return 0;
+        }
+        reportProgress(base + 6, 0);
+    }
+    closeLog(log);
+    return 0;
+}
+
+int TddWebService::saveTaxData(FILE *log, const std::string &answer)
+{
+    logFlush(log, "enter parse data\n");
+    logFlush(log, "db alive\n");
+    reportProgress(80, 0);
+    waitMs(saveWaitMs);
+    TiXmlDocument doc;
+    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return -2;
+    reportProgress(81, 0);
+    MyTiXmlHandle delivery = MyTiXmlHandle(doc.FirstChildElement())
+                                 .FirstChildElement("soapenv:Body")
+                                 .FirstChildElement("GetTDDNetfileResponse", "ns")
+                                 .FirstChildElement("TaxDataDelivery", "ns");
+    if (!delivery.ToElement())
+        return -5;
+    QList<QByteArray> sins;
+    enteredSins(sins);
+    const std::map<std::string, std::string> hashes = sinHashes(sins);
+    // Items in document order, whatever their prefix.
+    const char *const itemName = "IndividualIncomeTaxDataItem";
+    TiXmlElement *item = childByLocalName(delivery.FirstChildElement("TaxData", "ns").ToElement(), itemName);
+    int stored = 0;
+    size_t p = 0;
+    for (int n = 1; item; item = nextByLocalName(item, itemName), ++n) {
+        size_t start = 0, startTagEnd = 0, end = 0;
+        std::string text;
+        if (findElementSpan(answer, itemName, p, start, startTagEnd, end)) {
+            text = answer.substr(start, end - start);
+            p = end;
+        }
+        reportProgress(85, 0);
+        TDDTaxDataOnePerson person(taxYear());
+        const int parsed = person.parse(item);
+        tddLog(log, "parse %d (%d)\n", n, parsed);
+        const auto found = parsed == 0 ? hashes.find(lower(person.identifier)) : hashes.end();
+        if (found == hashes.end()) {
+            tddLog(log, "skipping %d (%s)\n", n, person.identifier.c_str());
+            continue;
+        }
+        if (text.empty() || identifierOfText(text) != person.identifier) {
+            tddLog(log, "item %d cut wrongly, not saved\n", n);
+            continue;
+        }
+        reportProgress(90, 0);
+        int saved = -1;
+        {
+            ItemConnection connection("TDD_DB_Connection");
+            saved = person.save(connection.db(), log, found->second, text);
+        }
+        if (saved == 0) {
+            ++stored;
+            tddLog(log, "save %d (%s)\n", n, found->second.c_str());
+        } else {
+            tddLog(log, "not saved %d (%s)\n", n, found->second.c_str());
+        }
+        if (log)
+            std::fflush(log);
+    }
+    return stored;
+}
+
+int TddWebService::saveNoticesOfAssessment(FILE *log, const std::string &answer)
+{
+    logFlush(log, "enter parse data\n");
+    logFlush(log, "db alive\n");
+    reportProgress(80, 0);
+    waitMs(saveWaitMs);
+    TiXmlDocument doc;
+    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return -2;
+    reportProgress(81, 0);
+    MyTiXmlHandle notice = MyTiXmlHandle(doc.FirstChildElement())
+                               .FirstChildElement("soapenv:Body")
+                               .FirstChildElement("GetNOAResponse")
+                               .FirstChildElement("NoticeOfAssessment");
+    if (!notice.ToElement())
+        return -5;
+    QList<QByteArray> sins;
+    enteredSins(sins);
+    const std::map<std::string, std::string> hashes = sinHashes(sins);
+    // The data element and its items are found whatever their prefix.
+    const char *const itemName = "NoticeOfAssessmentItem";
+    TiXmlElement *item = childByLocalName(childByLocalName(notice.ToElement(), "NoticeOfAssessmentData"), itemName);
+    // The envelope around the items: the answer up to the data element's
+    // start tag and from its end tag on.
+    std::string head, tail;
+    size_t dataStart = 0, dataTagEnd = 0, dataEnd = 0;
+    if (findElementSpan(answer, "NoticeOfAssessmentData", 0, dataStart, dataTagEnd, dataEnd)) {
+        head = answer.substr(0, dataTagEnd);
+        const size_t closeLt = answer.rfind('<', dataEnd - 1);
+        tail = answer.substr(closeLt);
+    }
+    if (!item)
+        return 0;
+    const CString &install = TabWndApp::instance()->config().installPath;
+    const CString programFolder = QStringLiteral("%1/noa").arg(install);
+    const CString filesFolder = TabWndApp::instance()->config().noaPath;
+    makeFolderExists(filesFolder);
+    int stored = 0;
+    size_t p = dataTagEnd;
+    for (int n = 1; item; item = nextByLocalName(item, itemName), ++n) {
+        size_t start = 0, startTagEnd = 0, end = 0;
+        std::string itemText;
+        if (!head.empty() && findElementSpan(answer, itemName, p, start, startTagEnd, end) && end <= dataEnd) {
+            itemText = answer.substr(start, end - start);
+            p = end;
+        }
+        reportProgress(85, 0);
+        NOATaxDataOnePerson person(programFolder, filesFolder, taxYear());
+        if (person.parse(item) < 0) {
+            logFlush(log, "SIN not found, skipping\n");
+            continue;
+        }
+        const auto found = hashes.find(lower(person.identifier));
+        if (found == hashes.end()) {
+            tddLog(log, "skipping %d (%s)\n", n, person.identifier.c_str());
+            continue;
+        }
+        if (itemText.empty() || identifierOfText(itemText) != person.identifier) {
+            tddLog(log, "notice %d cut wrongly, not saved\n", n);
+            continue;
+        }
+        reportProgress(90, 0);
+        if (!person.hasT1Notice)
+            addNoticeMessage(person.noticeMessage(QString::fromUtf8(found->second.c_str())));
+        std::string document = head + itemText + tail;
+        int saved = 0;
+        {
+            ItemConnection connection("NOA_DB_Connection");
+            saved = person.save(connection.db(), log, found->second, document);
+        }
+        if (saved == 1)
+            ++stored;
+        else
+            tddLog(log, "not saved %d (%s)\n", n, found->second.c_str());
+    }
+    return stored;
+}

@@ -1,0 +1,44 @@
+#include "TddWorkers.h"
+
+#include "TddWebService.h"
+
+namespace {
+bool workerCancelled(void *worker)
+{
+    return static_cast<MyWorkerThread *>(worker)->isCancelRequested();
+}
+} // namespace
+
+TddWorkerBase::TddWorkerBase(TddWebService *service) : MyWorkerThread(nullptr), m_service(service) {}
+
+void TddWorkerBase::startDetached()
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    start(QThread::InheritPriority);
+}
+
+void TddWorkerBase::run()
+{
+    if (!m_service || !m_service->setBusy())
+        return;
+    m_service->setCancelCheck(&workerCancelled, this);
+    try {
+        if (!isCancelRequested())
+            runStep();
+    } catch (...) {
+        // The steps report their own failures; an escaping one ends the run.
+    }
+    m_service->setCancelCheck(nullptr, nullptr);
+    m_service->clearBusy();
+}
+
+void ThreadTDDGetWebAuth::runStep()
+{
+    if (m_service->stage() == 0 && !isCancelRequested())
+        m_service->openSignInPage();
+}
+
+void ThreadTDDGetData::runStep()
+{
+    m_service->fetchData();
+}

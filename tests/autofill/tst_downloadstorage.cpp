@@ -1,0 +1,164 @@
+// Storing downloaded tax data and notices: the taxpayer look-up, the
+// replacement of earlier records and the one-transaction save.
+#include <QtTest>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "DownloadStorage.h"
+#include "TDDTaxDataOnePerson.h"
+
+namespace {
+
+void run(QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+}
+
+int count(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+QString text(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<none>");
+    return q.value(0).toString();
+}
+
+} // namespace
+
+class TestDownloadStorage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+    QString m_logPath;
+
+    // The step log as written so far.
+    QByteArray logText() const
+    {
+        QFile f(m_logPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    int savePerson(const char *sin, const char *xml)
+    {
+        TDDTaxDataOnePerson person(2024);
+        person.identifier = sin;
+        FILE *log = std::fopen(m_logPath.toLocal8Bit().constData(), "a");
+        const int r = person.save(m_db, log, sin, xml);
+        if (log)
+            std::fclose(log);
+        return r;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_logPath = m_dir.filePath(QStringLiteral("tddlog2.txt"));
+        QFile::remove(m_logPath);
+        const QString dbPath = m_dir.filePath(QStringLiteral("t.db"));
+        QFile::remove(dbPath);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("storage_test"));
+        m_db.setDatabaseName(dbPath);
+        QVERIFY(m_db.open());
+        run(m_db, "create table tb_taxpayers (id integer primary key autoincrement, name varchar(200), "
+                  "sin varchar(20), phone varchar(20), email varchar(80))");
+        run(m_db, "create table tb_taxdata (id integer primary key autoincrement, uid integer, "
+                  "create_time datetime, data1 text, html1 text, taxyear integer)");
+        run(m_db, "create table tb_taxnoa (id integer primary key autoincrement, uid integer, "
+                  "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)");
+    }
+
+    void cleanup()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("storage_test"));
+    }
+
+    void taxpayerLookup()
+    {
+        CString name(QStringLiteral("unchanged"));
+        QCOMPARE(findTaxpayerBySin(m_db, "123456789", name), 0);
+        QCOMPARE(name, CString(QStringLiteral("unchanged")));
+        // A quote in the S.I.N. is a value, not SQL.
+        QCOMPARE(insertTaxpayer(m_db, "12'3"), 1);
+        run(m_db, "insert into tb_taxpayers (name, sin) values (NULL, '555')");
+        QCOMPARE(findTaxpayerBySin(m_db, "12'3", name), 1);
+        QCOMPARE(name, CString());
+        name = QStringLiteral("x");
+        QCOMPARE(findTaxpayerBySin(m_db, "555", name), 2);
+        QVERIFY(name.isEmpty());
+    }
+
+    void firstAndSecondDownload()
+    {
+        QCOMPARE(savePerson("123456789", "<a>first</a>"), 0);
+        QCOMPARE(logText(), QByteArray("cannot locate id=0\nsave into id=1\nsave into db=2\n"));
+        // An older year's record of the same taxpayer goes too.
+        run(m_db, "insert into tb_taxdata (uid, data1, taxyear) values (1, 'old', 2022)");
+        QCOMPARE(savePerson("123456789", "<a>second</a>"), 0);
+        QCOMPARE(logText(), QByteArray("cannot locate id=0\nsave into id=1\nsave into db=2\n"
+                                       "save into id=1\nsave into db=2\n"));
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxpayers")), 1);
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxdata")), 1);
+        QCOMPARE(text(m_db, QStringLiteral("select data1 from tb_taxdata where uid=1")),
+                 QStringLiteral("<a>second</a>"));
+        QCOMPARE(count(m_db, QStringLiteral("select taxyear from tb_taxdata")), 2024);
+        QVERIFY(!text(m_db, QStringLiteral("select html1 from tb_taxdata")).isEmpty());
+    }
+
+    void failingInsertKeepsOldRecord()
+    {
+        QCOMPARE(savePerson("123456789", "<a>first</a>"), 0);
+        run(m_db, "create trigger no_data before insert on tb_taxdata begin select raise(abort, 'no'); end");
+        QCOMPARE(savePerson("123456789", "<a>second</a>"), -1);
+        QCOMPARE(text(m_db, QStringLiteral("select data1 from tb_taxdata where uid=1")),
+                 QStringLiteral("<a>first</a>"));
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxdata")), 1);
+    }
+
+    void failingTaxpayerInsertStoresNothing()
+    {
+        run(m_db, "create trigger no_payer before insert on tb_taxpayers begin select raise(abort, 'no'); end");
+        QCOMPARE(savePerson("123456789", "<a/>"), -1);
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxdata")), 0);
+        QVERIFY(logText().startsWith("cannot locate id=0\nsave into id=0\n"));
+    }
+
+    void closedConnection()
+    {
+        m_db.close();
+        QCOMPARE(replaceTaxDataRecord(m_db, 1, "t", "x", "h", 2024), 0);
+        QCOMPARE(savePerson("123456789", "<a/>"), -1);
+        QCOMPARE(logText(), QByteArray("save into db=0\n"));
+        QCOMPARE(savePerson("123456789", "<a/>"), -1);
+    }
+
+    void noticeReplacesOnlyItsYear()
+    {
+        run(m_db, "insert into tb_taxpayers (name, sin) values ('', '1')");
+        run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (1, 'n2023', 2023)");
+        run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (1, 'n2024', 2024)");
+        run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (2, 'other', 2024)");
+        QCOMPARE(replaceNoticeRecord(m_db, 1, "t", "new", "For x", 2024), 1);
+        QCOMPARE(text(m_db, QStringLiteral("select group_concat(data1, ',') from (select data1 from tb_taxnoa "
+                                           "order by uid, taxyear)")),
+                 QStringLiteral("n2023,new,other"));
+        QCOMPARE(text(m_db, QStringLiteral("select htmlfile from tb_taxnoa where data1='new'")),
+                 QStringLiteral("For x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadStorage)
+#include "tst_downloadstorage.moc"

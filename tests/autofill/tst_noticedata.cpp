@@ -1,0 +1,208 @@
+// One downloaded notice of assessment: reading the item, masking the account
+// number, the page name, the stored message or page.
+#include <QtTest>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <tinyxml.h>
+
+#include "FakeHttpsServer.h"
+#include "NOATaxDataOnePerson.h"
+#include "QWebClient.h"
+#include "TabWndApp.h"
+
+namespace {
+
+QString one(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<none>");
+    return q.value(0).toString();
+}
+
+// A notice item with the given children.
+QByteArray item(const QByteArray &children)
+{
+    return "<NoticeOfAssessmentItem>" + children + "</NoticeOfAssessmentItem>";
+}
+
+const QByteArray kNoticeBody = "<ns2:NoticeOfAssessmentItem xmlns:ns2=\"u\"><ns2:MaskedAccountNumber>123456789"
+                               "</ns2:MaskedAccountNumber></ns2:NoticeOfAssessmentItem>";
+
+} // namespace
+
+class TestNoticeData : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+
+    void parseInto(NOATaxDataOnePerson &notice, const QByteArray &xml, int expected)
+    {
+        TiXmlDocument doc;
+        doc.Parse(xml.constData());
+        QVERIFY(!doc.Error());
+        QCOMPARE(notice.parse(doc.FirstChildElement()), expected);
+    }
+
+private slots:
+    void init()
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("noa_test"));
+        m_db.setDatabaseName(m_dir.filePath(QStringLiteral("noa.db")));
+        QVERIFY(m_db.open());
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("drop table if exists tb_taxpayers")));
+        QVERIFY(q.exec(QStringLiteral("drop table if exists tb_taxnoa")));
+        QVERIFY(q.exec(QStringLiteral("create table tb_taxpayers (id integer primary key autoincrement, "
+                                      "name varchar(200), sin varchar(20), phone varchar(20), email varchar(80))")));
+        QVERIFY(q.exec(QStringLiteral("create table tb_taxnoa (id integer primary key autoincrement, uid integer, "
+                                      "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)")));
+    }
+
+    void cleanup()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("noa_test"));
+    }
+
+    void namesAndMessages()
+    {
+        QCOMPARE(NOATaxDataOnePerson::maskedSin("123456789"), QStringLiteral("xxxxx6789"));
+        QCOMPARE(NOATaxDataOnePerson::maskedSin("123"), QStringLiteral("xxxxx"));
+        NOATaxDataOnePerson notice("prog", "/tmp/noa1", 2024);
+        QCOMPARE(notice.htmlPath(QStringLiteral("xxxxx6789")), QStringLiteral("/tmp/noa1/noa2024_xxxxx6789.html"));
+        QCOMPARE(notice.noticeMessage(QStringLiteral("xxxxx6789")),
+                 QStringLiteral("For tax payer (S.I.N. xxxxx6789), no message presents."));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("summary");
+        QTest::addColumn<bool>("t1");
+        QTest::newRow("french then english")
+            << item("<IndividualTaxpayerIdentifier>1</IndividualTaxpayerIdentifier>"
+                    "<AssessmentSummaryText xml:lang=\"fr\">F</AssessmentSummaryText>"
+                    "<AssessmentSummaryText xml:lang=\"EN\">E</AssessmentSummaryText><T1Notice/>")
+            << 0 << QByteArray("E") << true;
+        QTest::newRow("english then french") << item("<IndividualTaxpayerIdentifier>1</IndividualTaxpayerIdentifier>"
+                                                     "<AssessmentSummaryText xml:lang=\"en\">E</AssessmentSummaryText>"
+                                                     "<Other xml:lang=\"fr\">F</Other>")
+                                             << 0 << QByteArray("E") << false;
+        QTest::newRow("no lang") << item("<IndividualTaxpayerIdentifier>1</IndividualTaxpayerIdentifier>"
+                                         "<AssessmentSummaryText>E</AssessmentSummaryText>")
+                                 << 0 << QByteArray() << false;
+        QTest::newRow("no identifier") << item("<T1Notice/>") << -1 << QByteArray() << false;
+    }
+
+    void parse()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, result);
+        NOATaxDataOnePerson notice("p", "f", 2024);
+        parseInto(notice, xml, result);
+        QFETCH(QByteArray, summary);
+        QFETCH(bool, t1);
+        QCOMPARE(QByteArray(notice.assessmentSummaryText.c_str()), summary);
+        QCOMPARE(notice.hasT1Notice, t1);
+    }
+
+    void masking_data()
+    {
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("three-letter prefix")
+            << QByteArray("<a><ns2:MaskedAccountNumber>123456789</ns2:MaskedAccountNumber>z</a>") << true
+            << QByteArray("<a><ns2:MaskedAccountNumber>xxxxx6789</ns2:MaskedAccountNumber>z</a>");
+        QTest::newRow("five-letter prefix, attribute")
+            << QByteArray("<abcde:MaskedAccountNumber kind=\"a>b\">12</abcde:MaskedAccountNumber >") << true
+            << QByteArray("<abcde:MaskedAccountNumber kind=\"a>b\">xxxxx6789</abcde:MaskedAccountNumber >");
+        QTest::newRow("no prefix, two elements")
+            << QByteArray("<MaskedAccountNumber>1</MaskedAccountNumber><MaskedAccountNumber/>") << true
+            << QByteArray("<MaskedAccountNumber>xxxxx6789</MaskedAccountNumber>"
+                          "<MaskedAccountNumber>xxxxx6789</MaskedAccountNumber>");
+        QTest::newRow("none") << QByteArray("<a>MaskedAccountNumber</a>") << true
+                              << QByteArray("<a>MaskedAccountNumber</a>");
+        QTest::newRow("no end tag") << QByteArray("<x:MaskedAccountNumber>123456789</y:MaskedAccountNumber>") << false
+                                    << QByteArray("<x:MaskedAccountNumber>123456789</y:MaskedAccountNumber>");
+    }
+
+    void masking()
+    {
+        QFETCH(QByteArray, in);
+        std::string xml = in.toStdString();
+        QTEST(NOATaxDataOnePerson::maskAccountNumbers(xml, "xxxxx6789"), "ok");
+        QTEST(QByteArray(xml.c_str()), "out");
+    }
+
+    void savesMessageWithoutT1Notice()
+    {
+        NOATaxDataOnePerson notice("p", m_dir.path(), 2024);
+        notice.assessmentSummaryText = "Your return was assessed";
+        std::string xml = kNoticeBody.toStdString();
+        QCOMPARE(notice.save(m_db, nullptr, "123456789", xml), 1);
+        QCOMPARE(one(m_db, QStringLiteral("select htmlfile from tb_taxnoa")),
+                 QStringLiteral("For tax payer (S.I.N. xxxxx6789), Your return was assessed."));
+        QVERIFY(!one(m_db, QStringLiteral("select data1 from tb_taxnoa")).contains(QLatin1String("123456789")));
+        QCOMPARE(one(m_db, QStringLiteral("select sin from tb_taxpayers")), QStringLiteral("123456789"));
+    }
+
+    void unmaskableNoticeIsNotStored()
+    {
+        NOATaxDataOnePerson notice("p", m_dir.path(), 2024);
+        std::string xml = "<a:MaskedAccountNumber>123456789";
+        QCOMPARE(notice.save(m_db, nullptr, "123456789", xml), -1);
+        QCOMPARE(one(m_db, QStringLiteral("select count(*) from tb_taxnoa")), QStringLiteral("0"));
+    }
+
+    void rendersPage()
+    {
+        FakeHttpsServer server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QWebClient::setExtraCaCertificates({FakeHttpsServer::caCertificatePath()});
+        TabWndApp::instance()->config().WrenfoldWebServer = server.hostPort();
+        server.setAnswer(QStringLiteral("/wrenfoldnoaserv/WrenfoldNOAServ"),
+                         FakeHttpsServer::Answer::text(200, "<html>notice</html>", "text/html"));
+        NOATaxDataOnePerson notice("p", m_dir.path(), 2024);
+        notice.hasT1Notice = true;
+        std::string xml = kNoticeBody.toStdString();
+        QCOMPARE(notice.save(m_db, nullptr, "123456789", xml), 1);
+        const QString page = m_dir.filePath(QStringLiteral("noa2024_xxxxx6789.html"));
+        QCOMPARE(one(m_db, QStringLiteral("select htmlfile from tb_taxnoa")), page);
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<html>notice</html>"));
+        f.close();
+        // The form items in order, the notice already masked.
+        const QByteArray body = server.lastRequest().body;
+        QVERIFY(body.startsWith("noaxml="));
+        QVERIFY(!body.contains("123456789"));
+        QVERIFY(body.contains("&taxyear=2024&xsltType=t1noa_2023"));
+
+        // A failed render leaves no page (the old one goes), the row stays.
+        server.setAnswer(QStringLiteral("/wrenfoldnoaserv/WrenfoldNOAServ"),
+                         FakeHttpsServer::Answer::text(500, "error page", "text/html"));
+        xml = kNoticeBody.toStdString();
+        QCOMPARE(notice.save(m_db, nullptr, "123456789", xml), 1);
+        QVERIFY(!QFile::exists(page));
+        QCOMPARE(one(m_db, QStringLiteral("select count(*) from tb_taxnoa")), QStringLiteral("1"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    TestNoticeData tc;
+    const int rc = QTest::qExec(&tc, argc, argv);
+    Q_UNUSED(app);
+    return rc;
+}
+#include "tst_noticedata.moc"

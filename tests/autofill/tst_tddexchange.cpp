@@ -1,0 +1,308 @@
+// The Stage and Get exchanges with a loopback agency and the save steps
+// they lead to, watched through a recording progress receiver.
+#include <QtTest>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include "BwCrypto.h"
+#include "FakeHttpsServer.h"
+#include "QWebClient.h"
+#include "TabWndApp.h"
+#include "TddProgressReceiver.h"
+#include "TddWebService.h"
+
+using Answer = FakeHttpsServer::Answer;
+using Reports = QList<QPair<int, int>>;
+Q_DECLARE_METATYPE(Reports)
+Q_DECLARE_METATYPE(FakeHttpsServer::Answer)
+
+namespace {
+
+class Recorder : public TddProgressReceiver
+{
+public:
+    void setProgress(int value, int detail) override { reports.append({value, detail}); }
+    QList<QByteArray> enteredSins() const override { return sins; }
+    void setSavedCount(int count) override { saved = count; }
+    void addNoticeMessage(const QString &message) override { messages.append(message); }
+
+    Reports reports;
+    QList<QByteArray> sins;
+    int saved = -1;
+    QStringList messages;
+};
+
+const char *const kPath = "/ebci/awsc/tdd/ws/2024/TaxDataDeliveryService";
+const char *const kNoaPath = "/ebci/awsc/tdd/ws/2024/NoticeOfAssessmentService";
+
+QByteArray hashOf(const char *sin)
+{
+    SHA256 sha;
+    return QByteArray::fromStdString(sha(std::string(sin)));
+}
+
+QByteArray envelope(const QByteArray &body)
+{
+    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" + body
+           + "</soapenv:Body></soapenv:Envelope>";
+}
+
+QByteArray reply(const char *element, const QByteArray &code, const QByteArray &token, const QByteArray &more = {})
+{
+    QByteArray inner;
+    if (!code.isNull())
+        inner += "<ReturnCode>" + code + "</ReturnCode>";
+    return envelope("<ns2:" + QByteArray(element) + " xmlns:ns2=\"urn:a\">" + inner + "<TokenIdentifier>" + token
+                    + "</TokenIdentifier>" + more + "</ns2:" + element + ">");
+}
+
+QByteArray taxItem(const QByteArray &prefix, const QByteArray &id)
+{
+    return "<" + prefix + "IndividualIncomeTaxDataItem a=\"1\">\n<IndividualTaxpayerIdentifier>" + id
+           + "</IndividualTaxpayerIdentifier><Summary><PostalCodeOnFile>K1A</PostalCodeOnFile></Summary></" + prefix
+           + "IndividualIncomeTaxDataItem >";
+}
+
+QByteArray ready(const QByteArray &items)
+{
+    return reply("GetTDDNetfileResponse", "20", "t3",
+                 "<ns2:TaxDataDelivery><TaxData>" + items + "</TaxData></ns2:TaxDataDelivery>");
+}
+
+QString text(const Reports &reports)
+{
+    QStringList parts;
+    for (const auto &r : reports)
+        parts << QStringLiteral("%1/%2").arg(r.first).arg(r.second);
+    return parts.join(QLatin1Char(' '));
+}
+
+QSqlDatabase appDb()
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("exchange_view"), false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exchange_view"));
+        db.setDatabaseName(TabWndApp::instance()->dbPath());
+    }
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+QStringList storedItems()
+{
+    QStringList out;
+    QSqlQuery q(appDb());
+    if (q.exec(QStringLiteral("select data1 from tb_taxdata order by id")))
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TestTddExchange : public QObject
+{
+    Q_OBJECT
+
+    FakeHttpsServer m_server;
+    TddWebService m_service;
+    Recorder m_recorder;
+
+    QByteArray stepLog() const
+    {
+        CString path;
+        TabWndApp::instance()->auxFilePath(path, 1);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TabWndApp *app = TabWndApp::instance();
+        QCOMPARE(app->initialize(), 0);
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        QWebClient::setExtraCaCertificates({FakeHttpsServer::caCertificatePath()});
+        CT1AppConfig &c = app->config();
+        c.tddHost = m_server.hostPort();
+        c.tddBasePath = QStringLiteral("/ebci/awsc/tdd/ws/");
+        c.tddServiceName = QStringLiteral("/TaxDataDeliveryService");
+        c.noaServiceName = QStringLiteral("/NoticeOfAssessmentService");
+        c.tddPassword095 = "p1";
+        c.tddPasswordOther = "p2";
+        c.noaPassword095 = "p3";
+        c.noaPasswordOther = "p4";
+        m_service.notReadyWaitMs = 10;
+        m_service.saveWaitMs = 0;
+    }
+
+    void init()
+    {
+        m_server.clearRequests();
+        m_server.setDefaultAnswer(Answer::xml(500, {}));
+        m_recorder = Recorder();
+        m_recorder.sins = {"123456789", "987654321"};
+        m_service.reset();
+        m_service.setServiceKind("2024", 1);
+        m_service.attachReceiver(&m_recorder);
+        m_service.setToken("browsertoken1");
+        QSqlQuery q(appDb());
+        QVERIFY(q.exec(QStringLiteral("delete from tb_taxdata")));
+        CString log;
+        TabWndApp::instance()->auxFilePath(log, 1);
+        QFile::remove(log);
+    }
+
+    void getExchange_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<Reports>("reports");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("saved");
+
+        const QByteArray kept = taxItem("ns12:", hashOf("123456789"));
+        const QByteArray plain = taxItem("", hashOf("987654321").toUpper());
+        const QByteArray other = taxItem("ns2:", hashOf("111111111"));
+        const QByteArray notReady1 = reply("GetTDDNetfileResponse", "0", "token-two");
+        const QByteArray notReady2 = reply("GetTDDNetfileResponse", "0", "token-three");
+        const Reports polls = {{50, 0}, {55, 0}, {56, 0}, {60, 0}, {65, 0}, {66, 0}, {70, 0}, {75, 0}};
+
+        QTest::newRow("0, 0, 20: two kept, one skipped")
+            << QList<QByteArray>{notReady1, notReady2, ready(kept + other + plain)} << 20
+            << (Reports(polls) << qMakePair(80, 0) << qMakePair(81, 0) << qMakePair(85, 0) << qMakePair(90, 0)
+                               << qMakePair(85, 0) << qMakePair(85, 0) << qMakePair(90, 0) << qMakePair(99, 1002))
+            << QStringList{QString::fromUtf8(kept), QString::fromUtf8(plain)} << 2;
+        QTest::newRow("three not ready") << QList<QByteArray>{notReady1, notReady2, notReady1} << 0
+                                         << (Reports(polls) << qMakePair(76, 0)) << QStringList() << -1;
+        QTest::newRow("code 10") << QList<QByteArray>{reply("GetTDDNetfileResponse", "10", "x")} << 10
+                                 << Reports{{50, 0}, {55, 0}} << QStringList() << -1;
+        QTest::newRow("code 7") << QList<QByteArray>{reply("GetTDDNetfileResponse", "7", "x")} << 7
+                                << Reports{{50, 0}, {55, 0}, {1000, 7}} << QStringList() << -1;
+    }
+
+    void getExchange()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        // The first replaces what an earlier row left queued.
+        m_server.setAnswer(QString::fromLatin1(kPath), Answer::xml(200, answers.value(0)));
+        for (int i = 1; i < answers.size(); ++i)
+            m_server.queueAnswer(QString::fromLatin1(kPath), Answer::xml(200, answers[i]));
+        QTEST(m_service.fetchData(), "result");
+        QFETCH(Reports, reports);
+        QCOMPARE(text(m_recorder.reports), text(reports));
+        QTEST(storedItems(), "stored");
+        QTEST(m_recorder.saved, "saved");
+        const QList<FakeHttpsServer::Request> requests = m_server.requests();
+        QCOMPARE(requests.size(), answers.size());
+        QVERIFY(requests[0].body.contains("browsertoken1"));
+        if (requests.size() >= 3) {
+            QVERIFY(requests[1].body.contains("token-two"));
+            QVERIFY(requests[2].body.contains("token-three"));
+        }
+    }
+
+    void skippedItemIsLogged()
+    {
+        m_server.setAnswer(QString::fromLatin1(kPath), Answer::xml(200, ready(taxItem("ns2:", hashOf("111111111")))));
+        QCOMPARE(m_service.fetchData(), 20);
+        QCOMPARE(m_recorder.saved, 0);
+        QVERIFY(stepLog().contains("skipping 1 (" + hashOf("111111111") + ")\n"));
+    }
+
+    void stage_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<Reports>("reports");
+        QTest::newRow("accepted") << Answer::xml(200, reply("StageTDDNetfileResponse", "0", "stagetok")) << 0
+                                  << Reports{{5, 0}, {10, 0}, {15, 0}};
+        QTest::newRow("empty code") << Answer::xml(200, reply("StageTDDNetfileResponse", "", "t")) << 100
+                                    << Reports{{5, 0}, {10, 0}, {1000, 100}};
+        QTest::newRow("missing code") << Answer::xml(200, reply("StageTDDNetfileResponse", QByteArray(), "t")) << 100
+                                      << Reports{{5, 0}, {10, 0}, {1000, 100}};
+        QTest::newRow("fault") << Answer::xml(500,
+                                              envelope("<soapenv:Fault><faultstring>no</faultstring></soapenv:Fault>"))
+                               << 100 << Reports{{5, 0}, {10, 0}, {1000, 100}};
+        QTest::newRow("404 without body") << Answer::text(404, {}) << -20 << Reports{{5, 0}, {1000, -20}};
+    }
+
+    void stage()
+    {
+        QFETCH(Answer, answer);
+        m_server.setAnswer(QString::fromLatin1(kPath), answer);
+        QTEST(m_service.stage(), "result");
+        QFETCH(Reports, reports);
+        QCOMPARE(text(m_recorder.reports), text(reports));
+        const QByteArray body = m_server.lastRequest().body;
+        QVERIFY(body.endsWith("<Sin>123456789</Sin><Sin>987654321</Sin></StageTDDNetfile></S:Body></S:Envelope>"));
+    }
+
+    void stageToken()
+    {
+        m_server.setAnswer(QString::fromLatin1(kPath),
+                           Answer::xml(200, reply("StageTDDNetfileResponse", "0", "stagetok")));
+        QCOMPARE(m_service.stage(), 0);
+        QCOMPARE(m_service.stageToken(), std::string("stagetok"));
+        // What was typed stays element text.
+        m_recorder.sins = {"1<2&3"};
+        QCOMPARE(m_service.stage(), 0);
+        QVERIFY(m_server.lastRequest().body.contains("<Sin>1&lt;2&amp;3</Sin></StageTDDNetfile>"));
+        m_service.detachReceiver(&m_recorder);
+        QCOMPARE(m_service.stage(), -5);
+    }
+
+    void untrustedCertificate()
+    {
+        FakeHttpsServer untrusted(FakeHttpsServer::Cert::Untrusted);
+        QVERIFY(untrusted.start());
+        CT1AppConfig &c = TabWndApp::instance()->config();
+        const CString host = c.tddHost;
+        c.tddHost = untrusted.hostPort();
+        QCOMPARE(m_service.stage(), -99);
+        QCOMPARE(m_recorder.reports.last(), qMakePair(1000, -99));
+        c.tddHost = host;
+    }
+
+    void noticeSave()
+    {
+        m_service.setServiceKind("2024", 2);
+        const QByteArray item1 = "<ns1:NoticeOfAssessmentItem><IndividualTaxpayerIdentifier>" + hashOf("123456789")
+                                 + "</IndividualTaxpayerIdentifier><AssessmentSummaryText xml:lang=\"en\">Assessed"
+                                   "</AssessmentSummaryText><ns1:MaskedAccountNumber>123456789"
+                                   "</ns1:MaskedAccountNumber></ns1:NoticeOfAssessmentItem>";
+        const QByteArray noId = "<ns1:NoticeOfAssessmentItem><Other/></ns1:NoticeOfAssessmentItem>";
+        const QByteArray item2 = "<ns1:NoticeOfAssessmentItem><IndividualTaxpayerIdentifier>" + hashOf("987654321")
+                                 + "</IndividualTaxpayerIdentifier></ns1:NoticeOfAssessmentItem>";
+        const QByteArray answer =
+            envelope("<GetNOAResponse><ReturnCode>20</ReturnCode><NoticeOfAssessment><ns1:NoticeOfAssessmentData "
+                     "xmlns:ns1=\"urn:n\">"
+                     + item1 + noId + item2 + "</ns1:NoticeOfAssessmentData></NoticeOfAssessment></GetNOAResponse>");
+        QCOMPARE(m_service.saveNoticesOfAssessment(nullptr, answer.toStdString()), 2);
+        QCOMPARE(m_recorder.messages,
+                 QStringList({QStringLiteral("For tax payer (S.I.N. 123456789), Assessed."),
+                              QStringLiteral("For tax payer (S.I.N. 987654321), no message presents.")}));
+        QSqlQuery q(appDb());
+        QVERIFY(q.exec(QStringLiteral("select data1, htmlfile from tb_taxnoa order by id")));
+        QVERIFY(q.next());
+        const QString doc = q.value(0).toString();
+        QVERIFY(doc.contains(QLatin1String("<ns1:MaskedAccountNumber>xxxxx6789</ns1:MaskedAccountNumber>")));
+        QVERIFY(!doc.contains(hashOf("987654321")));
+        QVERIFY(doc.endsWith(QLatin1String("</ns1:NoticeOfAssessmentData></NoticeOfAssessment></GetNOAResponse>"
+                                           "</soapenv:Body></soapenv:Envelope>")));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("For tax payer (S.I.N. xxxxx6789), Assessed."));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("For tax payer (S.I.N. xxxxx4321), no message presents."));
+        Q_UNUSED(kNoaPath);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp::create(argc, argv);
+    TestTddExchange tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_tddexchange.moc"

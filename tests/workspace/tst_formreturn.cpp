@@ -1,6 +1,7 @@
 // The return view: construction, person switch, tree selection, the events
 // the pages post, going to a form, the T2125 address copy, the tree pane and
 // a screenshot of the whole view.
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,24 +334,28 @@ private slots:
         }
     }
 
-    // Printing is not built yet; the signature queries reach the e-signature
-    // service, which first asks for its account.
-    void laterServicesSayNotAvailable_data()
+    // The pages' print buttons reach the print commands (here without a
+    // report engine: no VM may start in this test program), the signature
+    // queries the e-signature service, which first asks for its account.
+    void formPageServices_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("box");
         const QString account("Enter Inkvault points email/password in preference, they are used for Inkvault "
                               "purpose.");
-        QTest::newRow("print T183") << 1831 << QString();
+        QTest::newRow("print T183") << 1831 << QString("Print environment error, error code is -21.");
         QTest::newRow("T183 signature") << 1832 << account;
-        QTest::newRow("print RC71") << 1871 << QString();
+        QTest::newRow("print RC71") << 1871 << QString("Form[RC71] is not in the tax return.");
         QTest::newRow("RC71 signature") << 1872 << account;
     }
-    void laterServicesSayNotAvailable()
+    void formPageServices()
     {
         QFETCH(int, type);
         QFETCH(QString, box);
         TabWndApp::instance()->config().InkvaultEmail.clear();
+        // A folder where the VM library should be: the print command stops
+        // before loading anything.
+        TabWndApp::instance()->config().JVMPATH = QDir::tempPath();
         MessageRecorder rec;
         QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(true)));
         mw->statusBar()->clearMessage();
@@ -364,11 +369,7 @@ private slots:
             MyEvent e(type);
             QVERIFY(QCoreApplication::sendEvent(view.data(), &e));
         }
-        if (box.isEmpty())
-            QVERIFY2(mw->statusBar()->currentMessage().contains("not available yet"),
-                     qPrintable(mw->statusBar()->currentMessage()));
-        else
-            QCOMPARE(rec.texts(), QStringList{box});
+        QCOMPARE(rec.texts(), QStringList{box});
     }
 
     void addressIntoT2125()

@@ -1,5 +1,6 @@
 #include "CFilingResult.h"
 
+#include <QStringList>
 #include <tinyxml.h>
 
 #include "BwUtils.h"
@@ -37,4 +38,33 @@ int appendHyperlinksHtml(QString &out, const TiXmlElement *first)
         out += QLatin1String("</a><br/>");
     }
     return 0;
+}
+
+TiXmlElement *messageTextOf(const MyTiXmlHandle &holder)
+{
+    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:MessageText").ToElement();
+}
+
+TiXmlElement *hyperlinkOf(const MyTiXmlHandle &holder)
+{
+    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:Hyperlink").ToElement();
+}
+
+void readProcessingError(const MyTiXmlHandle &error, CFilingResult *out)
+{
+    appendMessageTextsHtml(out->message, messageTextOf(error));
+    appendHyperlinksHtml(out->message, hyperlinkOf(error));
+    const MyTiXmlHandle description = error.FirstChildElement("t1rsp:ErrorCodeDescription");
+    if (TiXmlElement *code = description.FirstChildElement("t1rsp:ErrorCode").ToElement()) {
+        const QString text = elementText(code);
+        out->errorText += text;
+        out->message += QStringLiteral("<br/>Error code: (%1)<br/>").arg(text);
+    }
+    if (TiXmlElement *first = messageTextOf(description)) {
+        out->message += QLatin1String("<br/>Error Message:<br/>");
+        QStringList texts;
+        for (TiXmlElement *e = first; e; e = e->NextSiblingElement())
+            texts.append(elementText(e).replace(QChar(0x2019), QLatin1Char('\'')));
+        out->message += texts.join(QLatin1String("<br/>"));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "CString.h"
 
+class MyTiXmlHandle;
 class TiXmlElement;
 
 // One T1 transmission (EFILE, NETFILE), T1135 filing or NETFILE terms
@@ -61,3 +62,11 @@ int appendMessageTextsHtml(CString &out, const TiXmlElement *first);
 // anchor from its t1rsp:HyperlinkTarget and t1rsp:HyperlinkText children and
 // a second line break.  Returns 0.
 int appendHyperlinksHtml(QString &out, const TiXmlElement *first);
+
+// The t1rsp:MessageText and t1rsp:Hyperlink elements of an answer element's
+// English message (null when absent).
+TiXmlElement *messageTextOf(const MyTiXmlHandle &holder);
+TiXmlElement *hyperlinkOf(const MyTiXmlHandle &holder);
+// A T1 transmission's processing error: its messages and links, then its
+// error code (also into errorText) and the description's messages.
+void readProcessingError(const MyTiXmlHandle &error, CFilingResult *out);

@@ -15,43 +15,10 @@ namespace {
 const char *const kEfilePath = "/ebci/pfeo/ws/services/FileReturnService";
 const char *const kFirewallLine = "Please try again, make sure Wrenfold is permitted by firewall to use Internet.\n";
 
-MyTiXmlHandle englishMessage(const MyTiXmlHandle &holder)
-{
-    return holder.FirstChildElement("t1rsp:EnglishMessage");
-}
-
-TiXmlElement *messageTextOf(const MyTiXmlHandle &holder)
-{
-    return englishMessage(holder).FirstChildElement("t1rsp:MessageText").ToElement();
-}
-
-TiXmlElement *hyperlinkOf(const MyTiXmlHandle &holder)
-{
-    return englishMessage(holder).FirstChildElement("t1rsp:Hyperlink").ToElement();
-}
-
 void readRejection(const MyTiXmlHandle &error, CFilingResult *out)
 {
     appendMessageTextsHtml(out->message, messageTextOf(error));
     appendHyperlinksHtml(out->message, hyperlinkOf(error));
-}
-
-void readProcessingError(const MyTiXmlHandle &error, CFilingResult *out)
-{
-    readRejection(error, out);
-    const MyTiXmlHandle description = error.FirstChildElement("t1rsp:ErrorCodeDescription");
-    if (TiXmlElement *code = description.FirstChildElement("t1rsp:ErrorCode").ToElement()) {
-        const QString text = elementText(code);
-        out->errorText += text;
-        out->message += QStringLiteral("<br/>Error code: (%1)<br/>").arg(text);
-    }
-    if (TiXmlElement *first = messageTextOf(description)) {
-        out->message += QLatin1String("<br/>Error Message:<br/>");
-        QStringList texts;
-        for (TiXmlElement *e = first; e; e = e->NextSiblingElement())
-            texts.append(elementText(e).replace(QChar(0x2019), QLatin1Char('\'')));
-        out->message += texts.join(QLatin1String("<br/>"));
-    }
 }
 
 int readResponse(const MyTiXmlHandle &response, CFilingResult *out)

@@ -16,45 +16,12 @@ namespace {
 const char *const kNetfilePath = "/ebci/pfno/ws/services/FileReturnService";
 const char *const kFirewallLine = "Please try again, make sure Wrenfold is permitted by firewall to use Internet.\n";
 
-QString withApostrophes(QString text)
-{
-    return text.replace(QChar(0x2019), QLatin1Char('\''));
-}
-
-TiXmlElement *messageTextOf(const MyTiXmlHandle &holder)
-{
-    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:MessageText").ToElement();
-}
-
-TiXmlElement *hyperlinkOf(const MyTiXmlHandle &holder)
-{
-    return holder.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:Hyperlink").ToElement();
-}
-
 // Messages of an error element, then (except for a system error) its links.
 void readErrorMessages(const MyTiXmlHandle &error, bool withLinks, CFilingResult *out)
 {
     appendMessageTextsHtml(out->message, messageTextOf(error));
     if (withLinks)
         appendHyperlinksHtml(out->message, hyperlinkOf(error));
-}
-
-void readProcessingError(const MyTiXmlHandle &error, CFilingResult *out)
-{
-    readErrorMessages(error, true, out);
-    const MyTiXmlHandle description = error.FirstChildElement("t1rsp:ErrorCodeDescription");
-    if (TiXmlElement *code = description.FirstChildElement("t1rsp:ErrorCode").ToElement()) {
-        const QString text = elementText(code);
-        out->errorText += text;
-        out->message += QStringLiteral("<br/>Error code: (%1)<br/>").arg(text);
-    }
-    if (TiXmlElement *first = messageTextOf(description)) {
-        out->message += QLatin1String("<br/>Error Message:<br/>");
-        QStringList texts;
-        for (TiXmlElement *e = first; e; e = e->NextSiblingElement())
-            texts.append(withApostrophes(elementText(e)));
-        out->message += texts.join(QLatin1String("<br/>"));
-    }
 }
 
 } // namespace

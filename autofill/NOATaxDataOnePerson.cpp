@@ -6,61 +6,12 @@
 #include <QThread>
 #include <tinyxml.h>
 
+#include "BwWaitCursor.h"
 #include "BwXml.h"
 #include "DownloadStorage.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
-
-namespace {
-
-// The override cursor belongs to the GUI thread: a worker leaves it alone.
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        m_set = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                && QThread::currentThread() == QCoreApplication::instance()->thread();
-        if (m_set)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_set = false;
-};
-
-bool isNameEnd(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>' || c == '/';
-}
-
-// The position of the '>' that closes the tag starting at lt, skipping
-// quoted attribute values; npos when there is none.
-size_t tagEnd(const std::string &xml, size_t lt)
-{
-    char quote = 0;
-    for (size_t i = lt + 1; i < xml.size(); ++i) {
-        const char c = xml[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i;
-        }
-    }
-    return std::string::npos;
-}
-
-} // namespace
+#include "TddWebService.h"
 
 NOATaxDataOnePerson::NOATaxDataOnePerson(const CString &programNoaFolder_, const CString &noaFilesFolder_, int taxYear_)
     : programNoaFolder(programNoaFolder_), noaFilesFolder(noaFilesFolder_), taxYear(taxYear_)
@@ -104,63 +55,32 @@ QString NOATaxDataOnePerson::htmlPath(const QString &masked) const
 
 bool NOATaxDataOnePerson::maskAccountNumbers(std::string &xml, const std::string &masked)
 {
-    static const std::string kName = "MaskedAccountNumber";
     std::string out = xml;
-    size_t from = 0;
-    while (true) {
-        const size_t lt = out.find('<', from);
-        if (lt == std::string::npos)
-            break;
-        size_t nameEnd = lt + 1;
-        while (nameEnd < out.size() && !isNameEnd(out[nameEnd]))
-            ++nameEnd;
-        const std::string qname = out.substr(lt + 1, nameEnd - lt - 1);
-        const size_t colon = qname.rfind(':');
-        const std::string local = colon == std::string::npos ? qname : qname.substr(colon + 1);
-        const size_t gt = tagEnd(out, lt);
-        if (gt == std::string::npos) {
-            if (local == kName)
-                return false; // a cut-off start tag of the account number
-            break;
-        }
-        if (local != kName || qname.empty() || qname[0] == '/') {
-            from = lt + 1;
-            continue;
-        }
-        if (out[gt - 1] == '/') {
+    size_t from = 0, start = 0, startTagEnd = 0, end = 0;
+    int found = 0;
+    while ((found = findElementSpan(out, "MaskedAccountNumber", from, start, startTagEnd, end)) == 1) {
+        if (end == startTagEnd) {
             // An empty element: give it the masked content and an end tag.
-            const std::string open = out.substr(lt, gt - 1 - lt) + ">";
-            const std::string element = open + masked + "</" + qname + ">";
-            out.replace(lt, gt + 1 - lt, element);
-            from = lt + element.size();
+            const size_t nameEnd = out.find_first_of(" \t\r\n/>", start + 1);
+            const std::string qname = out.substr(start + 1, nameEnd - start - 1);
+            const std::string element = out.substr(start, startTagEnd - 2 - start) + ">" + masked + "</" + qname + ">";
+            out.replace(start, end - start, element);
+            from = start + element.size();
             continue;
         }
-        // The matching end tag: "</" qname, optional blanks, ">".
-        const std::string endOpen = "</" + qname;
-        size_t end = gt + 1;
-        size_t endClose = std::string::npos;
-        while ((end = out.find(endOpen, end)) != std::string::npos) {
-            size_t k = end + endOpen.size();
-            while (k < out.size() && (out[k] == ' ' || out[k] == '\t' || out[k] == '\r' || out[k] == '\n'))
-                ++k;
-            if (k < out.size() && out[k] == '>') {
-                endClose = k;
-                break;
-            }
-            end += endOpen.size();
-        }
-        if (endClose == std::string::npos)
-            return false;
-        out.replace(gt + 1, end - gt - 1, masked);
-        from = gt + 1 + masked.size() + (endClose - end) + 1;
+        const size_t endTag = out.rfind("</", end - 1);
+        out.replace(startTagEnd, endTag - startTagEnd, masked);
+        from = startTagEnd + masked.size() + (end - endTag);
     }
+    if (found < 0)
+        return false; // an account number without its end tag
     xml = out;
     return true;
 }
 
 int NOATaxDataOnePerson::requestHtml(const QString &path, const char *createTime, const std::string &xml)
 {
-    WaitCursor cursor;
+    BwWaitCursor cursor;
     QString answer;
     bool ok = false;
     try {

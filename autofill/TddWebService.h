@@ -31,10 +31,11 @@ int parseTddReply(const std::string &answer, const char *answerElement, const ch
 
 // Where the element whose local name is name (any prefix and attributes)
 // starts at or after from: start the '<' of its start tag, startTagEnd one
-// past that tag's '>', end one past the '>' of its matching end tag.  False
-// when there is none or it has no end tag.
-bool findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
-                     size_t &end);
+// past that tag's '>', end one past the '>' of its matching end tag (for an
+// empty element, end equals startTagEnd).  1 found, 0 none, -1 the first
+// such element has no end tag or its start tag is cut off.
+int findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
+                    size_t &end);
 
 // What differs between the two kinds of service.
 struct TddServiceKindInfo

@@ -150,13 +150,13 @@ private:
 
 } // namespace
 
-bool findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
-                     size_t &end)
+int findElementSpan(const std::string &text, const std::string &name, size_t from, size_t &start, size_t &startTagEnd,
+                    size_t &end)
 {
     while (true) {
         const size_t lt = text.find('<', from);
         if (lt == std::string::npos)
-            return false;
+            return 0;
         size_t nameEnd = lt + 1;
         while (nameEnd < text.size() && !isNameEnd(text[nameEnd]))
             ++nameEnd;
@@ -169,12 +169,12 @@ bool findElementSpan(const std::string &text, const std::string &name, size_t fr
         }
         const size_t gt = closingBracket(text, lt);
         if (gt == std::string::npos)
-            return false;
+            return -1;
         start = lt;
         startTagEnd = gt + 1;
         if (text[gt - 1] == '/') {
             end = gt + 1;
-            return true;
+            return 1;
         }
         const std::string endOpen = "</" + qname;
         size_t e = gt + 1;
@@ -184,11 +184,11 @@ bool findElementSpan(const std::string &text, const std::string &name, size_t fr
                 ++k;
             if (k < text.size() && text[k] == '>') {
                 end = k + 1;
-                return true;
+                return 1;
             }
             e += endOpen.size();
         }
-        return false;
+        return -1;
     }
 }
 
@@ -403,7 +403,7 @@ int TddWebService::saveTaxData(FILE *log, const std::string &answer)
     for (int n = 1; item; item = nextByLocalName(item, itemName), ++n) {
         size_t start = 0, startTagEnd = 0, end = 0;
         std::string text;
-        if (findElementSpan(answer, itemName, p, start, startTagEnd, end)) {
+        if (findElementSpan(answer, itemName, p, start, startTagEnd, end) == 1) {
             text = answer.substr(start, end - start);
             p = end;
         }
@@ -465,7 +465,7 @@ int TddWebService::saveNoticesOfAssessment(FILE *log, const std::string &answer)
     // start tag and from its end tag on.
     std::string head, tail;
     size_t dataStart = 0, dataTagEnd = 0, dataEnd = 0;
-    if (findElementSpan(answer, "NoticeOfAssessmentData", 0, dataStart, dataTagEnd, dataEnd)) {
+    if (findElementSpan(answer, "NoticeOfAssessmentData", 0, dataStart, dataTagEnd, dataEnd) == 1) {
         head = answer.substr(0, dataTagEnd);
         const size_t closeLt = answer.rfind('<', dataEnd - 1);
         tail = answer.substr(closeLt);
@@ -481,7 +481,7 @@ int TddWebService::saveNoticesOfAssessment(FILE *log, const std::string &answer)
     for (int n = 1; item; item = nextByLocalName(item, itemName), ++n) {
         size_t start = 0, startTagEnd = 0, end = 0;
         std::string itemText;
-        if (!head.empty() && findElementSpan(answer, itemName, p, start, startTagEnd, end) && end <= dataEnd) {
+        if (!head.empty() && findElementSpan(answer, itemName, p, start, startTagEnd, end) == 1 && end <= dataEnd) {
             itemText = answer.substr(start, end - start);
             p = end;
         }

@@ -1,10 +1,16 @@
 #include "BwWaitCursor.h"
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
+// Only the GUI thread may touch the cursor; work that also runs on a worker
+// thread (the downloads) makes guards that do nothing there.
 BwWaitCursor::BwWaitCursor()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_on = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+           && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (m_on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 BwWaitCursor::~BwWaitCursor()

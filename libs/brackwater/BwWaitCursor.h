@@ -1,7 +1,8 @@
 #pragma once
 // The wait cursor for a stretch of work: set when the guard is made, taken
 // back on every way out of its scope, an early return or an exception
-// included.  Guards nest as the application's override cursors do.
+// included.  Guards nest as the application's override cursors do.  Off the
+// GUI thread a guard does nothing.
 
 class BwWaitCursor
 {

@@ -269,6 +269,30 @@ bool postUpload(const UploadRequest &r, QString &answer)
     return postRequest(client, answer, basicCredentials(), "Basic");
 }
 
+// Asks whether to send, then uploads under the wait cursor.  False when the
+// user said No.  Otherwise answer is null when no answer came (text then
+// says so), else json holds it and text its "message".
+bool askAndUpload(QWidget *parent, const QString &title, const QString &question, const UploadRequest &request,
+                  QString &answer, CJsonWrapper &json, QString &text)
+{
+    if (!CYesNoContinueDlg::warnYesNoMsg(parent, title, question))
+        return false;
+    BwWaitCursor wait;
+    const bool answered = postUpload(request, answer);
+    wait.release();
+    text = QString::fromLatin1(kNoAnswer);
+    if (!answered) {
+        answer = QString();
+        return true;
+    }
+    if (answer.isNull())
+        answer = QLatin1String("");
+    json.parse(answer);
+    text.clear();
+    json.getString(QStringLiteral("message"), text);
+    return true;
+}
+
 } // namespace
 
 void Form_Return::sendForEDelivery(int formCode, const QString &receiverEmail, const QString &sin,
@@ -276,25 +300,15 @@ void Form_Return::sendForEDelivery(int formCode, const QString &receiverEmail, c
 {
     if (!checkSignatureServiceSettings())
         return;
-    const QString last4 = sin.right(4);
-    if (!CYesNoContinueDlg::warnYesNoMsg(
-            this, QStringLiteral("Send Document for E-Delivery through ") + webAddress(),
-            QStringLiteral("An E-Delivery link email will be sent to %1. Client can download file using %2 (last 4 "
-                           "digits of the S.I.N.) as password.")
-                .arg(receiverEmail, last4)))
+    QString answer, text;
+    CJsonWrapper json;
+    if (!askAndUpload(this, QStringLiteral("Send Document for E-Delivery through ") + webAddress(),
+                      QStringLiteral("An E-Delivery link email will be sent to %1. Client can download file using %2 "
+                                     "(last 4 digits of the S.I.N.) as password.")
+                          .arg(receiverEmail, sin.right(4)),
+                      {false, formCode, false, receiverEmail, sin, firstName, pdfPath}, answer, json, text))
         return;
-
-    QString answer;
-    BwWaitCursor wait;
-    const bool answered = postUpload({false, formCode, false, receiverEmail, sin, firstName, pdfPath}, answer);
-    wait.release();
-
-    QString text = QString::fromLatin1(kNoAnswer);
-    if (answered) {
-        CJsonWrapper json;
-        json.parse(answer);
-        text.clear();
-        json.getString(QStringLiteral("message"), text);
+    if (!answer.isNull()) {
         if (text.isEmpty())
             text = QString::fromLatin1(kInvalidAnswer) + answer;
     }
@@ -306,25 +320,15 @@ void Form_Return::sendForESignature(int formCode, bool withPagePosition, const Q
 {
     if (!checkSignatureServiceSettings())
         return;
-    const QString last4 = sin.right(4);
-    if (!CYesNoContinueDlg::warnYesNoMsg(
-            this, QStringLiteral("Send Document for E-Signature through ") + webAddress(),
-            QStringLiteral("An E-Signature link email will be sent to %1. Client can access to sign the file using %2 "
-                           "(last 4 digits of the S.I.N.) as password.")
-                .arg(receiverEmail, last4)))
+    QString answer, text;
+    CJsonWrapper json;
+    if (!askAndUpload(this, QStringLiteral("Send Document for E-Signature through ") + webAddress(),
+                      QStringLiteral("An E-Signature link email will be sent to %1. Client can access to sign the file "
+                                     "using %2 (last 4 digits of the S.I.N.) as password.")
+                          .arg(receiverEmail, sin.right(4)),
+                      {true, formCode, withPagePosition, receiverEmail, sin, name, pdfPath}, answer, json, text))
         return;
-
-    QString answer;
-    BwWaitCursor wait;
-    const bool answered = postUpload({true, formCode, withPagePosition, receiverEmail, sin, name, pdfPath}, answer);
-    wait.release();
-
-    QString text = QString::fromLatin1(kNoAnswer);
-    if (answered) {
-        CJsonWrapper json;
-        json.parse(answer);
-        text.clear();
-        json.getString(QStringLiteral("message"), text);
+    if (!answer.isNull()) {
         int requestId = 0;
         if (json.getInt(QStringLiteral("sr_id"), requestId) != 0) {
             text = QString::fromLatin1(kInvalidAnswer) + answer;

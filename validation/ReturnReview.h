@@ -13,7 +13,10 @@ struct ReviewLink
     const char *address;
     const char *text;
 };
-inline constexpr ReviewLink kMyAccountLink{
-    "https://www.canada.ca/en/revenue-agency/services/e-services/digital-services-individuals/"
-    "account-individuals.html",
-    "My Account for Individuals"};
+// The agency's public web site: every link to its pages starts with it.
+#define WF_AGENCY_WEB_SITE "https://www.canada.ca"
+inline constexpr const char kAgencyWebSite[] = WF_AGENCY_WEB_SITE;
+inline constexpr ReviewLink kMyAccountLink{WF_AGENCY_WEB_SITE
+                                           "/en/revenue-agency/services/e-services/digital-services-individuals/"
+                                           "account-individuals.html",
+                                           "My Account for Individuals"};

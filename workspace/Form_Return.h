@@ -14,6 +14,7 @@
 //                           slip summary, planning, optimising, validation
 //   Form_Return_couple.cpp  change of province and splitting a coupled return
 #include <functional>
+#include <QDate>
 #include <QFileInfo>
 #include <QItemSelection>
 #include <QList>
@@ -157,6 +158,13 @@ public:
     int checkT1135Form(int editionCode, int formType, bool showPassMessage, bool askBeforeShowing);
     // The filing dialogs' reports go to reportFiling.
     int reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message) override;
+
+    // ---- the online T1 filing (Form_Return_online.cpp)
+    // Checks, validates and reviews the shown person's return, then sends
+    // its T1 through the NETFILE dialog and records the outcome.
+    void fileReturnOnline();
+    // Today's date as the filing season sees it.
+    static QDate filingToday();
 
     // ---- panes
     void restoreSplitterWidth(int width);

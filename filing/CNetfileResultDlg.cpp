@@ -1,0 +1,294 @@
+#include "CNetfileResultDlg.h"
+#include "ui_CNetfileResultDlg.h"
+
+#include <QPushButton>
+
+#include "BwChoosers.h"
+#include "BwClock.h"
+#include "BwUtils.h"
+#include "BwWaitCursor.h"
+#include "CFilingResult.h"
+#include "DlgFilingResult.h"
+#include "EfileService.h"
+#include "FamilyTaxData.h"
+#include "FilingReportTarget.h"
+#include "FilingTerms.h"
+#include "KeywordMap.h"
+#include "NetfileService.h"
+#include "PpgAfterNetfile_tab1.h"
+#include "TabWndApp.h"
+#include "WizardBase.h"
+
+namespace {
+
+// Send results that mean the request was never put together, so nothing
+// went out: NETFILE -10, EFILE 104.
+constexpr int kNetfileNotComposed = -10;
+constexpr int kEfileNotBuilt = 104;
+
+QString utf8Arg(const CString &s)
+{
+    return QString::fromUtf8(s.toStdStringUTF8(0).c_str());
+}
+
+} // namespace
+
+bool isTestingMode()
+{
+    return TabWndApp::instance()->config().MODEDEBUG;
+}
+
+CNetfileResultDlg::CNetfileResultDlg(int dialogMode, FamilyTaxData *familyReturn, int refile, CString *xml,
+                                     QWidget *parent)
+    : QDialog(parent), parentView(dynamic_cast<FilingReportTarget *>(parent)), mode(dialogMode),
+      m_ui(new Ui::CNetfileResultDlg), family(familyReturn), refileFlag(refile), returnXml(xml)
+{
+    m_ui->setupUi(this);
+    setWindowTitle(mode == 1 ? QStringLiteral("EFile Tax Return to CRA") : QStringLiteral("NetFile Tax Return to CRA"));
+}
+
+CNetfileResultDlg::~CNetfileResultDlg()
+{
+    delete m_ui;
+}
+
+void CNetfileResultDlg::setTexts(const QString &result, const QString &name)
+{
+    resultText = result;
+    personName = name;
+}
+
+void CNetfileResultDlg::showEvent(QShowEvent *event)
+{
+    if (!TabWndApp::instance()->config().MODEDEBUG)
+        m_ui->edtTestcase->hide();
+    QPushButton *ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
+    if (mode == 1) {
+        m_ui->lblResult->setText(QStringLiteral("EFile (by Tax Professional)"));
+        ok->setText(QStringLiteral("EFile Return"));
+        m_ui->lblMsg1->setText(QStringLiteral("This T1 EFile filing is only for %1").arg(QString(personName)));
+    } else {
+        m_ui->lblResult->setText(QStringLiteral("NetFile (for youself, family member or friend's tax return)"));
+        ok->setText(QStringLiteral("NetFile Return"));
+        m_ui->lblMsg1->setText(QStringLiteral("This T1 NetFile filing is only for %1").arg(QString(personName)));
+    }
+    m_ui->lblResult_2->setText(resultText);
+    QDialog::showEvent(event);
+}
+
+void CNetfileResultDlg::on_buttonBox_clicked(QAbstractButton *button)
+{
+    if (button == m_ui->buttonBox->button(QDialogButtonBox::Cancel)) {
+        done(0);
+    } else if (button == m_ui->buttonBox->button(QDialogButtonBox::Ok)) {
+        startFiling();
+        done(0);
+    }
+}
+
+void CNetfileResultDlg::startFiling()
+{
+    if (mode == 1) {
+        const TabWndApp *app = TabWndApp::instance();
+        const CString number = app->config().BusinessEFileNum;
+        const CString password = app->config().BusinessEFilePassword;
+        if (number.IsEmpty() || password.IsEmpty()) {
+            showInformation(
+                QStringLiteral(
+                    "Please enter EFiler ID/password and RepID into preference from menu Start | Preference."),
+                this);
+            return;
+        }
+        // A second OK while a transmission waits for its answer sends nothing.
+        if (filingMutex.tryLock()) {
+            fileEfile(number, password);
+            filingMutex.unlock();
+        }
+        return;
+    }
+    if (filingMutex.tryLock()) {
+        fileNetfile();
+        filingMutex.unlock();
+    }
+}
+
+void CNetfileResultDlg::fileNetfile()
+{
+    TabWndApp *app = TabWndApp::instance();
+    int agreement = 0;
+    if (confirmNetfileTerms(&agreement, refileFlag != 0, this) != 0)
+        return;
+
+    CFilingResult record(1);
+    KeywordMap map;
+    int rc = 0;
+    {
+        BwWaitCursor wait;
+        int testCase = 0;
+        if (app->config().MODEDEBUG) {
+            testCaseText = m_ui->edtTestcase->text();
+            if (!testCaseText.isEmpty()) {
+                bool ok = false;
+                testCase = testCaseText.toInt(&ok, 10);
+                if (!ok)
+                    testCase = 0;
+            }
+        }
+        family->fillNetfileKeywords(map, agreement, email, balance, testCase);
+        rc = sendNetfileReturn(map, returnXml->toStdStringUTF8(0), &record);
+    }
+    if (rc != kNetfileNotComposed)
+        posted = true;
+    const QString title = QStringLiteral("Netfile Filing Result");
+    CString resultPath;
+    app->filingFilePath(resultPath, 1);
+
+    if (rc == 0 && record.accepted) {
+        app->appendNetfileLog(personName, resultText, record.confirmationNumber, record.message);
+        CString logPath;
+        app->filingFilePath(logPath, 0);
+        const QString overview =
+            QStringLiteral(
+                "Netfile is submitted successfully. The confirmation code is [%1].\nResult code is [%2]\nTime: %3")
+                .arg(QString(record.confirmationNumber), QString(record.errorText),
+                     BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        {
+            DlgFilingResult dlg(title, this);
+            dlg.setResult(overview, record.message, tr("Check filing log file"), logPath);
+            bwExec(&dlg);
+        }
+        confirmation = record.confirmationNumber;
+        message = record.message;
+        filed = true;
+        if (!email.IsEmpty() || balance > 0.01 || balance < -0.01) {
+            WizardBase wizard(this, QStringLiteral("CRA Online Service"));
+            auto *page = new PpgAfterNetfile_tab1(!email.IsEmpty(), balance, &wizard);
+            wizard.addPage(page);
+            wizard.initUI(770, 540);
+            bwExec(&wizard);
+        }
+        return;
+    }
+    if (rc == 0) {
+        DlgFilingResult dlg(title, this);
+        dlg.setResult(
+            QStringLiteral("Netfile submission is NOT successful!\nResult code is [%1]").arg(QString(record.errorText)),
+            record.message, tr("Check filing result file"), resultPath);
+        bwExec(&dlg);
+        confirmation = CString();
+        filed = false;
+        return;
+    }
+    QString details;
+    if (rc == kNetfileNotComposed)
+        details = QString::asprintf("Msg: %s; Code: %d.", "compose NetFile failed", rc);
+    else if (rc == -20)
+        details = QString::asprintf("Msg: %s; Code: %d.",
+                                    "cannot connect to CRA server, check firewall and CRA system status", rc);
+    else
+        details =
+            QStringLiteral("An unexpected error happened inside software. Please contact Wrenfold software support.");
+    DlgFilingResult dlg(title, this);
+    dlg.setResult(tr("NetFile Filing Failed"), details, tr("Check filing result file"), resultPath);
+    bwExec(&dlg);
+}
+
+void CNetfileResultDlg::fileEfile(const CString &efileNumber, const CString &efilePassword)
+{
+    Q_UNUSED(efilePassword) // the keyword map reads the settings itself
+    TabWndApp *app = TabWndApp::instance();
+    KeywordMap map;
+    if (app->config().MODEDEBUG) {
+        testCaseText = m_ui->edtTestcase->text();
+        if (!testCaseText.isEmpty())
+            map.set(QStringLiteral("testid"), testCaseText);
+    }
+    family->fillEfileKeywords(map, 1);
+    const CString dcnText = efileNumber + map.value(QStringLiteral("dcn"));
+
+    CFilingResult record(1);
+    int rc = 0;
+    {
+        BwWaitCursor wait;
+        rc = sendEfileReturn(map, returnXml->toStdStringUTF8(0), &record);
+    }
+    if (rc != kEfileNotBuilt)
+        posted = true;
+    CString resultPath;
+    app->filingFilePath(resultPath, 1);
+    const QString title = QStringLiteral("Efile Filing Result");
+    CString now;
+    GetCurTime(now, 0);
+
+    if (rc != 0) {
+        const QString details =
+            QString::asprintf("Msg: %s; Code: %d.", "efile failed, check firewall and write file access", rc);
+        DlgFilingResult dlg(title, this);
+        dlg.setResult(tr("EFile Filing Failed"), details, tr("Check filing result file"), resultPath);
+        bwExec(&dlg);
+        return;
+    }
+
+    if (record.accepted) {
+        app->appendNetfileLog(personName, resultText, record.confirmationNumber, record.message);
+        CString logPath;
+        app->filingFilePath(logPath, 0);
+        const QString overview = QStringLiteral("Efile is submitted successfully. Result code is [%1]. The "
+                                                "confirmation number is [%2].\n%3")
+                                     .arg(utf8Arg(record.resultCode), utf8Arg(record.confirmationNumber), utf8Arg(now));
+        if (!record.cvIndicator.IsEmpty()) {
+            const int indicator = atoi(record.cvIndicator.toStdStringUTF8(0).c_str());
+            CString note;
+            if (indicator == 2139)
+                note.LoadString("(E) 2139 - The CRA is performing pre-assessment verification on this return. "
+                                "Supporting documentation may or may not be requested. Please do not submit any "
+                                "documentation unless you are asked to do so.");
+            else if (indicator == 24)
+                note.LoadString("(E) 24 - The CRA may perform a verification of this taxpayer's return. If so, the "
+                                "processing may be delayed and supporting documentation may be requested. Please do "
+                                "not submit any documentation unless you are asked to do so.");
+            if (!note.IsEmpty())
+                record.message = record.message + QStringLiteral("\n\n") + note;
+        }
+        int reported = 0;
+        if (parentView)
+            reported = parentView->reportFilingOutcome(1, true, record.confirmationNumber, record.message);
+        {
+            DlgFilingResult dlg(title, this);
+            dlg.setResult(overview, record.message, QStringLiteral("Check filing log file (%1)").arg(reported),
+                          logPath);
+            bwExec(&dlg);
+        }
+        confirmation = record.confirmationNumber;
+        message = record.message;
+        filed = true;
+        return;
+    }
+
+    filed = false;
+    confirmation = CString();
+    QString overview;
+    if (record.hasCode184()) {
+        overview = QString::asprintf("Efile submission for [%s] failed. Document Control Number is [%s].\nEFile result "
+                                     "code is [%s], Error clue codes are [%s]. ",
+                                     personName.toStdStringUTF8(0).c_str(), dcnText.toStdStringUTF8(0).c_str(),
+                                     record.resultCode.toStdStringUTF8(0).c_str(),
+                                     record.errorText.toStdStringUTF8(0).c_str());
+        confirmation = QString::asprintf("code=%s, clue=%s", record.resultCode.toStdStringUTF8(0).c_str(),
+                                         record.errorText.toStdStringUTF8(0).c_str());
+    } else {
+        overview = QString::asprintf(
+            "Efile submission for [%s] failed. Document Control Number is [%s].\nEFile result code is [%s]. ",
+            personName.toStdStringUTF8(0).c_str(), dcnText.toStdStringUTF8(0).c_str(),
+            record.resultCode.toStdStringUTF8(0).c_str());
+        confirmation = QString::asprintf("code=%s", record.resultCode.toStdStringUTF8(0).c_str());
+    }
+    overview += utf8Arg(now);
+    int reported = 0;
+    if (parentView)
+        reported = parentView->reportFilingOutcome(1, false, confirmation, overview);
+    app->filingFilePath(resultPath, 1);
+    DlgFilingResult dlg(title, this);
+    dlg.setResult(overview, record.message, QStringLiteral("Check filing log file (%1)").arg(reported), resultPath);
+    bwExec(&dlg);
+}

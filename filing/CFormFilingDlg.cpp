@@ -6,6 +6,7 @@
 #include "BwChoosers.h"
 #include "BwClock.h"
 #include "BwMessageHook.h"
+#include "BwMessages.h"
 #include "BwWaitCursor.h"
 #include "CFilingResult.h"
 #include "DlgFilingResult.h"
@@ -14,6 +15,7 @@
 #include "FilingTerms.h"
 #include "FormTables.h"
 #include "KeywordMap.h"
+#include "RepresentativeService.h"
 #include "T1135FormService.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
@@ -175,7 +177,76 @@ int CFormFilingDlg::fileThroughFormService(KeywordMap &request)
 
 int CFormFilingDlg::fileThroughRepresentativeService(KeywordMap &request)
 {
-    Q_UNUSED(request)
-    // The representative services come with their own flow.
+    TabWndApp *app = TabWndApp::instance();
+    const bool t1013 = m_formType == FORM_T1013;
+    if (t1013) {
+        request.set(QStringLiteral("taxyear"), QStringLiteral("2024"));
+    } else if (m_formType == FORM_T185) {
+        request.set(QStringLiteral("softwarecode"), QString(app->config().EfileSoftwareCode) + QLatin1Char('P'));
+        request.set(QStringLiteral("revdate"), QStringLiteral("2025-04-23"));
+        request.set(QStringLiteral("sin"), m_sin);
+    }
+
+    CTrisFilingResult result;
+    int code = 0;
+    {
+        BwWaitCursor wait;
+        code = sendRepresentativeRequest(t1013, request, m_xml, &result);
+    }
+    const QString title = QStringLiteral("%1 Filing Result").arg(QString(m_formName));
+    if (code != 0) {
+        DlgMsgWithLink box(QStringLiteral("Online Filing Failed"), this);
+        box.setMsg1(
+            QStringLiteral("%1 form submission failed. The error code is %2.").arg(QString(m_formName)).arg(code));
+        box.exec();
+        return 0;
+    }
+
+    const QString codes = QStringList(result.responseCodes).join(QLatin1Char(','));
+    CString logPath;
+    app->filingFilePath(logPath, 0);
+    const QString now = BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+    // A T1013 counts only when the service received exactly one form.
+    m_accepted = false;
+    if ((!t1013 || result.receivedFormsCount == 1) && !result.confirmationNumber.IsEmpty())
+        m_accepted = true;
+    {
+        BwWaitCursor wait;
+        if (auto *target = dynamic_cast<FilingReportTarget *>(m_view))
+            target->reportFilingOutcome(m_formType, m_accepted, result.confirmationNumber, result.message);
+    }
+
+    if (m_accepted) {
+        m_family->recordFilingStatus(m_formType, 1, result.confirmationNumber);
+        const QString summary = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QString(m_formName), now);
+        QString details = summary + QStringLiteral("\nThe confirmation number is ") + result.confirmationNumber;
+        if (!codes.isEmpty())
+            details += QStringLiteral("\nFiling services return these codes: %1").arg(codes);
+        app->appendNetfileLog(m_displayName, summary, result.confirmationNumber, result.message);
+        DlgFilingResult dlg(title, this);
+        dlg.setResult(summary, details, QString(), logPath);
+        bwExec(&dlg);
+        return 0;
+    }
+
+    m_family->recordFilingStatus(m_formType, -1, codes);
+    const QString summary = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
+                                .arg(QString(m_formName), QString(result.message), codes);
+    CString resultPath;
+    app->filingFilePath(resultPath, 1);
+    if (t1013) {
+        DlgMsgWithLink box(QStringLiteral("Online Filing Error Occured"), this);
+        box.setMsg1(summary);
+        box.setMsg2(QStringLiteral("To find out what the error code means, follow the link below"));
+        box.setLink(QStringLiteral("https://") + QString(app->config().WrenfoldWebServer)
+                    + QStringLiteral("/faq/index.php?action=artikel&cat=6&id=35&artlang=en"));
+        box.exec();
+    } else {
+        DlgFilingResult dlg(title, this);
+        dlg.setResult(QStringLiteral("Online Filing Error Occured"), summary,
+                      QCoreApplication::translate("CFormFilingDlg", "Check filing result file"), resultPath);
+        bwExec(&dlg);
+    }
     return 0;
 }

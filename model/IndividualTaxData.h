@@ -27,6 +27,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CReservedArea.h"
 #include "CString.h"
+#include "NetfileValues.h"
 #include "PersonValueId.h"
 #include "ReturnEntry.h"
 #include "ReturnFile.h"
@@ -46,6 +47,17 @@ class TaxData_TaxNote;
 class TaxData_Sch5;
 class TaxData_T183New;
 class TaxData_T1013New;
+class CMemoryBlock;
+class T1ReturnBarcodeFixedData;
+class SFDBarcodeFixedData;
+class TaxData_T776New;
+class TaxData_T2042New;
+class TaxData_T2121New;
+class TaxData_T2125_New;
+class TaxData_T777New;
+class TaxData_TL2_New;
+class TaxData_T2091;
+class CTaxData_T5013;
 struct ValidationMsgGroup;
 
 // Visitor base of one list of the return: visit is called for each entry in
@@ -303,6 +315,25 @@ public:
     // -1 (nothing changed on the T1) without a T1 or a T1-KS.
     int setForRefile();
     int unsetForRefile();
+
+    // ---- the 2D-barcode data of a paper return (IndividualTaxData_barcode.cpp)
+    //      Nothing is appended without a T1.
+    void buildT1Barcode(CMemoryBlock &block);
+    void fillT1BarcodeHeader(T1ReturnBarcodeFixedData &header);
+    void appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block);
+    int countSfdBarcodePages();
+    // One Selected Financial Data barcode per form (page: its page number).
+    void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page);
+    void buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page);
+    void buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page);
+    void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page);
+    void buildT777SfdBarcode(TaxData_T777New *form, CMemoryBlock &block, int page);
+    void buildTL2SfdBarcode(TaxData_TL2_New *form, CMemoryBlock &block, int page);
+    void buildT2091SfdBarcode(TaxData_T2091 *form, CMemoryBlock &block, int page);
+    // One barcode per used activity, each written to the archive; page
+    // counts on from the caller's value.
+    void buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page);
+    void fillDefaultSfdHeader(SFDBarcodeFixedData &header);
 
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);

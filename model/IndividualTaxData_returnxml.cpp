@@ -6,6 +6,7 @@
 
 #include "BwXml.h"
 #include "CNetfileGenObj.h"
+#include "FixedBarcodeItem.h"
 #include "FormTables.h"
 #include "KeywordMap.h"
 #include "NetfileRequests.h"
@@ -50,10 +51,10 @@ void appendTemplate(QString &out, const char *resource, const KeywordMap &map, i
 int bankruptcyWhole(double amount)
 {
     if (amount - (-0.5) <= -0.009)
-        return static_cast<int>(amount - 0.5);
+        return static_cast<int>(cutTowardZero(amount - 0.5));
     if (amount - 1.0 <= -0.009)
         return 1;
-    return static_cast<int>(amount + 0.5);
+    return static_cast<int>(cutTowardZero(amount + 0.5));
 }
 
 } // namespace
@@ -252,14 +253,14 @@ void IndividualTaxData::writeSpouseBlock(CString &out, unsigned char, int *)
     writeXMLString(out, "tp:SpouseSocialInsuranceNumber", t1->spouseSin.get(), 0);
     writeXMLString(out, "tp:SpouseGivenName", t1->spouseGivenName.get().Left(4), 0);
     const double net = t1->spouseNetIncome;
-    const int wholeNet = static_cast<int>(net <= -0.009 ? net - 0.5 : net + 0.5);
+    const int wholeNet = static_cast<int>(cutTowardZero(net <= -0.009 ? net - 0.5 : net + 0.5));
     if (wholeNet > 0)
         out += QStringLiteral("<tp:SpouseNetIncomeAmount>%1</tp:SpouseNetIncomeAmount>").arg(wholeNet);
-    const int uccb = static_cast<int>(t1->spouseUccb.get());
+    const int uccb = static_cast<int>(cutTowardZero(t1->spouseUccb.get()));
     if (uccb != 0)
         out += QStringLiteral("<tp:SpouseUniversalChildCareBenefitAmount>%1</tp:SpouseUniversalChildCareBenefitAmount>")
                    .arg(uccb);
-    const int repay = static_cast<int>(t1->spouseUccbRepay.get());
+    const int repay = static_cast<int>(cutTowardZero(t1->spouseUccbRepay.get()));
     if (repay != 0)
         out += QStringLiteral(
                    "<tp:SpouseUniversalChildCareRepaymentAmount>%1</tp:SpouseUniversalChildCareRepaymentAmount>")

@@ -271,20 +271,27 @@ private slots:
         QCOMPARE(agency.server().requestCount(), 0);
     }
 
-    // Type 181 goes to the representative flow, which sends nothing yet.
+    // Type 181 goes to the representative flow: the PAD service, no terms.
     void padAgreementTakesTheRepresentativeRoad()
     {
+        agency.server().setAnswer(
+            FakeAgency::padPath,
+            FakeAgency::soap("<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"urn:s\"><soapenv:Body>"
+                             "<PadCreateResponse><Confirmation><ConfirmationNumber>P1</ConfirmationNumber>"
+                             "</Confirmation></PadCreateResponse></soapenv:Body></soapenv:Envelope>"));
         QScopedPointer<FamilyTaxData> f(t1135fixture::makeFamily());
         const CString xml;
         CFormFilingDlg dlg(QString(), QString(), 181, xml, f.data(), nullptr);
         MessageRecorder rec;
         ScriptedDialogs dialogs;
+        dialogs.queueOk();
         ScriptedChoosers choosers(dialogs.runner());
         dlg.ui()->buttonBox->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(dialogs.classes(), QStringList{"DlgFilingResult"});
         QVERIFY(rec.isEmpty());
-        QCOMPARE(agency.server().requestCount(), 0);
+        QCOMPARE(agency.server().requestCount(), 1);
+        QCOMPARE(agency.server().lastRequest().path, QString::fromLatin1(FakeAgency::padPath));
     }
 };
 

@@ -1,0 +1,435 @@
+// The T1 barcode of a paper return: the fixed header from the T1, the line
+// records the return's form-amount writer collects, and the count of the
+// Selected Financial Data barcode pages.
+#include "BarcodeFixedData.h"
+#include "BwXml.h"
+#include "CTaxData_T5013.h"
+#include "FixedBarcodeItem.h"
+#include "FormPredicates.h"
+#include "FormTables.h"
+#include "IndividualTaxData.h"
+#include "NetfileValues.h"
+#include "PreparerSettings.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2091.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_T777New.h"
+#include "TaxData_TL2_New.h"
+#include "TaxEnums.h"
+
+namespace {
+
+CString provinceAbbr(int code)
+{
+    if (code < 0 || code > PROV_CODE_LAST || !Global_Provs_Info[code].abbr)
+        return CString();
+    return CString(Global_Provs_Info[code].abbr);
+}
+
+CString nineDigits(long v)
+{
+    return CString(QString::asprintf("%09ld", v));
+}
+
+// Post-bankruptcy amounts: a real loss rounds away from zero, anything below
+// 1 otherwise counts as 1, the rest rounds half up.
+long bankruptcyRounded(double v)
+{
+    if (v - (-0.5) <= -0.009)
+        return cutTowardZero(v - 0.5);
+    if (v - 1.0 <= -0.009)
+        return 1;
+    return cutTowardZero(v + 0.5);
+}
+
+// A stored yes/no answer (0 yes, 1 no) as "1"/"2"; other values leave the item.
+void setAnswer(FixedBarcodeItem &item, int stored)
+{
+    if (stored == 0)
+        item.SetValue(CString("1"));
+    else if (stored == 1)
+        item.SetValue(CString("2"));
+}
+
+// The free data of one form run in barcode mode, then the end mark.
+template <typename WriteFn> void appendSfdFreeData(IndividualTaxData *person, CMemoryBlock &block, WriteFn write)
+{
+    CString output;
+    int status = 0;
+    NetfileLineMap lines;
+    NetfileGenObjParamStru param;
+    param.mode = 2;
+    param.outputKind = NetfileGenObjParamStru::OutputBarcode;
+    param.output = &output;
+    param.status = &status;
+    param.lines = &lines;
+    param.count = 0;
+    write(param);
+    person->appendBarcodeFreeData(lines, block);
+    block.Append("-EOD");
+}
+
+void startSfdHeader(SFDBarcodeFixedData &h, int page, const char *code)
+{
+    h.i02.SetValue(CString(QString::asprintf("%02d", page)));
+    h.i03.SetValue(CString(code));
+}
+
+// Co-owner groups with no co-owner: blanks, eight zeros, six zeros.
+void clearCoOwners(SFDBarcodeFixedData &h)
+{
+    for (SFDBarcodeFixedData::CoOwner *o : {&h.owner1, &h.owner2, &h.owner3}) {
+        o->name.SetAllCharsTo(' ');
+        o->address.SetAllCharsTo(' ');
+        o->share.SetAllCharsTo('0');
+        o->percent.SetAllCharsTo('0');
+    }
+}
+
+// The identification items of a statement whose form holds only part of
+// them: the SIN, the taxpayer's share and the postal code it has; items
+// without a value on the form are blanks or zeros.
+void fillStatementIdentity(SFDBarcodeFixedData &h, const char *method, const CString &sin, double percent,
+                           const CString &postal)
+{
+    h.i04.SetAllCharsTo(' ');
+    h.i05.SetValue(CString(method));
+    h.i06.SetAllCharsTo('0');
+    h.i07.SetValueLeftPadding(sin, '0');
+    h.i08.SetAllCharsTo(' ');
+    h.i09.SetAllCharsTo(' ');
+    h.i10.SetValue(GetRawPostcode(postal));
+    h.i11.SetAllCharsTo('0');
+    h.i12.SetAllCharsTo('0');
+    h.i13.SetAllCharsTo('0');
+    h.i14.SetValue(sfdOwnPercentText(percent));
+    h.i15.SetAllCharsTo(' ');
+    h.i16.SetValue(CString("2"));
+    h.i17.SetAllCharsTo(' ');
+    clearCoOwners(h);
+}
+
+} // namespace
+
+void IndividualTaxData::buildT1Barcode(CMemoryBlock &block)
+{
+    if (!t1Form())
+        return;
+    T1ReturnBarcodeFixedData header(PreparerSettings::current().NetfileSoftwareCode);
+    fillT1BarcodeHeader(header);
+    header.OutputToMemoryBlock(block);
+
+    CString output;
+    int status = 0;
+    NetfileLineMap lines;
+    NetfileGenObjParamStru param;
+    param.mode = 2;
+    param.outputKind = NetfileGenObjParamStru::OutputBarcode;
+    param.output = &output;
+    param.status = &status;
+    param.lines = &lines;
+    param.count = 0;
+    writeFormAmounts(2, param);
+    appendBarcodeFreeData(lines, block);
+    block.Append("-EOD");
+}
+
+void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return;
+    h.i03.SetAllCharsTo('0');
+    h.i04.SetValueLeftPadding(t1->sin.get(), '0');
+    h.i05.SetValue(GetDateStr(t1->birthDate.get(), 1));
+    const int prov = province();
+    h.i06.SetValue(provinceAbbr(prov));
+    h.i07.SetValue(CString(prov <= PROV_CODE_LAST_RESIDENT ? "MJ" : "  "));
+    h.i08.SetValue(CString(QString::number((t1->maritalStatus + 1) % 10)));
+    if (needsSpouseData()) {
+        CString spouseSin = t1->spouseSin.get();
+        spouseSin.remove(QLatin1Char(' '));
+        h.i09.SetValueLeftPadding(spouseSin, '0');
+        h.i10.SetValue(t1->spouseGivenName.get().Left(4));
+    } else {
+        h.i09.SetAllCharsTo('0');
+        h.i10.SetAllCharsTo(' ');
+    }
+    h.i11.SetValue(t1->givenName.get());
+    h.i12.SetValue(t1->familyName.get());
+    h.i13.SetAllCharsTo(' ');
+
+    CString line = t1->address1.get();
+    const auto appendPart = [&line](const CString &part) {
+        line.TrimRight();
+        if (!line.IsEmpty())
+            line += QLatin1Char(' ');
+        line += part;
+    };
+    if (!t1->poBox.get().IsEmpty())
+        appendPart(t1->poBox.get());
+    if (!t1->ruralRoute.get().IsEmpty())
+        appendPart(CString("RR ") + t1->ruralRoute.get());
+    h.i14.SetValue(line);
+    h.i15.SetValue(t1->city.get());
+    const int addrProv = t1->addrProvince;
+    h.i16.SetValue(t1->mailOutsideCanada == 0 && addrProv >= 1 && addrProv <= PROV_CODE_LAST_RESIDENT
+                       ? provinceAbbr(addrProv)
+                       : CString("  "));
+    h.i17.SetValue(GetRawPostcode(t1->postalCode.get()));
+    h.i18.SetValue(t1->email.get());
+    if (t1->moveDate.get().isValid())
+        h.i19.SetValue(GetDateStr(t1->moveDate.get(), 1));
+    h.i20.SetValue(CString(t1->homeAddressSame == 0 ? "1" : t1->homeAddressSame == 1 ? "2" : "0"));
+    if (!t1->telephone.get().IsEmpty())
+        h.i21.SetValue(GetRawPhoneStr(t1->telephone.get(), true));
+    else
+        h.i21.SetAllCharsTo('0');
+    h.i22.SetValue(CString(QString::number((t1->languageChoice + 1) % 10)));
+    if (t1->CanClaimSpouse()) {
+        h.i23.SetValue(nineDigits(cutTowardZero(t1->spouseNetIncome)));
+        h.i24.SetValue(nineDigits(cutTowardZero(t1->spouseUccb)));
+        h.i25.SetValue(nineDigits(cutTowardZero(t1->spouseUccbRepay)));
+    } else {
+        h.i23.SetAllCharsTo('0');
+        h.i24.SetAllCharsTo('0');
+        h.i25.SetAllCharsTo('0');
+    }
+    if (t1->KnowDeceasedDate()) {
+        const QDate d = t1->deathDate.get();
+        h.i26.SetValue(CString("1"));
+        h.i27.SetValue(CString(QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day())));
+    }
+    if (t1->IsBankrupt()) {
+        h.i28.SetValue(CString("1"));
+        h.i29.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptNetIncome)));
+        if (prov == 3)
+            h.i30.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptAmount2)));
+    }
+    h.i31.SetValue(CString(QString::asprintf("%02d", countSfdForms())));
+    h.i34.SetAllCharsTo(' ');
+    h.i36.SetValue(CString(t1->CanClaimSpouse() && t1->spouseSelfEmployed != 0 ? "1" : "0"));
+    h.i37.SetValue(CString(t1->citizenship == 0 ? "1" : t1->citizenship == 1 ? "2" : "0"));
+    h.i38.SetValue(CString(t1->electionsCanada == 0 ? "01" : t1->electionsCanada == 1 ? "02" : "00"));
+
+    h.i39.SetValue(CString("0"));
+    h.i40.SetValue(CString("0"));
+    h.i41.SetValue(CString("0"));
+    h.i42.SetAllCharsTo('0');
+    if (t1->getMainTaxProvince() == 13) {
+        if (t1->firstNationValue > 0) {
+            h.i39.SetValue(CString("1"));
+            h.i42.SetValue(t1->yukonFnSettlement.get());
+            setAnswer(h.i43, t1->firstNationIdent);
+        } else if (t1->aboriginalLand == 1) {
+            h.i39.SetValue(CString("2"));
+        }
+    } else if (prov == 7) {
+        setAnswer(h.i40, t1->tlichoLand);
+        setAnswer(h.i41, t1->delineLand);
+        if (t1->delineLand == 0)
+            setAnswer(h.i43, t1->firstNationIdent);
+    } else if (prov == 5) {
+        setAnswer(h.i39, t1->aboriginalLand);
+    }
+    h.i44.SetValue(t1->currentResidenceProvince > 0 ? provinceAbbr(t1->currentResidenceProvince) : CString("  "));
+    if (t1->registeredIndian != 0)
+        h.i45.SetValue(CString("1"));
+    if (t1->isProvEligibleForCAI())
+        h.i47.SetValue(CString(t1->ruralIndicator != 0 ? "1" : "2"));
+    if (t1->maritalChanged != 0) {
+        CString mmdd;
+        FormatQDate(mmdd, t1->maritalChangeDate.get(), 7);
+        if (!mmdd.IsEmpty())
+            h.i48.SetValue(mmdd);
+    }
+    if (t1->isDonorInfoNeeded())
+        setAnswer(h.i49, t1->donorConsent);
+}
+
+void IndividualTaxData::appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block)
+{
+    bool first = true;
+    for (const auto &entry : lines) {
+        const int code = entry.first;
+        const NetfileLineValue &v = entry.second;
+        QByteArray text;
+        switch (v.kind) {
+        case NetfileLineValue::WholeDollars:
+        case NetfileLineValue::DollarsAndCents: {
+            const double scaled = v.kind == NetfileLineValue::DollarsAndCents ? v.amount * 100.0 : v.amount;
+            if (v.amount < 0)
+                text = QString::asprintf("%d&%ld", code, cutTowardZero(-scaled)).toUtf8();
+            else
+                text = QString::asprintf("%d%ld", code, cutTowardZero(scaled)).toUtf8();
+            break;
+        }
+        case NetfileLineValue::Integer:
+            text = QString::asprintf("%d%d", code, static_cast<int>(cutTowardZero(v.amount))).toUtf8();
+            break;
+        case NetfileLineValue::Text: text = QByteArray::number(code) + v.text.toUtf8(); break;
+        default: break;
+        }
+        if (!first)
+            block.Append("-");
+        block.Append(text.constData(), text.size());
+        first = false;
+    }
+}
+
+int IndividualTaxData::countSfdBarcodePages()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1 || t1->IsBankrupt())
+        return 0;
+    int count = 0;
+    int t777s = 0;
+    for (ReturnEntry *e : forms()) {
+        if (!e)
+            continue;
+        if (e->type == FORM_T1163 || e->type == FORM_T1273)
+            continue;
+        if (e->type == FORM_T5013) {
+            if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(e->object))
+                count += t5013->GetCountOfBarcodeSFDForms();
+        } else if (IsSFDForm(e->type)) {
+            ++count;
+        }
+        if (e->type == FORM_T777S)
+            ++t777s;
+    }
+    count -= t777s;
+    return count < 0 ? 0 : count;
+}
+
+void IndividualTaxData::fillDefaultSfdHeader(SFDBarcodeFixedData &h)
+{
+    TaxData_T1New *t1 = t1Form();
+    h.i04.SetAllCharsTo(' ');
+    h.i05.SetValue(CString("0"));
+    h.i06.SetAllCharsTo('0');
+    h.i07.SetValueLeftPadding(t1 ? t1->sin.get() : CString(), '0');
+    h.i08.SetAllCharsTo(' ');
+    h.i09.SetAllCharsTo(' ');
+    h.i10.SetAllCharsTo(' ');
+    h.i11.SetValue(CString("00000000"));
+    h.i12.SetValue(CString("00000000"));
+    h.i13.SetAllCharsTo('0');
+    h.i14.SetValue(CString("0000"));
+    h.i15.SetAllCharsTo(' ');
+    h.i16.SetValue(CString("0"));
+    h.i17.SetAllCharsTo(' ');
+    clearCoOwners(h);
+}
+
+void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, "01");
+    fillStatementIdentity(h, "0", form->sin.get(), form->percentOwned, CString());
+    // The rental statement writes its industry code as stored: none here.
+    h.i06.SetAllCharsTo(' ');
+    h.i09.SetValue(form->propertyAddress.get());
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, "05");
+    fillStatementIdentity(h, "2", form->sin.get(), form->farm.percentOwned, form->businessPostalCode.get());
+    // The farming statement has no tax shelter number.
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, "04");
+    fillStatementIdentity(h, "2", form->sin.get(), form->percentOwned, form->businessPostalCode.get());
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    // Commission statements (131) are always business statements.
+    startSfdHeader(h, page, formType != FORM_T2125_COMMISSION && form->kind != 0 ? "03" : "02");
+    fillStatementIdentity(h, "1", form->sin.get(), form->percentOwned, form->businessPostalCode.get());
+    h.i09.SetValue(form->businessAddress.get());
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT777SfdBarcode(TaxData_T777New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, "07");
+    fillDefaultSfdHeader(h);
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildTL2SfdBarcode(TaxData_TL2_New *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, "08");
+    fillDefaultSfdHeader(h);
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT2091SfdBarcode(TaxData_T2091 *form, CMemoryBlock &block, int page)
+{
+    if (!form)
+        return;
+    SFDBarcodeFixedData h;
+    startSfdHeader(h, page, form->getType() == FORM_T2091_WS ? "12" : "11");
+    fillDefaultSfdHeader(h);
+    h.OutputToMemoryBlock(block);
+    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+}
+
+void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page)
+{
+    if (!form)
+        return;
+    for (int activity = 1; activity <= 4; ++activity) {
+        // The same activities the page count counts (the form's SFD parts).
+        if (!form->IsThisSFD(activity - 1))
+            continue;
+        const CString code = t5013ActivityStatementCode(form->sectionKind(activity - 1));
+        if (code.IsEmpty())
+            continue;
+        ++page;
+        CMemoryBlock block;
+        SFDBarcodeFixedData h;
+        startSfdHeader(h, page, code.toStdStringUTF8().c_str());
+        fillStatementIdentity(h, "2", form->sin.get(), 0.0, CString());
+        h.i08.SetValue(form->partnershipName.get());
+        h.i14.SetValue(CString("0000"));
+        h.i17.SetValue(form->partnershipId.get());
+        h.OutputToMemoryBlock(block);
+        appendSfdFreeData(this, block,
+                          [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });
+        block.WriteToT1BarcodeArchive(archive);
+    }
+}

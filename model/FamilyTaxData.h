@@ -36,6 +36,9 @@ public:
     virtual void exchanged(int stage);
 };
 
+class TDDTaxDataOnePerson;
+class DataAFR;
+
 class FamilyTaxData
 {
 public:
@@ -123,6 +126,9 @@ public:
     // without a changed object, 0 after a form and 1 after a slip.  Gives the
     // sum of the stage results.
     int recalculateFamily(int kindHint, CTaxData_Form *changed);
+    // Imports downloaded Auto-Fill data into the current person's return, as
+    // far as the choices select it, then recalculates the family.  Gives 0.
+    int applyAutoFill(const TDDTaxDataOnePerson &download, const DataAFR &choices);
     // The exchange between the two T1 returns after one stage.
     int syncCoupledStage(int stage);
     // Installs (or, with null, removes) the seam for every family.

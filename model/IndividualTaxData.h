@@ -42,6 +42,8 @@ class MyDataStream;
 class DependantInfoStruct;
 struct PriorYearImportOptions;
 class TaxData_T1New;
+class TDDTaxDataOnePerson;
+class DataAFR;
 class TaxData_T1159;
 class TaxData_TaxNote;
 class TaxData_Sch5;
@@ -126,6 +128,13 @@ public:
     double t1mAmount() const { return m_dT1MAmount; }
     void setT1mAmount(double v) { m_dT1MAmount = v; }
     int province() const { return m_nProvince; }
+    // Resident in Canada for the rules of the forms: provinces 1-13, and 14
+    // when the T1's residency status is 3 (deemed resident).  With atYearEnd,
+    // also false when the T1 records a departure from Canada in the tax year.
+    bool residentInCanada(bool atYearEnd = false);
+    // Writes downloaded Auto-Fill data into this return as far as the choices
+    // select it; does not recalculate.  Gives 0.
+    int applyAutoFill(const TDDTaxDataOnePerson &download, const DataAFR &choices);
     // Only the stored value (the file reader); setProvince also adds forms.
     void setProvinceCode(int code) { m_nProvince = code; }
     int fileVersion() const { return m_nFileVersion; }

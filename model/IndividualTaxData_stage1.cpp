@@ -48,10 +48,13 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
         removeAllOf(*this, FORM_SCH_C);
 
     // 2. Refresh every object.
+    const bool resident = residentInCanada(false);
+    const bool residentAtYearEnd = residentInCanada(true);
     for (ReturnEntry *e : m_forms)
         if (e->object) {
             e->object->preCalculate();
             e->object->setMainTaxProvince(m_nProvince);
+            e->object->setResidence(resident, residentAtYearEnd);
         }
     for (ReturnEntry *e : m_slips)
         if (e->object)
@@ -161,4 +164,15 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
     stage1Statements(ctx);
     // 49. The set of created forms ends with the stage.
     return result;
+}
+
+bool IndividualTaxData::residentInCanada(bool atYearEnd)
+{
+    TaxData_T1New *t1 = t1Form();
+    bool resident = (m_nProvince >= 1 && m_nProvince <= 13);
+    if (m_nProvince == 14)
+        resident = t1 && t1->residentStatus.get() == 3;
+    if (resident && atYearEnd && t1 && t1->departureDate.get().isValid() && t1->departureDate.get().year() == kTaxYear)
+        resident = false;
+    return resident;
 }

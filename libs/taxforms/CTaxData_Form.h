@@ -52,6 +52,11 @@ public:
     // Putting them in the field list would change every record.
     bool m_bNotRemovable = false; // no command may remove the form from its return
     bool m_bCoupled = false;
+    // Residence of the return's person for the rules of the forms (set in
+    // stage 1, not stored): resident in Canada in the year, and still resident
+    // at the end of it (no departure in the year).
+    bool m_bResidentInCanada = false;
+    bool m_bResidentAtYearEnd = false;
     qint32 m_nMainTaxProv = 0; // province whose tax the form follows
 
     int getKind() const { return m_nKind; }
@@ -70,6 +75,13 @@ public:
     bool isCoupledReturn() const { return m_bCoupled; }
     void setMainTaxProvince(int prov) { m_nMainTaxProv = prov; }
     int getMainTaxProvince() const { return m_nMainTaxProv; }
+    void setResidence(bool residentInCanada, bool residentAtYearEnd)
+    {
+        m_bResidentInCanada = residentInCanada;
+        m_bResidentAtYearEnd = residentAtYearEnd;
+    }
+    bool residentInCanada() const { return m_bResidentInCanada; }
+    bool residentAtYearEnd() const { return m_bResidentAtYearEnd; }
     DependantInfoStruct *dependantInfo() const { return m_pDepInfo; }
 
     // Own virtual operations, in this order.

@@ -127,9 +127,9 @@ private slots:
     // An RC381 that does not carry forward leaves no Schedule 8 behind.
     void rc381NotCarriedLeavesNoSchedule8()
     {
+        SpyRecord rc381; // outlive the return, which deletes the spies
         IndividualTaxData p(1, &m_dep);
         giveT1(&p, "Ann", "Lee", "046454286", 5);
-        SpyRecord rc381;
         appendSpy(p, FORM_RC381, false, &rc381);
         p.carryForwardPriorYear(allOff());
         QVERIFY(rc381.asked);
@@ -151,9 +151,9 @@ private slots:
     {
         QFETCH(int, copyData);
         QFETCH(double, box14);
+        SpyRecord refuses, dropped, rc381; // outlive the return, which deletes the spies
         IndividualTaxData p(1, &m_dep);
         giveT1(&p, "Ann", "Lee", "046454286", 5);
-        SpyRecord refuses, dropped, rc381;
         appendSpy(p, FORM_SCH3, false, &refuses);
         appendSpy(p, FORM_CODE_141, false, &dropped);
         appendSpy(p, FORM_RC381, false, &rc381);
@@ -196,9 +196,9 @@ private slots:
         QFETCH(int, copyData);
         QFETCH(int, sfdKeeps);
         QFETCH(int, otherKeeps);
+        SpyRecord sfd, other, refuses; // outlive the return, which deletes the spies
         IndividualTaxData p(1, &m_dep);
         giveT1(&p, "Ann", "Lee", "046454286", 5);
-        SpyRecord sfd, other, refuses;
         appendSpy(p, FORM_T2125, true, &sfd);
         appendSpy(p, FORM_SCH3, true, &other);
         appendSpy(p, FORM_SCH7, false, &refuses);

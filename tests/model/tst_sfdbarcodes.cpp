@@ -14,6 +14,7 @@
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
 #include "TaxData_T777New.h"
+#include "TaxData_TL2_New.h"
 
 namespace {
 
@@ -73,24 +74,33 @@ private slots:
         QCOMPARE(text.indexOf("EOD"), text.size() - 3);
     }
 
-    void t2091Code_data()
+    // The builders with the default identification: their statement codes,
+    // the person's SIN in item 7.
+    void defaultFillCodes_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("code");
-        QTest::newRow("147") << int(FORM_T2091) << QByteArray("11");
-        QTest::newRow("160") << int(FORM_T2091_WS) << QByteArray("12");
+        QTest::newRow("T777") << int(FORM_T777) << QByteArray("07");
+        QTest::newRow("TL2") << int(FORM_TL2) << QByteArray("08");
+        QTest::newRow("T2091 147") << int(FORM_T2091) << QByteArray("11");
+        QTest::newRow("T2091 160") << int(FORM_T2091_WS) << QByteArray("12");
     }
-    void t2091Code()
+    void defaultFillCodes()
     {
         QFETCH(int, type);
         QFETCH(QByteArray, code);
         Person a;
-        auto *form = dynamic_cast<TaxData_T2091 *>(a.p->getForm(type, 0, true));
+        CTaxData_Form *form = a.p->getForm(type, 0, true);
         QVERIFY(form);
         CMemoryBlock block;
-        a.p->buildT2091SfdBarcode(form, block, 1);
-        QCOMPARE(at(block.data(), 5, 2), code);
-        QCOMPARE(at(block.data(), 3, 2), QByteArray("01"));
+        if (auto *t777 = dynamic_cast<TaxData_T777New *>(form))
+            a.p->buildT777SfdBarcode(t777, block, 1);
+        else if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
+            a.p->buildTL2SfdBarcode(tl2, block, 1);
+        else if (auto *t2091 = dynamic_cast<TaxData_T2091 *>(form))
+            a.p->buildT2091SfdBarcode(t2091, block, 1);
+        QCOMPARE(at(block.data(), 1, 24), QByteArray("0301") + code + "  0000000046454286");
+        QVERIFY(block.data().endsWith("-EOD"));
     }
 
     void t777CarriesOnlyTheSin()

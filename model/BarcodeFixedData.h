@@ -115,7 +115,3 @@ public:
 CString sfdOwnPercentText(double percent);
 // "%06d" of a co-owner's percentage times 10000, six zeros above 99.
 CString sfdCoOwnerPercentText(double percent);
-// The statement code of a partnership activity of the given kind (the
-// form's own kinds: 0 rental, 1 business, 2 professional, 3 farming,
-// 4 commission, 5 fishing); empty for an unused activity.
-CString t5013ActivityStatementCode(int kind);

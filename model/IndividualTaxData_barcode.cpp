@@ -10,6 +10,7 @@
 #include "IndividualTaxData.h"
 #include "NetfileValues.h"
 #include "PreparerSettings.h"
+#include "StatementIdentity.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2091.h"
@@ -89,27 +90,111 @@ void clearCoOwners(SFDBarcodeFixedData &h)
     }
 }
 
-// The identification items of a statement whose form holds only part of
-// them: the SIN, the taxpayer's share and the postal code it has; items
-// without a value on the form are blanks or zeros.
-void fillStatementIdentity(SFDBarcodeFixedData &h, const char *method, const CString &sin, double percent,
-                           const CString &postal)
+// Where each statement's barcode identification comes from:
+//
+//   item                       T776                T2125                T2121               T2042
+//   5 method                   "0"                 "1"                  methodFlag 1/2      methodFlag 1/2
+//   6 industry code            ident.industryCode as stored; the others right zeros
+//   8 business name            ident.businessName (all four)
+//   9 business address         propertyAddress     businessAddress      blanks              businessAddress
+//   10 postal code             propertyPostalCode  businessPostalCode   blanks              businessPostalCode
+//   11, 12 fiscal period       ident.fiscalStart, ident.fiscalEnd (all four)
+//   13 business number         ident.businessNumber (all four)
+//   14 your percentage         percentOwned        percentOwned         percentOwned        farm.percentOwned
+//   15 tax shelter number      taxShelterNumber    taxShelterNumber     taxShelterNumber    blanks
+//   16 final year              ident.finalYear (all four)
+//   17 partnership BN          ident.partnershipBN (all four)
+//   18-21 (T2125 only)         webSiteCount, mainProduct, industryDescription, webIncomePercent
+//   22-33 co-owners            ident.coOwner1..3 Name, Address, Percent (all four)
+//
+// A partnership activity reads the same roles from its own
+// PartnershipActivityIdentity (activity1 to activity4 of the form); its SIN
+// is the form's, its co-owner groups are blanks and zeros.
+struct StatementValues
+{
+    const char *method = "0";
+    CString industryCode;
+    bool industryZeros = true; // right zeros; else as stored (right blanks)
+    CString sin;
+    CString name;
+    CString address;
+    CString postal;
+    QDate start;
+    QDate end;
+    CString businessNumber;
+    double percent = 0.0;
+    CString taxShelter;
+    bool finalYear = false;
+    CString partnershipBN;
+    const StatementIdentity *owners = nullptr; // none: blanks and zeros
+};
+
+CString dateItem(const QDate &d)
+{
+    if (!d.isValid())
+        return CString("00000000");
+    return CString(QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day()));
+}
+
+const char *methodText(int flag)
+{
+    return flag != 0 ? "1" : "2";
+}
+
+void fillStatementIdentity(SFDBarcodeFixedData &h, const StatementValues &v)
 {
     h.i04.SetAllCharsTo(' ');
-    h.i05.SetValue(CString(method));
-    h.i06.SetAllCharsTo('0');
-    h.i07.SetValueLeftPadding(sin, '0');
-    h.i08.SetAllCharsTo(' ');
-    h.i09.SetAllCharsTo(' ');
-    h.i10.SetValue(GetRawPostcode(postal));
-    h.i11.SetAllCharsTo('0');
-    h.i12.SetAllCharsTo('0');
-    h.i13.SetAllCharsTo('0');
-    h.i14.SetValue(sfdOwnPercentText(percent));
-    h.i15.SetAllCharsTo(' ');
-    h.i16.SetValue(CString("2"));
-    h.i17.SetAllCharsTo(' ');
+    h.i05.SetValue(CString(v.method));
+    if (v.industryZeros)
+        h.i06.SetValueRightPadding(v.industryCode, '0');
+    else
+        h.i06.SetValue(v.industryCode);
+    h.i07.SetValueLeftPadding(v.sin, '0');
+    h.i08.SetValue(v.name);
+    h.i09.SetValue(v.address);
+    h.i10.SetValue(GetRawPostcode(v.postal));
+    h.i11.SetValue(dateItem(v.start));
+    h.i12.SetValue(dateItem(v.end));
+    h.i13.SetValueRightPadding(v.businessNumber, '0');
+    h.i14.SetValue(sfdOwnPercentText(v.percent));
+    h.i15.SetValue(v.taxShelter);
+    h.i16.SetValue(CString(v.finalYear ? "1" : "2"));
+    h.i17.SetValue(v.partnershipBN);
     clearCoOwners(h);
+    if (!v.owners)
+        return;
+    const StatementIdentity &o = *v.owners;
+    const struct
+    {
+        SFDBarcodeFixedData::CoOwner &item;
+        const CStringField &name;
+        const CStringField &address;
+        const CFloatField &percent;
+    } groups[] = {{h.owner1, o.coOwner1Name, o.coOwner1Address, o.coOwner1Percent},
+                  {h.owner2, o.coOwner2Name, o.coOwner2Address, o.coOwner2Percent},
+                  {h.owner3, o.coOwner3Name, o.coOwner3Address, o.coOwner3Percent}};
+    for (const auto &g : groups) {
+        g.item.name.SetValue(g.name.get());
+        g.item.address.SetValue(g.address.get());
+        g.item.percent.SetValue(sfdCoOwnerPercentText(g.percent));
+    }
+}
+
+// The roles every statement's identification block gives.
+StatementValues fromIdentity(const StatementIdentity &id, const CString &sin, double percent)
+{
+    StatementValues v;
+    v.industryCode = id.industryCode.get();
+    v.sin = sin;
+    v.name = id.businessName.get();
+    v.start = id.fiscalStart.get();
+    v.end = id.fiscalEnd.get();
+    v.businessNumber = id.businessNumber.get();
+    v.percent = percent;
+    v.finalYear = id.finalYear != 0;
+    v.partnershipBN = id.partnershipBN.get();
+    v.owners = &id;
+    return v;
 }
 
 } // namespace
@@ -331,10 +416,13 @@ void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock 
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, "01");
-    fillStatementIdentity(h, "0", form->sin.get(), form->percentOwned, CString());
-    // The rental statement writes its industry code as stored: none here.
-    h.i06.SetAllCharsTo(' ');
-    h.i09.SetValue(form->propertyAddress.get());
+    StatementValues v = fromIdentity(form->ident, form->sin.get(), form->percentOwned);
+    v.method = "0";
+    v.industryZeros = false;
+    v.address = form->propertyAddress.get();
+    v.postal = form->propertyPostalCode.get();
+    v.taxShelter = form->taxShelterNumber.get();
+    fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
     appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
@@ -345,8 +433,12 @@ void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBloc
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, "05");
-    fillStatementIdentity(h, "2", form->sin.get(), form->farm.percentOwned, form->businessPostalCode.get());
-    // The farming statement has no tax shelter number.
+    StatementValues v = fromIdentity(form->ident, form->sin.get(), form->farm.percentOwned);
+    v.method = methodText(form->methodFlag);
+    v.address = form->businessAddress.get();
+    v.postal = form->businessPostalCode.get();
+    // The farming statement has no tax shelter number: item 15 stays blank.
+    fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
     appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
@@ -357,7 +449,11 @@ void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBloc
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, "04");
-    fillStatementIdentity(h, "2", form->sin.get(), form->percentOwned, form->businessPostalCode.get());
+    StatementValues v = fromIdentity(form->ident, form->sin.get(), form->percentOwned);
+    v.method = methodText(form->methodFlag);
+    // The fishing statement has no business address: items 9 and 10 blank.
+    v.taxShelter = form->taxShelterNumber.get();
+    fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
     appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
@@ -369,8 +465,19 @@ void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *fo
     SFDBarcodeFixedData h;
     // Commission statements (131) are always business statements.
     startSfdHeader(h, page, formType != FORM_T2125_COMMISSION && form->kind != 0 ? "03" : "02");
-    fillStatementIdentity(h, "1", form->sin.get(), form->percentOwned, form->businessPostalCode.get());
-    h.i09.SetValue(form->businessAddress.get());
+    StatementValues v = fromIdentity(form->ident, form->sin.get(), form->percentOwned);
+    v.method = "1";
+    v.address = form->businessAddress.get();
+    v.postal = form->businessPostalCode.get();
+    v.taxShelter = form->taxShelterNumber.get();
+    fillStatementIdentity(h, v);
+    // Counts of 0.5 or less leave the items' blank defaults.
+    if (form->webSiteCount > 0.5)
+        h.i18.SetValue(CString(QString::number(cutTowardZero(form->webSiteCount))));
+    h.i19.SetValue(form->mainProduct.get());
+    h.i20.SetValue(form->industryDescription.get());
+    if (form->webIncomePercent > 0.5)
+        h.i21.SetValueLeftPadding(CString(QString::number(cutTowardZero(form->webIncomePercent))), ' ');
     h.OutputToMemoryBlock(block);
     appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
@@ -413,20 +520,31 @@ void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream
     if (!form)
         return;
     for (int activity = 1; activity <= 4; ++activity) {
-        // The same activities the page count counts (the form's SFD parts).
-        if (!form->IsThisSFD(activity - 1))
-            continue;
-        const CString code = t5013ActivityStatementCode(form->sectionKind(activity - 1));
-        if (code.IsEmpty())
+        // Unused activities have no code; the form's barcode count counts
+        // the same ones.
+        const char *code = CTaxData_T5013::barcodeStatementCode(form->sectionKind(activity - 1));
+        const PartnershipActivityIdentity *id = form->activityIdentity(activity);
+        if (!code || !id)
             continue;
         ++page;
         CMemoryBlock block;
         SFDBarcodeFixedData h;
-        startSfdHeader(h, page, code.toStdStringUTF8().c_str());
-        fillStatementIdentity(h, "2", form->sin.get(), 0.0, CString());
-        h.i08.SetValue(form->partnershipName.get());
-        h.i14.SetValue(CString("0000"));
-        h.i17.SetValue(form->partnershipId.get());
+        startSfdHeader(h, page, code);
+        StatementValues v;
+        v.method = methodText(id->methodFlag);
+        v.industryCode = id->industryCode.get();
+        v.sin = form->sin.get();
+        v.name = id->businessName.get();
+        v.address = id->businessAddress.get();
+        v.postal = id->postalCode.get();
+        v.start = id->fiscalStart.get();
+        v.end = id->fiscalEnd.get();
+        v.businessNumber = id->businessNumber.get();
+        v.percent = id->percentOwned;
+        v.taxShelter = id->taxShelterNumber.get();
+        v.finalYear = id->finalYear != 0;
+        v.partnershipBN = id->partnershipBN.get();
+        fillStatementIdentity(h, v);
         h.OutputToMemoryBlock(block);
         appendSfdFreeData(this, block,
                           [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });

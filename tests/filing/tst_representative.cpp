@@ -79,6 +79,17 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
+// The filing templates as a compiled resource: taken away, no request can
+// be built.  Q_CLEANUP_RESOURCE cannot stand inside a namespace or a class.
+static void dropNetTemplates()
+{
+    Q_CLEANUP_RESOURCE(net);
+}
+static void restoreNetTemplates()
+{
+    Q_INIT_RESOURCE(net);
+}
+
 class TestRepresentative : public QObject
 {
     Q_OBJECT
@@ -224,6 +235,22 @@ private slots:
         QVERIFY(trace.startsWith("\n\n"));
         QCOMPARE(trace.contains("cannot parse returned response.\n"), code == -100);
         QVERIFY(trace.endsWith(message.toUtf8() + "\n\n"));
+    }
+
+    void requestNotBuilt()
+    {
+        KeywordMap map = requestMap();
+        CTrisFilingResult r;
+        // Once through, so that the templates are registered before they go.
+        sendRepresentativeRequest(true, map, QStringLiteral("<x/>"), &r);
+        agency.server().clearRequests();
+        dropNetTemplates();
+        const int code = sendRepresentativeRequest(true, map, QStringLiteral("<x/>"), &r);
+        restoreNetTemplates();
+        QCOMPARE(code, -1);
+        QCOMPARE(QString(r.message), QStringLiteral("request creation failed."));
+        QCOMPARE(agency.server().requestCount(), 0);
+        QVERIFY(readFile(filePath(1)).endsWith("request creation failed.\n"));
     }
 
     void closedPort()

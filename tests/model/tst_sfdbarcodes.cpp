@@ -8,9 +8,13 @@
 #include "FamilyTaxData.h"
 #include "FixedBarcodeItem.h"
 #include "PersonFixture.h"
+#include "TaxData_T2042New.h"
 #include "TaxData_T2091.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
 #include "TaxData_T777New.h"
+#include "TaxData_TL2_New.h"
 
 namespace {
 
@@ -70,24 +74,33 @@ private slots:
         QCOMPARE(text.indexOf("EOD"), text.size() - 3);
     }
 
-    void t2091Code_data()
+    // The builders with the default identification: their statement codes,
+    // the person's SIN in item 7.
+    void defaultFillCodes_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("code");
-        QTest::newRow("147") << int(FORM_T2091) << QByteArray("11");
-        QTest::newRow("160") << int(FORM_T2091_WS) << QByteArray("12");
+        QTest::newRow("T777") << int(FORM_T777) << QByteArray("07");
+        QTest::newRow("TL2") << int(FORM_TL2) << QByteArray("08");
+        QTest::newRow("T2091 147") << int(FORM_T2091) << QByteArray("11");
+        QTest::newRow("T2091 160") << int(FORM_T2091_WS) << QByteArray("12");
     }
-    void t2091Code()
+    void defaultFillCodes()
     {
         QFETCH(int, type);
         QFETCH(QByteArray, code);
         Person a;
-        auto *form = dynamic_cast<TaxData_T2091 *>(a.p->getForm(type, 0, true));
+        CTaxData_Form *form = a.p->getForm(type, 0, true);
         QVERIFY(form);
         CMemoryBlock block;
-        a.p->buildT2091SfdBarcode(form, block, 1);
-        QCOMPARE(at(block.data(), 5, 2), code);
-        QCOMPARE(at(block.data(), 3, 2), QByteArray("01"));
+        if (auto *t777 = dynamic_cast<TaxData_T777New *>(form))
+            a.p->buildT777SfdBarcode(t777, block, 1);
+        else if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
+            a.p->buildTL2SfdBarcode(tl2, block, 1);
+        else if (auto *t2091 = dynamic_cast<TaxData_T2091 *>(form))
+            a.p->buildT2091SfdBarcode(t2091, block, 1);
+        QCOMPARE(at(block.data(), 1, 24), QByteArray("0301") + code + "  0000000046454286");
+        QVERIFY(block.data().endsWith("-EOD"));
     }
 
     void t777CarriesOnlyTheSin()
@@ -155,7 +168,7 @@ private slots:
         form->kind2 = -1;
         form->kind3 = 1; // business
         form->kind4 = 3; // farming
-        form->partnershipName = QStringLiteral("Roy Farms");
+        form->activity3.businessName = QStringLiteral("Roy Farms");
         QCOMPARE(form->GetCountOfBarcodeSFDForms(), 2);
 
         QByteArray archive;
@@ -201,7 +214,248 @@ private slots:
         QCOMPARE(at(text, 3, 4), QByteArray("0604"));
     }
 
-    void kindTable()
+    // The partnership form's section kinds against the statement codes its
+    // activities' barcodes carry; kinds without a code have no barcode.
+    void activityCodes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("rental") << 0 << QByteArray("01");
+        QTest::newRow("business") << 1 << QByteArray("02");
+        QTest::newRow("professional") << 2 << QByteArray("03");
+        QTest::newRow("farming") << 3 << QByteArray("05");
+        QTest::newRow("commission") << 4 << QByteArray("02");
+        QTest::newRow("fishing") << 5 << QByteArray("04");
+        QTest::newRow("unused") << -1 << QByteArray();
+        QTest::newRow("no such kind") << 6 << QByteArray();
+    }
+    void activityCodes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, code);
+        Person a;
+        auto *form = dynamic_cast<CTaxData_T5013 *>(a.p->getForm(FORM_T5013, 0, true));
+        QVERIFY(form);
+        form->kind2 = kind;
+        const int count = code.isEmpty() ? 0 : 1;
+        QCOMPARE(form->GetCountOfBarcodeSFDForms(), count);
+        QByteArray archive;
+        int page = 0;
+        {
+            QBuffer buf(&archive);
+            buf.open(QIODevice::WriteOnly);
+            MyDataStream out(&buf);
+            a.p->buildT5013SfdBarcodes(form, out, page);
+        }
+        QCOMPARE(page, count);
+        QBuffer buf(&archive);
+        buf.open(QIODevice::ReadOnly);
+        MyDataStream in(&buf);
+        QByteArray text;
+        QCOMPARE(CMemoryBlock::ReadFromT1BarcodeArchive(in, text), count == 1);
+        if (count)
+            QCOMPARE(at(text, 5, 2), code);
+    }
+
+    // One activity's identification items come from that activity.
+    void activityIdentification()
+    {
+        Person a;
+        auto *form = dynamic_cast<CTaxData_T5013 *>(a.p->getForm(FORM_T5013, 0, true));
+        QVERIFY(form);
+        form->sin = QStringLiteral("12345678");
+        form->kind4 = 2; // professional
+        PartnershipActivityIdentity &id = form->activity4;
+        id.methodFlag = 0;
+        id.industryCode = QStringLiteral("5411");
+        id.businessName = QStringLiteral("Roy Law");
+        id.businessAddress = QStringLiteral("5 Bay St");
+        id.postalCode = QStringLiteral("M5J 2N8");
+        id.fiscalStart = QDate(2024, 2, 1);
+        id.fiscalEnd = QDate(2025, 1, 31);
+        id.businessNumber = QStringLiteral("8888");
+        id.percentOwned = 12.5;
+        id.taxShelterNumber = QStringLiteral("TS0001");
+        id.finalYear = 1;
+        id.partnershipBN = QStringLiteral("987654321RZ0001");
+        form->activity1.businessName = QStringLiteral("Not this one");
+        QByteArray archive;
+        int page = 8;
+        {
+            QBuffer buf(&archive);
+            buf.open(QIODevice::WriteOnly);
+            MyDataStream out(&buf);
+            a.p->buildT5013SfdBarcodes(form, out, page);
+        }
+        QBuffer buf(&archive);
+        buf.open(QIODevice::ReadOnly);
+        MyDataStream in(&buf);
+        QByteArray h;
+        QVERIFY(CMemoryBlock::ReadFromT1BarcodeArchive(in, h));
+        QCOMPARE(at(h, 1, 24), QByteArray("030903  2541100012345678"));
+        QCOMPARE(at(h, 25, 30), QByteArray("Roy Law").leftJustified(30, ' '));
+        QCOMPARE(at(h, 55, 30), QByteArray("5 Bay St").leftJustified(30, ' '));
+        QCOMPARE(at(h, 85, 6), QByteArray("M5J2N8"));
+        QCOMPARE(at(h, 91, 53),
+                 QByteArray("2024020120250131888800000") + "1250" + "TS0001  " + "1" + "987654321RZ0001");
+        for (int pos : {343, 417, 491}) {
+            QCOMPARE(at(h, pos, 60), QByteArray(60, ' '));
+            QCOMPARE(at(h, pos + 60, 14), QByteArray(14, '0'));
+        }
+    }
+
+    // The identification items of the four statements that have their own:
+    // the same values on each, the rows say what each statement makes of them.
+    void statementIdentification_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("codeAndMethod"); // items 3 to 5
+        QTest::addColumn<QByteArray>("industry");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("postal");
+        QTest::addColumn<QByteArray>("shelter");
+        const QByteArray street = QByteArray("12 Elm St").leftJustified(30, ' ');
+        QTest::newRow("T776") << int(FORM_T776) << QByteArray("01  0") << QByteArray("1100  ") << street
+                              << QByteArray("K1A0B1") << QByteArray("TS12345 ");
+        QTest::newRow("T2125") << int(FORM_T2125) << QByteArray("02  1") << QByteArray("110000") << street
+                               << QByteArray("K1A0B1") << QByteArray("TS12345 ");
+        QTest::newRow("T2121 method flag off") << int(FORM_T2121) << QByteArray("04  2") << QByteArray("110000")
+                                               << QByteArray(30, ' ') << QByteArray(6, ' ') << QByteArray("TS12345 ");
+        QTest::newRow("T2042 method flag on") << int(FORM_T2042) << QByteArray("05  1") << QByteArray("110000")
+                                              << street << QByteArray("K1A0B1") << QByteArray(8, ' ');
+    }
+    void statementIdentification()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, codeAndMethod);
+        QFETCH(QByteArray, industry);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, postal);
+        QFETCH(QByteArray, shelter);
+        Person a;
+        CTaxData_Form *form = a.p->getForm(type, 0, true);
+        QVERIFY(form);
+        auto *t776 = dynamic_cast<TaxData_T776New *>(form);
+        auto *t2125 = dynamic_cast<TaxData_T2125_New *>(form);
+        auto *t2121 = dynamic_cast<TaxData_T2121New *>(form);
+        auto *t2042 = dynamic_cast<TaxData_T2042New *>(form);
+        StatementIdentity *id = t776    ? &t776->ident
+                                : t2125 ? &t2125->ident
+                                : t2121 ? &t2121->ident
+                                : t2042 ? &t2042->ident
+                                        : nullptr;
+        QVERIFY(id);
+        id->industryCode = QStringLiteral("1100");
+        id->businessName = QStringLiteral("Roy Ranch");
+        id->fiscalStart = QDate(2024, 1, 1);
+        id->fiscalEnd = QDate(2024, 12, 31);
+        id->businessNumber = QStringLiteral("12345");
+        id->finalYear = 0;
+        id->partnershipBN = QStringLiteral("PB1");
+        id->coOwner1Name = QStringLiteral("Bo Roy");
+        id->coOwner1Address = QStringLiteral("1 Main St");
+        id->coOwner1Percent = 30.25;
+        id->coOwner3Name = QStringLiteral("Cy Roy");
+        id->coOwner3Percent = 99.5;
+        CMemoryBlock block;
+        const QString sin = QStringLiteral("7654321");
+        const QString street = QStringLiteral("12 Elm St");
+        const QString code = QStringLiteral("K1A 0B1");
+        const QString shelterNo = QStringLiteral("TS12345");
+        if (t776) {
+            t776->sin = sin;
+            t776->percentOwned = 45.5;
+            t776->propertyAddress = street;
+            t776->propertyPostalCode = code;
+            t776->taxShelterNumber = shelterNo;
+            a.p->buildT776SfdBarcode(t776, block, 3);
+        } else if (t2125) {
+            t2125->sin = sin;
+            t2125->percentOwned = 45.5;
+            t2125->businessAddress = street;
+            t2125->businessPostalCode = code;
+            t2125->taxShelterNumber = shelterNo;
+            a.p->buildT2125SfdBarcode(type, t2125, block, 3);
+        } else if (t2121) {
+            t2121->sin = sin;
+            t2121->percentOwned = 45.5;
+            t2121->businessPostalCode = code; // not written: no business address
+            t2121->taxShelterNumber = shelterNo;
+            t2121->methodFlag = 0;
+            a.p->buildT2121SfdBarcode(t2121, block, 3);
+        } else {
+            t2042->sin = sin;
+            t2042->farm.percentOwned = 45.5;
+            t2042->businessAddress = street;
+            t2042->businessPostalCode = code;
+            t2042->methodFlag = 1;
+            a.p->buildT2042SfdBarcode(t2042, block, 3);
+        }
+        const QByteArray h = block.data().left(SFDBarcodeFixedData::kLength);
+        QCOMPARE(at(h, 1, 4), QByteArray("0303"));
+        QCOMPARE(at(h, 5, 5), codeAndMethod);
+        QCOMPARE(at(h, 10, 6), industry);
+        QCOMPARE(at(h, 16, 9), QByteArray("007654321"));
+        QCOMPARE(at(h, 25, 30), QByteArray("Roy Ranch").leftJustified(30, ' '));
+        QCOMPARE(at(h, 55, 30), address);
+        QCOMPARE(at(h, 85, 6), postal);
+        QCOMPARE(at(h, 91, 29), QByteArray("2024010120241231123450000") + "4550");
+        QCOMPARE(at(h, 120, 8), shelter);
+        QCOMPARE(at(h, 128, 1), QByteArray("2"));
+        QCOMPARE(at(h, 129, 15), QByteArray("PB1").leftJustified(15, ' '));
+        QCOMPARE(at(h, 343, 74), QByteArray("Bo Roy").leftJustified(30, ' ')
+                                     + QByteArray("1 Main St").leftJustified(30, ' ') + "00000000" + "302500");
+        QCOMPARE(at(h, 417, 74), QByteArray(60, ' ') + QByteArray(14, '0'));
+        QCOMPARE(at(h, 491, 74), QByteArray("Cy Roy").leftJustified(60, ' ') + QByteArray(14, '0'));
+        QVERIFY(block.data().endsWith("-EOD"));
+    }
+
+    // The business statement's own counts and texts (items 18 to 21).
+    void t2125CountsAndTexts_data()
+    {
+        QTest::addColumn<double>("pages");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QByteArray>("item18");
+        QTest::addColumn<QByteArray>("item21");
+        QTest::newRow("whole parts") << 3.7 << 25.9 << QByteArray("3   ") << QByteArray(" 25");
+        QTest::newRow("just above a half") << 0.6 << 100.0 << QByteArray("0   ") << QByteArray("100");
+        QTest::newRow("a half or less keeps blanks") << 0.5 << 0.4 << QByteArray(4, ' ') << QByteArray(3, ' ');
+    }
+    void t2125CountsAndTexts()
+    {
+        QFETCH(double, pages);
+        QFETCH(double, percent);
+        QFETCH(QByteArray, item18);
+        QFETCH(QByteArray, item21);
+        Person a;
+        auto *form = dynamic_cast<TaxData_T2125_New *>(a.p->getForm(FORM_T2125, 0, true));
+        QVERIFY(form);
+        form->webSiteCount = pages;
+        form->webIncomePercent = percent;
+        form->mainProduct = QStringLiteral("Bread");
+        form->industryDescription = QStringLiteral("Bakery");
+        CMemoryBlock block;
+        a.p->buildT2125SfdBarcode(FORM_T2125, form, block, 1);
+        const QByteArray h = block.data();
+        QCOMPARE(at(h, 144, 4), item18);
+        QCOMPARE(at(h, 148, 96), QByteArray("Bread").leftJustified(96, ' '));
+        QCOMPARE(at(h, 244, 96), QByteArray("Bakery").leftJustified(96, ' '));
+        QCOMPARE(at(h, 340, 3), item21);
+    }
+
+    void newPartnershipFormHasNoBarcode()
+    {
+        Person a;
+        auto *form = dynamic_cast<CTaxData_T5013 *>(a.p->getForm(FORM_T5013, 0, true));
+        QVERIFY(form);
+        QCOMPARE(form->sectionKind(0), -1);
+        QCOMPARE(form->GetCountOfBarcodeSFDForms(), 0);
+        QCOMPARE(a.p->countSfdBarcodePages(), 0);
+        form->kind1 = 0; // rental
+        QCOMPARE(a.p->countSfdBarcodePages(), 1);
+    }
+
+    void headerLengths()
     {
         SFDBarcodeFixedData sfd;
         QCOMPARE(sfd.Count(), 33);
@@ -209,13 +463,6 @@ private slots:
         T1ReturnBarcodeFixedData t1(CString("097"));
         QCOMPARE(t1.Count(), 49);
         QCOMPARE(t1.TotalWidth(), 484);
-        QCOMPARE(QString(t5013ActivityStatementCode(0)), QStringLiteral("01"));
-        QCOMPARE(QString(t5013ActivityStatementCode(1)), QStringLiteral("02"));
-        QCOMPARE(QString(t5013ActivityStatementCode(2)), QStringLiteral("03"));
-        QCOMPARE(QString(t5013ActivityStatementCode(3)), QStringLiteral("05"));
-        QCOMPARE(QString(t5013ActivityStatementCode(4)), QStringLiteral("02"));
-        QCOMPARE(QString(t5013ActivityStatementCode(5)), QStringLiteral("04"));
-        QVERIFY(t5013ActivityStatementCode(-1).IsEmpty());
     }
 };
 

@@ -123,6 +123,189 @@ private slots:
         QCOMPARE(at(a.header(), 136, 60), line.toUtf8().leftJustified(60, ' '));
     }
 
+    // Items 19 to 22: date of move, home address, telephone, language.
+    void contactItems_data()
+    {
+        QTest::addColumn<QDate>("moved");
+        QTest::addColumn<int>("homeSame");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("items"); // positions 329 to 348
+        QTest::newRow("all answered") << QDate(2024, 7, 15) << 0 << "(613) 555-0199" << 1
+                                      << QByteArray("20240715"
+                                                    "1"
+                                                    "6135550199"
+                                                    "2");
+        QTest::newRow("no move, other home, no phone") << QDate() << 1 << "" << 0
+                                                       << QByteArray("00000000"
+                                                                     "2"
+                                                                     "0000000000"
+                                                                     "1");
+        QTest::newRow("home not answered") << QDate() << -1 << "613 555 0199" << 0
+                                           << QByteArray("00000000"
+                                                         "0"
+                                                         "6135550199"
+                                                         "1");
+    }
+    void contactItems()
+    {
+        QFETCH(QDate, moved);
+        QFETCH(int, homeSame);
+        QFETCH(QString, phone);
+        QFETCH(int, language);
+        QFETCH(QByteArray, items);
+        Person a;
+        a.t1->moveDate = moved;
+        a.t1->homeAddressSame = homeSame;
+        a.t1->telephone = phone;
+        a.t1->languageChoice = language;
+        QCOMPARE(at(a.header(), 329, 20), items);
+    }
+
+    // Items 36 to 38: self-employed spouse, citizenship, Elections Canada.
+    void answerItems_data()
+    {
+        QTest::addColumn<int>("marital");
+        QTest::addColumn<int>("spouseSelfEmployed");
+        QTest::addColumn<int>("citizen");
+        QTest::addColumn<int>("elections");
+        QTest::addColumn<QByteArray>("items"); // positions 455 to 458
+        QTest::newRow("married, spouse self-employed") << 0 << 1 << 0 << 1
+                                                       << QByteArray("1"
+                                                                     "1"
+                                                                     "02");
+        QTest::newRow("single: the spouse flag does not count") << 5 << 1 << 1 << 0
+                                                                << QByteArray("0"
+                                                                              "2"
+                                                                              "01");
+        QTest::newRow("not answered") << 0 << 0 << -1 << -1
+                                      << QByteArray("0"
+                                                    "0"
+                                                    "00");
+    }
+    void answerItems()
+    {
+        QFETCH(int, marital);
+        QFETCH(int, spouseSelfEmployed);
+        QFETCH(int, citizen);
+        QFETCH(int, elections);
+        QFETCH(QByteArray, items);
+        Person a;
+        a.t1->maritalStatus = marital;
+        a.t1->spouseSelfEmployed = spouseSelfEmployed;
+        a.t1->citizenship = citizen;
+        a.t1->electionsCanada = elections;
+        QCOMPARE(at(a.header(), 455, 4), items);
+    }
+
+    // Items 39 to 43: Yukon by the main tax province first, then the
+    // Northwest Territories and Newfoundland and Labrador by the person's
+    // province code.
+    void provinceRules_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("mainProvince");
+        QTest::addColumn<int>("firstNation");
+        QTest::addColumn<int>("ident");
+        QTest::addColumn<int>("landYukonNl");
+        QTest::addColumn<int>("tlicho");
+        QTest::addColumn<int>("deline");
+        QTest::addColumn<QByteArray>("items"); // positions 459 to 467
+        QTest::newRow("Yukon First Nation") << 13 << 13 << 1 << 1 << 1 << -1 << -1 << QByteArray("100110012");
+        QTest::newRow("Yukon settlement land") << 13 << 13 << 0 << 0 << 1 << -1 << -1 << QByteArray("200000000");
+        QTest::newRow("Yukon, not on the land") << 13 << 13 << 0 << 0 << 0 << -1 << -1 << QByteArray("000000000");
+        QTest::newRow("Yukon main province wins over code 7")
+            << 7 << 13 << 0 << 0 << 0 << 0 << 0 << QByteArray("000000000");
+        QTest::newRow("NT Tlicho, not Deline") << 7 << 7 << 0 << 0 << -1 << 0 << 1 << QByteArray("012000000");
+        QTest::newRow("NT Deline: identification") << 7 << 7 << 0 << 1 << -1 << 1 << 0 << QByteArray("021000002");
+        QTest::newRow("NT not answered") << 7 << 7 << 0 << 0 << -1 << -1 << -1 << QByteArray("000000000");
+        QTest::newRow("NL on the land") << 5 << 5 << 0 << 0 << 0 << -1 << -1 << QByteArray("100000000");
+        QTest::newRow("NL not on the land") << 5 << 5 << 0 << 0 << 1 << -1 << -1 << QByteArray("200000000");
+        QTest::newRow("Ontario: no rule") << 9 << 9 << 1 << 0 << 1 << 0 << 0 << QByteArray("000000000");
+    }
+    void provinceRules()
+    {
+        QFETCH(int, province);
+        QFETCH(int, mainProvince);
+        QFETCH(int, firstNation);
+        QFETCH(int, ident);
+        QFETCH(int, landYukonNl);
+        QFETCH(int, tlicho);
+        QFETCH(int, deline);
+        QFETCH(QByteArray, items);
+        Person a;
+        a.p->setProvinceCode(province);
+        a.t1->setMainTaxProvince(mainProvince);
+        a.t1->firstNationValue = firstNation;
+        a.t1->yukonFnSettlement = QStringLiteral("11001");
+        a.t1->firstNationIdent = ident;
+        a.t1->aboriginalLand = landYukonNl;
+        a.t1->tlichoLand = tlicho;
+        a.t1->delineLand = deline;
+        QCOMPARE(at(a.header(), 459, 9), items);
+    }
+
+    // Items 44 to 49: residence province, Indian Act, the fixed item 46, the
+    // rural supplement, the marital change date and the donor answer.
+    void closingItems_data()
+    {
+        QTest::addColumn<int>("residence");
+        QTest::addColumn<int>("indian");
+        QTest::addColumn<int>("mainProvince");
+        QTest::addColumn<int>("rural");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QDate>("changeDate");
+        QTest::addColumn<double>("donations");
+        QTest::addColumn<int>("consent");
+        QTest::addColumn<QByteArray>("items"); // positions 468 to 484
+        QTest::newRow("all set") << 9 << 1 << 1 << 1 << 1 << QDate(2024, 3, 9) << 100.0 << 0
+                                 << QByteArray("ON"
+                                               "1"
+                                               "   00000"
+                                               "1"
+                                               "0309"
+                                               "1");
+        QTest::newRow("rural off, no change, consent no") << 0 << 0 << 1 << 0 << 0 << QDate(2024, 3, 9) << 100.0 << 1
+                                                          << QByteArray("  "
+                                                                        "0"
+                                                                        "   00000"
+                                                                        "2"
+                                                                        "0000"
+                                                                        "2");
+        QTest::newRow("no supplement, no date, no gifts") << 0 << 0 << 2 << 1 << 1 << QDate() << 0.0 << 0
+                                                          << QByteArray("  "
+                                                                        "0"
+                                                                        "   00000"
+                                                                        "0"
+                                                                        "0000"
+                                                                        "0");
+    }
+    void closingItems()
+    {
+        QFETCH(int, residence);
+        QFETCH(int, indian);
+        QFETCH(int, mainProvince);
+        QFETCH(int, rural);
+        QFETCH(int, changed);
+        QFETCH(QDate, changeDate);
+        QFETCH(double, donations);
+        QFETCH(int, consent);
+        QFETCH(QByteArray, items);
+        Person a;
+        a.p->setProvinceCode(mainProvince);
+        a.t1->setMainTaxProvince(mainProvince);
+        a.t1->currentResidenceProvince = residence;
+        a.t1->registeredIndian = indian;
+        a.t1->ruralIndicator = rural;
+        a.t1->maritalChanged = changed;
+        a.t1->maritalChangeDate = changeDate;
+        a.t1->donationsCredit = donations;
+        a.t1->donorConsent = consent;
+        const QByteArray h = a.header();
+        QCOMPARE(h.size(), 484);
+        QCOMPARE(at(h, 468, 17), items);
+    }
+
     void bankruptcyRounding_data()
     {
         QTest::addColumn<double>("amount");

@@ -147,9 +147,44 @@ int CTaxData_T5013::GetCountOfSFDForms(bool) const
     return n;
 }
 
+const char *CTaxData_T5013::barcodeStatementCode(int kind)
+{
+    // Each section kind's barcode takes the statement code of the statement
+    // that reports that kind on its own: rental the rental statement's,
+    // business and commission the business statement's, professional its
+    // professional code, farming the farming statement's, fishing the
+    // fishing statement's.  Unused sections (-1) and any other value have
+    // no barcode.
+    static const struct
+    {
+        int kind;
+        const char *code;
+    } kTable[] = {{0, "01"}, {1, "02"}, {2, "03"}, {3, "05"}, {4, "02"}, {5, "04"}};
+    for (const auto &row : kTable)
+        if (row.kind == kind)
+            return row.code;
+    return nullptr;
+}
+
+const PartnershipActivityIdentity *CTaxData_T5013::activityIdentity(int activity) const
+{
+    switch (activity) {
+    case 1: return &activity1;
+    case 2: return &activity2;
+    case 3: return &activity3;
+    case 4: return &activity4;
+    default: return nullptr;
+    }
+}
+
 int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
 {
-    return GetCountOfSFDForms(true);
+    // Exactly the activities the barcode builder writes, rental included.
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (barcodeStatementCode(sectionKind(i)))
+            ++n;
+    return n;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Form: T2042 - Statement of farming activities.
 #include "CTaxData_Form.h"
+#include "StatementIdentity.h"
 #include "FarmIncomeLines.h"
 #include "FormClassCodes.h"
 
@@ -17,6 +18,11 @@ public:
     CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
     CStringField item15{this, "item15", nullptr, "Item 15", 0, FF_INPUT};
     FarmIncomeLines farm{this};
+
+    // Identification read by the statement's paper barcode.
+    CStringField businessAddress{this, "businessAddress", nullptr, "Business address", 0, FF_KEEP_CF};
+    CIntField methodFlag{this, "methodFlag", nullptr, "Accounting method indicator", 0, FF_KEEP_CF};
+    StatementIdentity ident{this};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Form: T2121 - Statement of fishing activities.
 #include "CTaxData_Form.h"
+#include "StatementIdentity.h"
 #include "FormClassCodes.h"
 
 class TaxData_T2121New : public CTaxData_Form
@@ -26,6 +27,12 @@ public:
     CFloatField netIncome{this, "netIncome", nullptr, "Net income (loss)", 0, FF_CALC};
     CFloatField F5345{this, "F5345", "5345", "Income with tax withheld (T4F box 14)", 0, FF_INPUT};
     CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
+
+    // Identification read by the statement's paper barcode.
+    CIntField methodFlag{this, "methodFlag", nullptr, "Accounting method indicator", 0, FF_KEEP_CF};
+    CStringField taxShelterNumber{this, "taxShelterNumber", nullptr, "Tax shelter identification number",
+                                  0,    FF_KEEP_CF};
+    StatementIdentity ident{this};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Form: T2125 - Statement of business or professional activities.
 #include "CTaxData_Form.h"
+#include "StatementIdentity.h"
 
 class TaxData_T2125_New : public CTaxData_Form
 {
@@ -38,6 +39,17 @@ public:
     CIntField placementAgency{this, "placementAgency", nullptr, "Income through a placement or employment agency",
                               0,    FF_INPUT};
     CFloatField percentOwned{this, "percentOwned", nullptr, "Your share (%)", 0, FF_PER_PERSON, 100.0};
+
+    // Identification read by the statement's paper barcode.
+    CStringField taxShelterNumber{this, "taxShelterNumber", nullptr, "Tax shelter identification number",
+                                  0,    FF_KEEP_CF};
+    CFloatField webSiteCount{this, "webSiteCount", nullptr, "Number of Internet web pages or websites", 0, FF_INPUT};
+    CStringField mainProduct{this, "mainProduct", nullptr, "Main product or service", 0, FF_KEEP_CF};
+    CStringField industryDescription{this,      "industryDescription", nullptr, "Description of the industry", 0,
+                                     FF_KEEP_CF};
+    CFloatField webIncomePercent{this,    "webIncomePercent", nullptr, "Gross income from web pages or websites (%)", 0,
+                                 FF_INPUT};
+    StatementIdentity ident{this};
 
     void Calculate01();
     int calculateForm() override;

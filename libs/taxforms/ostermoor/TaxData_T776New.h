@@ -1,6 +1,7 @@
 #pragma once
 // Form: T776 - Statement of real estate rentals.
 #include "CTaxData_Form.h"
+#include "StatementIdentity.h"
 #include "FormClassCodes.h"
 
 class TaxData_T776New : public CTaxData_Form
@@ -27,6 +28,12 @@ public:
     CFloatField support67830{this, "support67830", nullptr, "Supporting field 67830", 0, FF_INPUT};
     CFloatField grossTotal{this, "grossTotal", nullptr, "Gross rental income", 0, FF_CALC};
     CFloatField netIncome{this, "netIncome", nullptr, "Net rental income", 0, FF_CALC};
+
+    // Identification read by the statement's paper barcode.
+    CStringField propertyPostalCode{this, "propertyPostalCode", nullptr, "Postal code of the property", 0, FF_KEEP_CF};
+    CStringField taxShelterNumber{this, "taxShelterNumber", nullptr, "Tax shelter identification number",
+                                  0,    FF_KEEP_CF};
+    StatementIdentity ident{this};
 
     void Calculate01();
     int calculateForm() override;

@@ -1,0 +1,55 @@
+#pragma once
+// The identification block of the self-employment statements (rental,
+// farming, fishing, business and professional): the values a statement's
+// paper barcode carries besides its amounts.  A statement holds it as its
+// last member, so these fields follow every field older files hold and such
+// files read them as blanks, zeros and null dates.
+#include "CFieldList.h"
+
+class StatementIdentity
+{
+    CFieldList *m_owner; // first, so that it is set before the fields register
+
+public:
+    explicit StatementIdentity(CFieldList *owner) : m_owner(owner) {}
+    StatementIdentity(const StatementIdentity &) = delete;
+
+    CStringField industryCode{m_owner, "industryCode", nullptr, "Industry code", 0, FF_KEEP_CF};
+    CStringField businessName{m_owner, "businessName", nullptr, "Business name", 0, FF_KEEP_CF};
+    CDateField fiscalStart{m_owner, "fiscalStart", nullptr, "Fiscal period from", 0, FF_INPUT};
+    CDateField fiscalEnd{m_owner, "fiscalEnd", nullptr, "Fiscal period to", 0, FF_INPUT};
+    CStringField businessNumber{m_owner, "businessNumber", nullptr, "Business number", 0, FF_KEEP_CF};
+    CIntField finalYear{m_owner, "finalYear", nullptr, "Final year of the business (1 yes)", 0, FF_INPUT};
+    CStringField partnershipBN{m_owner, "partnershipBN", nullptr, "Partnership business number", 0, FF_KEEP_CF};
+    CStringField coOwner1Name{m_owner, "coOwner1Name", nullptr, "Co-owner or partner 1: name", 0, FF_KEEP_CF};
+    CStringField coOwner1Address{m_owner, "coOwner1Address", nullptr, "Co-owner or partner 1: address", 0, FF_KEEP_CF};
+    CFloatField coOwner1Percent{m_owner, "coOwner1Percent", nullptr, "Co-owner or partner 1: share (%)", 0, FF_INPUT};
+    CStringField coOwner2Name{m_owner, "coOwner2Name", nullptr, "Co-owner or partner 2: name", 0, FF_KEEP_CF};
+    CStringField coOwner2Address{m_owner, "coOwner2Address", nullptr, "Co-owner or partner 2: address", 0, FF_KEEP_CF};
+    CFloatField coOwner2Percent{m_owner, "coOwner2Percent", nullptr, "Co-owner or partner 2: share (%)", 0, FF_INPUT};
+    CStringField coOwner3Name{m_owner, "coOwner3Name", nullptr, "Co-owner or partner 3: name", 0, FF_KEEP_CF};
+    CStringField coOwner3Address{m_owner, "coOwner3Address", nullptr, "Co-owner or partner 3: address", 0, FF_KEEP_CF};
+    CFloatField coOwner3Percent{m_owner, "coOwner3Percent", nullptr, "Co-owner or partner 3: share (%)", 0, FF_INPUT};
+
+    // Copies the values, as the statements' own assignment does field by field.
+    StatementIdentity &operator=(const StatementIdentity &o)
+    {
+        industryCode = o.industryCode;
+        businessName = o.businessName;
+        fiscalStart = o.fiscalStart;
+        fiscalEnd = o.fiscalEnd;
+        businessNumber = o.businessNumber;
+        finalYear = o.finalYear;
+        partnershipBN = o.partnershipBN;
+        coOwner1Name = o.coOwner1Name;
+        coOwner1Address = o.coOwner1Address;
+        coOwner1Percent = o.coOwner1Percent;
+        coOwner2Name = o.coOwner2Name;
+        coOwner2Address = o.coOwner2Address;
+        coOwner2Percent = o.coOwner2Percent;
+        coOwner3Name = o.coOwner3Name;
+        coOwner3Address = o.coOwner3Address;
+        coOwner3Percent = o.coOwner3Percent;
+        return *this;
+    }
+};

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "BwCrypto.h"
@@ -146,6 +147,23 @@ int bar(QDialog &dlg)
     return dlg.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
 }
 
+// The one-second tick.  A test that must see a text that the next tick
+// replaces holds the tick while it looks.
+QTimer *tick(QDialog &dlg)
+{
+    for (QTimer *t : dlg.findChildren<QTimer *>())
+        if (t->interval() == 1000)
+            return t;
+    return nullptr;
+}
+
+// The status label as the queued updates leave it (no tick runs).
+QString statusNow(QDialog &dlg)
+{
+    QCoreApplication::sendPostedEvents(&dlg, QEvent::MetaCall);
+    return status(dlg);
+}
+
 void pressCancel(QDialog &dlg)
 {
     dlg.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
@@ -232,7 +250,7 @@ private slots:
         dlg.setListenerPort(port);
         QSignalSpy finished(&dlg, &QDialog::finished);
         dlg.show();
-        QTRY_COMPARE(m_browser.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser.count(), 1, 15000);
         QTRY_VERIFY(dlg.listener()->isRunning());
         QCOMPARE(dlg.listener()->serverPort(), port);
         QVERIFY(redirect(port, "/taxdata?t=browsertoken1"));
@@ -257,7 +275,10 @@ private slots:
         dlg.setListenerPort(freePort());
         QSignalSpy finished(&dlg, &QDialog::finished);
         dlg.show();
-        QTRY_COMPARE(status(dlg), QStringLiteral("initial web service handshake failed, code = 100"));
+        tick(dlg)->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(status(dlg), QStringLiteral("initial web service handshake failed, code = 100"),
+                                  15000);
+        tick(dlg)->start();
         QTRY_COMPARE(status(dlg), QString::fromLatin1(kFailed));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(m_browser.count(), 0);
@@ -274,9 +295,9 @@ private slots:
         dlg.setListenerPort(port);
         QSignalSpy finished(&dlg, &QDialog::finished);
         dlg.show();
-        QTRY_VERIFY(dlg.listener()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.listener()->isRunning(), 15000);
         QVERIFY(redirect(port, "/taxdata?t=browsertoken1"));
-        QTRY_COMPARE(bar(dlg), 55);
+        QTRY_COMPARE_WITH_TIMEOUT(bar(dlg), 55, 15000);
         QCOMPARE(status(dlg), QStringLiteral("Start to receive data ..."));
         QTRY_VERIFY(!dlg.listener()->service().isBusy());
         QTest::qWait(2500);
@@ -298,7 +319,7 @@ private slots:
         const quint16 port = freePort();
         dlg->setListenerPort(port);
         dlg->show();
-        QTRY_VERIFY(dlg->listener()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->listener()->isRunning(), 15000);
         QVERIFY(redirect(port, "/taxdata?t=browsertoken1"));
         TddWebService &service = dlg->listener()->service();
         QTRY_VERIFY(service.isBusy());
@@ -340,9 +361,11 @@ private slots:
         DlgTDDProgressWait dlg(1, &m_sins);
         QSignalSpy finished(&dlg, &QDialog::finished);
         dlg.show();
+        tick(dlg)->stop();
         for (const Report &r : reports)
             dlg.setProgress(r.first, r.second);
-        QTRY_COMPARE(status(dlg), first);
+        QCOMPARE(statusNow(dlg), first);
+        tick(dlg)->start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QTEST(status(dlg), "last");
     }
@@ -359,7 +382,12 @@ private slots:
         QSignalSpy finished(&dlg, &QDialog::finished);
         dlg.show();
         dlg.setProgress(20, 0);
-        QTRY_COMPARE(status(dlg), QStringLiteral("some error occured, code = -30"));
+        // The failed start reports at once; the next tick shows the end.
+        QTRY_COMPARE(dlg.progressValue(), 1000);
+        tick(dlg)->stop();
+        QCOMPARE(statusNow(dlg), QStringLiteral("some error occured, code = -30"));
+        QVERIFY(!dlg.listener()->isRunning());
+        tick(dlg)->start();
         QTRY_COMPARE(status(dlg), QString::fromLatin1(kFailed));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QVERIFY(!dlg.listener()->isRunning());

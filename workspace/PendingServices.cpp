@@ -1,17 +1,21 @@
 #include "PendingServices.h"
 
 #include <QMainWindow>
+#include <QSqlDatabase>
 #include <QStatusBar>
 
 #include "BwChoosers.h"
 #include "BwWaitCursor.h"
 #include "DataShareAmtDlg.h"
+#include "DlgTDDMain.h"
 #include "DlgOptimizeReturn.h"
 #include "DlgTaxPlanning.h"
 #include "FamilyTaxData.h"
+#include "Form_Return.h"
 #include "PrintTypeTables.h"
 #include "ShareAmtDlg_tab1.h"
 #include "TabWndApp.h"
+#include "TddReturnView.h"
 #include "WizardBase.h"
 
 void showNotAvailable(QMainWindow *window, const QString &what)
@@ -21,18 +25,26 @@ void showNotAvailable(QMainWindow *window, const QString &what)
 }
 
 namespace {
-void sayNotAvailable(const QString &what)
+// The return view as the download dialog sees it: its tree rebuilt after an
+// Auto-Fill import.
+class ReturnViewTree : public TddReturnView
 {
-    TabWndApp *app = TabWndApp::instance();
-    showNotAvailable(qobject_cast<QMainWindow *>(app ? app->mainWindow() : nullptr), what);
-}
+public:
+    explicit ReturnViewTree(Form_Return *view) : m_view(view) {}
+    void refreshTree(bool rebuildForms, bool rebuildSlips) override { m_view->refreshTree(rebuildForms, rebuildSlips); }
+
+private:
+    Form_Return *m_view;
+};
 
 PendingServices defaults()
 {
     PendingServices s;
-    s.taxDataDialog = [](int kind, const QString &, Form_Return *, QWidget *) {
-        sayNotAvailable(kind == 1 ? QObject::tr("Auto-Fill My Return")
-                                  : QObject::tr("The notice of assessment download"));
+    s.taxDataDialog = [](int kind, const QString &sin, Form_Return *view, QWidget *parent) {
+        QSqlDatabase db = QSqlDatabase::database();
+        ReturnViewTree tree(view);
+        DlgTDDMain dlg(kind, &db, CString(sin), view ? view->family() : nullptr, view ? &tree : nullptr, parent);
+        bwExec(&dlg);
     };
     s.generatePrintFiles = [](bool testFile) { generatePrintFiles(testFile); };
     s.taxPlanning = [](FamilyTaxData &scratch, QWidget *parent) {

@@ -1,9 +1,7 @@
 #pragma once
-// Dialogs and services that the return commands open but that this build
-// does not have yet.  Each default only says "... is not available yet" in
-// the main window's status bar and gives the "cancelled" answer; the build
-// that brings the dialog replaces the default, and tests put a scripted
-// double in its place.
+// Dialogs and services that the return commands open from other interface
+// folders, reached through one replaceable entry each: the defaults run the
+// real dialogs, and tests put a scripted double in their place.
 #include <functional>
 #include <QList>
 #include <QString>

@@ -176,6 +176,8 @@ private:
     static void exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p, TaxData_T1New &pt1);
     static void exchangeWorkersBenefit(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,
                                        TaxData_T1New &pt1);
+    // Each T2205 learns whether the contributor, the partner, is resident in Canada.
+    static void exchangeT2205Residence(IndividualTaxData &c, IndividualTaxData &p);
 
     int m_nMode;
     CPersonalSettings m_settings;

@@ -170,6 +170,7 @@ int FamilyTaxData::syncCoupledStage(int stage)
         if (ct1 && pt1)
             exchangeIdentification(*ct1, *pt1);
         exchangePensionElection(*c, *p);
+        exchangeT2205Residence(*c, *p);
         break;
     case 1:
         if (ct1 && pt1)
@@ -248,6 +249,18 @@ void FamilyTaxData::exchangeIdentification(TaxData_T1New &ct1, TaxData_T1New &pt
     c.writeAsSpouse(pt1);
 }
 
+// Before stage 1 calculates the T2205: the amount stays with the annuitant
+// when the contributor is not resident in Canada.
+void FamilyTaxData::exchangeT2205Residence(IndividualTaxData &c, IndividualTaxData &p)
+{
+    const bool cResident = c.residentInCanada(false);
+    const bool pResident = p.residentInCanada(false);
+    if (auto *t2205 = qobject_cast<CTaxData_T2205 *>(c.getForm(FORM_T2205)))
+        t2205->partnerNonResident = pResident ? 0 : 1;
+    if (auto *t2205 = qobject_cast<CTaxData_T2205 *>(p.getForm(FORM_T2205)))
+        t2205->partnerNonResident = cResident ? 0 : 1;
+}
+
 void FamilyTaxData::exchangePensionElection(IndividualTaxData &c, IndividualTaxData &p)
 {
     TaxData_T1032_New *cf = t1032Of(c);
@@ -305,21 +318,23 @@ void FamilyTaxData::exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &
 
     ct1.t2205Amount = 0.0;
     pt1.t2205Amount = 0.0;
-    // A spousal plan's withdrawal is income of the contributor, the partner.
-    const auto moveT2205 = [](IndividualTaxData &from, TaxData_T1New &fromT1, TaxData_T1New &toT1) {
+    // A spousal plan's withdrawal is income of the contributor, the partner:
+    // the RRSP part on line 12900, the RRIF part on the line of the
+    // contributor's age.  The annuitant's own return takes both parts off in
+    // stage 1, so that it also holds when the annuitant files alone.
+    const auto moveT2205 = [](IndividualTaxData &from, TaxData_T1New &toT1) {
         auto *t2205 = qobject_cast<CTaxData_T2205 *>(from.getForm(FORM_T2205));
         if (!t2205)
             return;
         t2205->contributorName = QString(toT1.givenName.get()) + QLatin1Char(' ') + toT1.familyName.get();
-        toT1.t2205Amount += t2205->amountToInclude;
-        fromT1.t2205Amount -= t2205->amountToInclude;
+        toT1.t2205Amount += t2205->deduction;
         if (toT1.GetAge() >= 65)
             toT1.t2205Pension += t2205->secondAmount;
         else
             toT1.t2205Other += t2205->secondAmount;
     };
-    moveT2205(c, ct1, pt1);
-    moveT2205(p, pt1, ct1);
+    moveT2205(c, pt1);
+    moveT2205(p, ct1);
 }
 
 void FamilyTaxData::exchangeIncomes(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p, TaxData_T1New &pt1)

@@ -123,6 +123,8 @@ int IndividualTaxData::calculateStage0(StageContext &ctx)
     t1.t2205Pension = 0.0;
     t1.t2205Other = 0.0;
     t1.t2205Deduction = 0.0;
+    // Set again by the coupled exchange; nothing else may leave one behind.
+    t1.t2205Amount = 0.0;
     if (preparerInfo == 0)
         applyPreparerInfo();
 

@@ -230,7 +230,8 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     if (t1->canClaimBasicCreditAmounts()) {
         t1->L30300 = sch5 ? sch5->F30300.get() : 0.0;
         t1->pensionBase = t1->L11500.get();
-        t1->pensionBase2 = t1->t2205Pension + t1->t2205Amount;
+        // Spousal plan amounts are already on line 11500 when they count.
+        t1->pensionBase2 = 0.0;
         t1->pensionBase3 = t1->under65Pension.get();
         t1->CalculateLine314ByWorkSheet();
         pensionIncomeAmount();

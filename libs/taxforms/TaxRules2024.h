@@ -180,10 +180,6 @@ constexpr double kHomeAccessibilityCap = 20000.0;
 // Tax on excess employees profit sharing plan amounts.
 constexpr double kEpspExcessRate = 0.33;
 
-// Working at home, flat rate: days and amount per day.
-constexpr double kHomeOfficeMaxDays = 200.0;
-constexpr double kHomeOfficeDailyRate = 2.0;
-
 // Air quality improvement credit rate.
 constexpr double kAirQualityRate = 0.3;
 
@@ -324,6 +320,22 @@ constexpr int kAdoptionChildren = 6;
 // of eligible farming expenses.  The 2024 rates (one per province) are not
 // built yet, so the credit stays 0.
 constexpr double kFarmerFuelChargeRate = 0.0;
+
+// ---- principal residence, capital gains reserves, meals and the GST/HST rebate
+// Principal residence: a year is added to the designated years when the
+// owner was resident in Canada in the year the property was bought.
+constexpr int kPrincipalResidenceExtraYears = 1;
+// Capital gains reserve: at most this share of the gain per year, for at
+// most this many years after the year of sale.
+constexpr double kReserveYearlyShare = 0.2;
+constexpr int kReserveMaxYears = 4;
+// Meals deductible on the TL2: the general share, and long-haul truck drivers'.
+constexpr double kMealsShare = 0.5;
+constexpr double kLongHaulMealsShare = 0.8;
+// GST/HST rebate: the tax rates whose tax-included expenses are rebated.
+constexpr double kGstRate = 0.05;
+constexpr double kHst13Rate = 0.13;
+constexpr double kHst15Rate = 0.15;
 
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;

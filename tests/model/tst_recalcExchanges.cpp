@@ -141,9 +141,9 @@ private slots:
         QCOMPARE(int(p->electionFlag), 1);
     }
 
-    // T2205 of C: 1500 to include moves from C's T1 to P's; the second amount
-    // of 800 goes to P's pension part when P is 65 or older, else to the
-    // other-income part; the contributor is P by name.
+    // T2205 of C: its RRSP part of 700 goes to P's T1 (C's own stage takes
+    // it off C); the RRIF part of 800 goes to P's pension part when P is 65
+    // or older, else to the other-income part; the contributor is P by name.
     void t2205TowardsPartner_data()
     {
         QTest::addColumn<int>("partnerBirthYear");
@@ -166,11 +166,12 @@ private slots:
         a->t2205Amount = 77.0; // reset before the transfer
         auto *t2205 = static_cast<CTaxData_T2205 *>(f->self()->getForm(FORM_T2205, 0, true));
         t2205->amountToInclude = 1500.0;
+        t2205->deduction = 700.0;
         t2205->secondAmount = 800.0;
         f->syncCoupledStage(1);
         QCOMPARE(QString(t2205->contributorName.get()), QStringLiteral("Bob Ray"));
-        QCOMPARE(b->t2205Amount.get(), 1500.0);
-        QCOMPARE(a->t2205Amount.get(), -1500.0);
+        QCOMPARE(b->t2205Amount.get(), 700.0);
+        QCOMPARE(a->t2205Amount.get(), 0.0);
         QCOMPARE(b->t2205Pension.get(), pension);
         QCOMPARE(b->t2205Other.get(), other);
     }

@@ -16,8 +16,12 @@ public:
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField taxYear{this, "taxYear", nullptr, "Tax year", 0, FF_INPUT};
-    CFloatField expenses{this, "expenses", nullptr, "Eligible expenses", 0, FF_INPUT};
-    CFloatField rate{this, "rate", nullptr, "Rebate rate", 0, FF_INPUT};
+    // Eligible expenses, tax included, by the rate of GST or HST paid on them.
+    CFloatField expenses{this, "expenses", nullptr, "Eligible expenses on which GST (5 %) was paid", 0, FF_INPUT};
+    CFloatField expensesHst13{this, "expensesHst13", nullptr, "Eligible expenses on which HST (13 %) was paid",
+                              0,    FF_INPUT};
+    CFloatField expensesHst15{this, "expensesHst15", nullptr, "Eligible expenses on which HST (15 %) was paid",
+                              0,    FF_INPUT};
     CFloatField rebate{this, "rebate", nullptr, "Rebate", 0, FF_CALC};
 
     void Calculate01();

@@ -1,6 +1,8 @@
 #pragma once
 // Form: T1A - Request for loss carryback.
-// Keeps the amounts as entered; its calculation only totals them.
+// The stage calculation fills the year's incomes and deductions; the form
+// works out the non-capital loss (its farming and fishing part apart) and
+// takes the net capital loss from Schedule 3.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
@@ -58,6 +60,7 @@ public:
     CFloatField deductionsTotal{this, "deductionsTotal", nullptr, "Deductions", 0, FF_INPUT};
     CFloatField capitalLoss{this, "capitalLoss", nullptr, "Capital loss", 0, FF_INPUT};
     CFloatField nonCapitalLoss{this, "nonCapitalLoss", nullptr, "Non-capital loss", 0, FF_CALC};
+    CFloatField farmingLoss{this, "farmingLoss", nullptr, "Farming or fishing loss", 0, FF_CALC};
     CFloatField amount{this, "amount", nullptr, "Loss to carry back", 0, FF_CALC};
 
     void Calculate01();

@@ -13,13 +13,15 @@ void TaxData_T1New::CalculateTotalIncome(bool)
     L10100 = employmentT4 + housingAmount + L10100Entry;
     L10120 = commissionsT4 + L10120Entry;
     L10400 = otherEmployment + otherEmploymentWageLoss + L10400Entry;
-    L11500 = pensionFromSlips + pensionT4A + L11500Entry;
+    // Spousal plan payments attributed to the contributor (+) and taken off
+    // the annuitant (-): RRSP on line 12900, RRIF on 11500 at 65 or more, else 13000.
+    L11500 = pensionFromSlips + pensionT4A + L11500Entry + t2205Pension;
     L11900 = eiBenefits + L11900Entry;
     L12200 = partnershipAmount + L12200Entry;
-    L12900 = rrspIncome + L12900Entry;
+    L12900 = rrspIncome + L12900Entry + t2205Amount + t2205Deduction;
     L12905 = fhsaIncome + L12905Entry;
     L12906 = fhsaOther + L12906Entry;
-    L13000 = otherIncomeSlips + L13000Entry;
+    L13000 = otherIncomeSlips + L13000Entry + t2205Other;
     L13010 = researchAmount + L13010Entry;
     // T5007: box 10 of the slips not flagged exempt, and box 11.
     L14400 = t5007Amount2 + L14400Entry;

@@ -1,6 +1,7 @@
 #pragma once
 // Form: T2017 - Summary of reserves on dispositions of capital property.
-// Keeps the amounts as entered; its calculation only totals them.
+// Brings last year's reserves into income and limits each disposition's new
+// reserve claim.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
@@ -19,6 +20,20 @@ public:
     CFloatField amount2{this, "amount2", nullptr, "Amount 2", 0, FF_INPUT};
     CFloatField amount3{this, "amount3", nullptr, "Amount 3", 0, FF_INPUT};
     CFloatField amount4{this, "amount4", nullptr, "Amount 4", 0, FF_INPUT};
+    // Dispositions whose proceeds are partly due after 2024, one row each:
+    // the claim is typed, the limit calculated.
+    enum DispositionColumn { ColYearSold, ColGain, ColProceeds, ColNotDue, ColClaim, ColLimit };
+    CTableField dispositions{this,
+                             "dispositions",
+                             {{"yearSold", CField::KindInt},
+                              {"gain", CField::KindFloat},
+                              {"proceeds", CField::KindFloat},
+                              {"notDue", CField::KindFloat},
+                              {"claim", CField::KindFloat},
+                              {"limit", CField::KindFloat}},
+                             "Dispositions with proceeds not yet due",
+                             0,
+                             FF_INPUT};
     CFloatField result1{this, "result1", nullptr, "Reserve included", 0, FF_CALC};
     CFloatField result2{this, "result2", nullptr, "Reserve claimed", 0, FF_CALC};
     // Entries the return-level checks read.
@@ -28,6 +43,8 @@ public:
     CFloatField F66883{this, "F66883", "66883", "Second reserve limit", 0, FF_INPUT};
     CFloatField F66905{this, "F66905", "66905", "Reserve brought into income", 0, FF_INPUT};
 
+    // The largest reserve a disposition allows for 2024.
+    static double reserveLimit(int yearSold, double gain, double proceeds, double notDue);
     void Calculate01();
     int calculateForm() override;
 };

@@ -3,9 +3,16 @@
 
 TaxData_T2091::TaxData_T2091(int formCode, QObject *parent) : CTaxData_Form(KIND_FORM, formCode, parent) {}
 
+// The exempt share of the gain is (1 + designated years) over the years
+// owned; the extra year counts only for an owner resident in Canada in the
+// year the property was bought.
 void TaxData_T2091::Calculate01()
 {
-    gain = pos(proceeds - cost);
+    const double whole = pos(proceeds - cost - outlays);
+    const int extra = residentWhenBought.isChecked() ? TaxRules2024::kPrincipalResidenceExtraYears : 0;
+    const double years = qMax(0, yearsDesignated + extra);
+    exempt = FormMath::minOf(whole, FormMath::div(whole * years, qMax(0, int(yearsOwned))));
+    gain = whole - exempt;
 }
 
 int TaxData_T2091::calculateForm()

@@ -1,6 +1,6 @@
 #pragma once
 // Form: T2091(IND) - Designation of a property as a principal residence.
-// Keeps the amounts as entered; its calculation only totals them.
+// Works out the gain left after the principal residence exemption.
 #include "CTaxData_Form.h"
 
 class TaxData_T2091 : public CTaxData_Form
@@ -19,6 +19,13 @@ public:
     CIntField periodIndicator{this, "periodIndicator", nullptr, "Second period", 0, FF_INPUT};
     CFloatField proceeds{this, "proceeds", nullptr, "Proceeds of disposition", 0, FF_INPUT};
     CFloatField cost{this, "cost", nullptr, "Adjusted cost base", 0, FF_INPUT};
+    CFloatField outlays{this, "outlays", nullptr, "Outlays and expenses", 0, FF_INPUT};
+    CIntField yearsOwned{this, "yearsOwned", nullptr, "Tax years owned", 0, FF_INPUT};
+    CIntField yearsDesignated{this, "yearsDesignated", nullptr, "Tax years designated while resident in Canada",
+                              0,    FF_INPUT};
+    CBoolField residentWhenBought{this,    "residentWhenBought", nullptr, "Resident in Canada in the year bought", 0,
+                                  FF_INPUT};
+    CFloatField exempt{this, "exempt", nullptr, "Exempt gain", 0, FF_CALC};
     CFloatField gain{this, "gain", nullptr, "Gain", 0, FF_CALC};
 
     void Calculate01();

@@ -5,7 +5,8 @@ TaxData_TL2_New::TaxData_TL2_New(QObject *parent) : CTaxData_Form(KIND_FORM, kFo
 
 void TaxData_TL2_New::Calculate01()
 {
-    claim = meals + lodging;
+    const double share = longHaulDriver.isChecked() ? TaxRules2024::kLongHaulMealsShare : TaxRules2024::kMealsShare;
+    claim = meals * share + lodging;
 }
 
 int TaxData_TL2_New::calculateForm()

@@ -1,6 +1,6 @@
 #pragma once
 // Form: TL2 - Claim for meals and lodging expenses.
-// Keeps the amounts as entered; its calculation only totals them.
+// The claim is the deductible share of the meals plus the lodging.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
@@ -15,6 +15,7 @@ public:
     CStringField firstName{this, "firstName", nullptr, "First name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField lastName{this, "lastName", nullptr, "Last name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
+    CBoolField longHaulDriver{this, "longHaulDriver", nullptr, "Long-haul truck driver", 0, FF_INPUT};
     CFloatField meals{this, "meals", nullptr, "Meals", 0, FF_INPUT};
     CFloatField lodging{this, "lodging", nullptr, "Lodging", 0, FF_INPUT};
     CFloatField claim{this, "claim", nullptr, "Claim", 0, FF_CALC};

@@ -5,7 +5,7 @@ TaxData_T746New::TaxData_T746New(QObject *parent) : CTaxData_Form(KIND_FORM, kFo
 
 void TaxData_T746New::Calculate01()
 {
-    deduction = amount.get();
+    deduction = FormMath::minOf(pos(amount), pos(unusedAvailable));
 }
 
 int TaxData_T746New::calculateForm()

@@ -1,6 +1,6 @@
 #pragma once
 // Form: T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions.
-// Keeps the amounts as entered; its calculation only totals them.
+// The deduction is the refund, at most the unused contributions available.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
@@ -14,6 +14,8 @@ public:
     explicit TaxData_T746New(QObject *parent = nullptr);
 
     CFloatField amount{this, "amount", nullptr, "Refund of unused contributions", 0, FF_INPUT};
+    CFloatField unusedAvailable{this, "unusedAvailable", nullptr, "Unused contributions available to deduct",
+                                0,    FF_INPUT};
     CFloatField deduction{this, "deduction", nullptr, "Deduction", 0, FF_CALC};
 
     void Calculate01();

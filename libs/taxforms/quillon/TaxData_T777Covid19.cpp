@@ -1,11 +1,10 @@
 #include "TaxData_T777Covid19.h"
-#include "FormMath.h"
 
 TaxData_T777Covid19::TaxData_T777Covid19(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
 void TaxData_T777Covid19::Calculate01()
 {
-    claim = FormMath::minOf(days, TaxRules2024::kHomeOfficeMaxDays) * TaxRules2024::kHomeOfficeDailyRate;
+    claim = 0.0;
 }
 
 int TaxData_T777Covid19::calculateForm()

@@ -1,8 +1,16 @@
 #include "AFR_Message.h"
+#include "ui_AFR_Message.h"
 
-// Placeholder until the page's form lands.
-AFR_Message::AFR_Message(CWSBaseData *fields, QWidget *parent) : PpgWizardPage(fields, nullptr, parent) {}
-AFR_Message::~AFR_Message() = default;
+AFR_Message::AFR_Message(CWSBaseData *fields, QWidget *parent)
+    : PpgWizardPage(fields, nullptr, parent), ui(new Ui::AFR_Message)
+{
+    ui->setupUi(this);
+}
+
+AFR_Message::~AFR_Message()
+{
+    delete ui;
+}
 
 bool AFR_Message::validatePage()
 {

@@ -64,14 +64,16 @@ public:
     CFloatField F19900{this, "F19900", "19900", "Taxable capital gains", 0, FF_CALC};
     CFloatField mortgageForeclosure{
         this, "mortgageForeclosure", nullptr, "Mortgage foreclosures and conditional sales result", 0, FF_CALC};
-    // Dispositions of shares and units, one row each (Auto-Fill adds T5008 rows).
+    // Dispositions of shares and units, one row each (Auto-Fill adds T5008
+    // rows and marks them with afr 1, so that a later import replaces them).
     CTableField equityEntries{this,
                               "equityEntries",
                               {{"units", CField::KindFloat},
                                {"description", CField::KindString},
                                {"proceeds", CField::KindFloat},
                                {"acb", CField::KindFloat},
-                               {"outlays", CField::KindFloat}},
+                               {"outlays", CField::KindFloat},
+                               {"afr", CField::KindInt}},
                               "Shares and units disposed of",
                               0,
                               FF_INPUT};

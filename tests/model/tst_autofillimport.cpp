@@ -1,0 +1,397 @@
+// Importing a person's Auto-Fill download into the return: which slips and
+// rows an import replaces and which it leaves, the RRSP receipt sums, the
+// T5008 rows of Schedule 3, tuition with and without last year's amounts,
+// the account amounts and the T1's Auto-Fill record.
+#include <QtTest>
+
+#include "BwClock.h"
+#include "DataAFR.h"
+#include "FamilyTaxData.h"
+#include "ReturnBuilder.h"
+#include "TaxData_LastYearAmounts.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxEnums.h"
+#include "TddFixture.h"
+
+namespace {
+
+QString t5008(const char *units, const char *identification, const char *book, const char *settlement)
+{
+    return "<T5008Slip><IssuerName>Broker</IssuerName>" + box("16", units) + box("17", identification, "Text")
+           + box("20", book) + box("21", settlement) + "</T5008Slip>";
+}
+
+QString receipt(const char *spouseIndicator, const char *prior, const char *current)
+{
+    QString s = "<RRSPContributionReceiptSlip><IssuerName>Bank</IssuerName>";
+    if (*spouseIndicator)
+        s += QStringLiteral("<RRSPSpouseContributionIndicator>%1</RRSPSpouseContributionIndicator>")
+                 .arg(QLatin1String(spouseIndicator));
+    return s
+           + QStringLiteral("<PriorYearRRSPContributionAmount>%1</PriorYearRRSPContributionAmount>"
+                            "<CurrentYearRRSPContributionAmount>%2</CurrentYearRRSPContributionAmount>"
+                            "</RRSPContributionReceiptSlip>")
+                 .arg(QLatin1String(prior), QLatin1String(current));
+}
+
+// A T4, a T1204, three T5008 slips and two RRSP receipts (one spousal).
+QString slipsOfTheDownload()
+{
+    return "<T4Slip><EmployerName>Acme</EmployerName>" + box("14", "52000") + "</T4Slip>" + "<T1204Slip>"
+           + box("82", "1000") + box("84", "250.50") + "</T1204Slip>" + t5008("10", "ABC Corp", "1000", "1500")
+           + t5008("5", "XYZ Fund", "800", "700") + t5008("2.5", "Bond 2030", "300", "310") + receipt("1", "100", "200")
+           + receipt("", "300", "400");
+}
+
+// Every slip: code, mark and field values, in list order.
+QStringList slipState(const IndividualTaxData *p)
+{
+    QStringList state;
+    for (const ReturnEntry *e : p->slips()) {
+        QString s = QStringLiteral("%1 %2:").arg(e->type).arg(e->object->isAutoFilled());
+        for (const CField *f : e->object->fields())
+            s += QStringLiteral(" %1=%2").arg(f->key(), f->text());
+        state << s;
+    }
+    return state;
+}
+
+TaxData_Sch3 *sch3Of(IndividualTaxData *p)
+{
+    return qobject_cast<TaxData_Sch3 *>(p->getForm(FORM_SCH3));
+}
+
+// Schedule 3 with two typed dispositions; the entry count is given apart,
+// since a return may hold typed rows that it does not count.
+TaxData_Sch3 *typedDispositions(IndividualTaxData *p, int count)
+{
+    auto *sch3 = qobject_cast<TaxData_Sch3 *>(p->getForm(FORM_SCH3, 0, true));
+    CTableField &t = sch3->equityEntries;
+    t.setRowCount(2);
+    t.setCell(0, t.columnIndex("units"), 1.0);
+    t.setCell(0, t.columnIndex("description"), QStringLiteral("Typed A"));
+    t.setCell(0, t.columnIndex("proceeds"), 500.0);
+    t.setCell(0, t.columnIndex("acb"), 400.0);
+    t.setCell(1, t.columnIndex("units"), 2.0);
+    t.setCell(1, t.columnIndex("description"), QStringLiteral("Typed B"));
+    t.setCell(1, t.columnIndex("proceeds"), 600.0);
+    t.setCell(1, t.columnIndex("acb"), 650.0);
+    sch3->equityCount = count;
+    return sch3;
+}
+
+struct Row
+{
+    double units;
+    QString description;
+    double proceeds, acb;
+    int afr;
+};
+
+void checkRow(const TaxData_Sch3 *sch3, int r, const Row &expected)
+{
+    const CTableField &t = sch3->equityEntries;
+    QCOMPARE(t.num(r, t.columnIndex("units")), expected.units);
+    QCOMPARE(QString(t.str(r, t.columnIndex("description"))), expected.description);
+    QCOMPARE(t.num(r, t.columnIndex("proceeds")), expected.proceeds);
+    QCOMPARE(t.num(r, t.columnIndex("acb")), expected.acb);
+    QCOMPARE(t.integer(r, t.columnIndex("afr")), expected.afr);
+}
+
+QList<TaxData_T2125_New *> statements(IndividualTaxData *p)
+{
+    ReturnEntryList entries;
+    p->collectFormsOfType(FORM_T2125, entries);
+    QList<TaxData_T2125_New *> out;
+    for (ReturnEntry *e : entries)
+        out << qobject_cast<TaxData_T2125_New *>(e->object);
+    return out;
+}
+
+void selectOnly(DataAFR &choices, const QStringList &boxes)
+{
+    choices.fld_iFillOption = 1;
+    for (const QString &name : boxes)
+        choices.fieldByName(name)->setValue(true);
+}
+
+} // namespace
+
+class TestAutoFillImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Everything chosen, on a return with a typed T4 and two typed
+    // dispositions, imported twice through the family (which recalculates).
+    void sameDownloadTwice()
+    {
+        const BwClock::FixedTime clock(QDateTime(QDate(2025, 3, 10), QTime(9, 30)));
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        b.slip(ann, SLIP_T4, {{"B14", 1000.0}});
+        typedDispositions(ann, 2);
+        const auto download = personWithSlips(slipsOfTheDownload());
+        QCOMPARE(int(download->slips.size()), 7);
+        DataAFR all;
+        all.fld_iFillOption = 0;
+
+        QCOMPARE(b.family().applyAutoFill(*download, all), 0);
+        const QStringList slips = slipState(ann);
+        QCOMPARE(slips.size(), 3); // the typed T4, the imported T4 and T1204
+        QCOMPARE(ann->slips()[0]->type, int(SLIP_T4));
+        QVERIFY(!ann->slips()[0]->object->isAutoFilled());
+        QCOMPARE(double(static_cast<TaxData_Slip_T4 *>(ann->slips()[0]->object)->B14), 1000.0);
+        QCOMPARE(ann->slips()[1]->type, int(SLIP_T4));
+        QVERIFY(ann->slips()[1]->object->isAutoFilled());
+        QCOMPARE(double(static_cast<TaxData_Slip_T4 *>(ann->slips()[1]->object)->B14), 52000.0);
+        QCOMPARE(ann->slips()[2]->type, int(SLIP_T1204));
+        QVERIFY(ann->slips()[2]->object->isAutoFilled());
+
+        // The T1204 brings a business statement of 1 000 + 250.50.
+        const auto t2125 = statements(ann);
+        QCOMPARE(t2125.size(), 1);
+        QVERIFY(t2125[0]->isAutoFilled());
+        QCOMPARE(QString(t2125[0]->description), QStringLiteral("Government Service Contract"));
+        QCOMPARE(t2125[0]->kind.get(), 0);
+        QCOMPARE(double(t2125[0]->govContractIncome), 1250.5);
+
+        // Three T5008 slips after the two typed rows: five entries.
+        TaxData_Sch3 *sch3 = sch3Of(ann);
+        QCOMPARE(sch3->equityCount.get(), 5);
+        QCOMPARE(sch3->equityEntries.rowCount(), 5);
+        checkRow(sch3, 0, {1.0, "Typed A", 500.0, 400.0, 0});
+        checkRow(sch3, 1, {2.0, "Typed B", 600.0, 650.0, 0});
+        checkRow(sch3, 2, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+        checkRow(sch3, 3, {5.0, "XYZ Fund", 700.0, 800.0, 1});
+        checkRow(sch3, 4, {2.5, "Bond 2030", 310.0, 300.0, 1});
+        const QString rows = sch3->equityEntries.text();
+
+        auto *sch7 = qobject_cast<TaxData_Sch7 *>(ann->getForm(FORM_SCH7));
+        QVERIFY(sch7);
+        QCOMPARE(double(sch7->ownPriorYear), 300.0);
+        QCOMPARE(double(sch7->ownCurrentYear), 400.0);
+        QCOMPARE(double(sch7->spousePriorYear), 100.0);
+        QCOMPARE(double(sch7->spouseCurrentYear), 200.0);
+
+        TaxData_T1New *t1 = b.t1(ann);
+        QCOMPARE(t1->autoFillIndicator.get(), 1);
+        QCOMPARE(t1->autoFillDate.get(), QDate(2025, 3, 10));
+
+        // The second import replaces what the first made.
+        QCOMPARE(b.family().applyAutoFill(*download, all), 0);
+        QCOMPARE(slipState(ann), slips);
+        QCOMPARE(statements(ann).size(), 1);
+        QCOMPARE(sch3Of(ann)->equityCount.get(), 5);
+        QCOMPARE(sch3Of(ann)->equityEntries.text(), rows);
+    }
+
+    // Only the chosen kinds are replaced: a T1204 (and its statement) made
+    // earlier stays when T1204 is not chosen; the T5008 rows go when T5008
+    // is chosen, even when the new download holds none.
+    void onlyChosenKindsAreReplaced()
+    {
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        typedDispositions(ann, 2);
+        DataAFR all;
+        all.fld_iFillOption = 0;
+        ann->applyAutoFill(*personWithSlips(slipsOfTheDownload()), all);
+        QCOMPARE(ann->slips().size(), 2);
+        QCOMPARE(sch3Of(ann)->equityCount.get(), 5);
+
+        DataAFR some;
+        selectOnly(some, {"fld_bT4", "fld_bT5008"});
+        const auto second = personWithSlips("<T4Slip>" + box("14", "60000") + "</T4Slip>");
+        ann->applyAutoFill(*second, some);
+        QCOMPARE(ann->slips().size(), 2);
+        QCOMPARE(ann->slips()[0]->type, int(SLIP_T1204));
+        QCOMPARE(ann->slips()[1]->type, int(SLIP_T4));
+        QCOMPARE(double(static_cast<TaxData_Slip_T4 *>(ann->slips()[1]->object)->B14), 60000.0);
+        QCOMPARE(statements(ann).size(), 1);
+        TaxData_Sch3 *sch3 = sch3Of(ann);
+        QCOMPARE(sch3->equityCount.get(), 2);
+        QCOMPARE(sch3->equityEntries.rowCount(), 2);
+        checkRow(sch3, 1, {2.0, "Typed B", 600.0, 650.0, 0});
+    }
+
+    // Rows typed but not counted are kept: the new rows go after them.
+    void uncountedTypedRowsStay()
+    {
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        typedDispositions(ann, 0);
+        DataAFR choices;
+        selectOnly(choices, {"fld_bT5008"});
+        ann->applyAutoFill(*personWithSlips(slipsOfTheDownload()), choices);
+        TaxData_Sch3 *sch3 = sch3Of(ann);
+        QCOMPARE(sch3->equityCount.get(), 5);
+        checkRow(sch3, 0, {1.0, "Typed A", 500.0, 400.0, 0});
+        checkRow(sch3, 2, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+        QVERIFY(ann->slips().isEmpty()); // T4 and T1204 were not chosen
+    }
+
+    void rrspReceipts_data()
+    {
+        QTest::addColumn<QString>("receipts");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("schedule7");
+        QTest::addColumn<QList<double>>("sums"); // own prior, own current, spousal prior, spousal current
+        QTest::newRow("spousal and own") << receipt("1", "100", "200") + receipt("", "300", "400") << true << true
+                                         << QList<double>{300, 400, 100, 200};
+        QTest::newRow("indicator below 0.1 is own")
+            << receipt("0.05", "50", "60") + receipt("0.1", "7", "8") << true << true << QList<double>{50, 60, 7, 8};
+        QTest::newRow("all below 0.009") << receipt("", "0.005", "0.004") + receipt("1", "0.008", "0") << true << false
+                                         << QList<double>();
+        QTest::newRow("not chosen") << receipt("", "300", "400") << false << false << QList<double>();
+    }
+    void rrspReceipts()
+    {
+        QFETCH(QString, receipts);
+        QFETCH(bool, chosen);
+        QFETCH(bool, schedule7);
+        QFETCH(QList<double>, sums);
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        DataAFR choices;
+        selectOnly(choices, chosen ? QStringList{"fld_bRRSPContribution"} : QStringList{"fld_bT4"});
+        ann->applyAutoFill(*personWithSlips(receipts), choices);
+        QVERIFY(ann->slips().isEmpty()); // receipts never become slips
+        auto *sch7 = qobject_cast<TaxData_Sch7 *>(ann->getForm(FORM_SCH7));
+        QCOMPARE(sch7 != nullptr, schedule7);
+        if (!sch7)
+            return;
+        QCOMPARE(double(sch7->ownPriorYear), sums[0]);
+        QCOMPARE(double(sch7->ownCurrentYear), sums[1]);
+        QCOMPARE(double(sch7->spousePriorYear), sums[2]);
+        QCOMPARE(double(sch7->spouseCurrentYear), sums[3]);
+    }
+
+    // Tuition carried from 2023, in Ontario: Schedule 11 and the province's
+    // counterpart are added; the province's manager (amount 11001) and
+    // Schedule 11 take the amounts with or without last year's amounts; the
+    // T1 and the wizard data only with them.
+    void tuition_data()
+    {
+        QTest::addColumn<bool>("lastYearAmounts");
+        QTest::addColumn<QString>("trainingLimit");
+        QTest::addColumn<double>("expectedLimit");
+        QTest::newRow("no last-year amounts") << false << "250" << 250.0;
+        QTest::newRow("with last-year amounts") << true << "250" << 250.0;
+        QTest::newRow("no training credit limit") << false << "" << 0.0;
+    }
+    void tuition()
+    {
+        QFETCH(bool, lastYearAmounts);
+        QFETCH(QString, trainingLimit);
+        QFETCH(double, expectedLimit);
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        ann->setProvince(PROV_ON);
+        QVERIFY(ann->provMgr().getManager(PROV_ON, false));
+        auto *lastYear =
+            lastYearAmounts ? qobject_cast<TaxData_LastYearAmounts *>(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, true))
+                            : nullptr;
+        QCOMPARE(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, false) != nullptr, lastYearAmounts);
+        const QString summary = trainingLimit.isEmpty() ? QString()
+                                                        : "<Summary><CanadaTrainingCreditLimitAmount>" + trainingLimit
+                                                              + "</CanadaTrainingCreditLimitAmount></Summary>";
+        const auto download = personFrom(
+            "<IndividualTaxpayerIdentifier>id</IndividualTaxpayerIdentifier>" + summary
+            + "<CarryOver><FederalTuitionEducationTextBookAmounts>"
+              "<Amount><TaxYear>2022</TaxYear><CarryForwardAvailableAmount>90</CarryForwardAvailableAmount></Amount>"
+              "<Amount><TaxYear>2023</TaxYear><CarryForwardAvailableAmount>500</CarryForwardAvailableAmount></Amount>"
+              "</FederalTuitionEducationTextBookAmounts><ProvincialTuitionEducationTextBookAmounts>"
+              "<Amount><TaxYear>2023</TaxYear><CarryForwardAvailableAmount>700</CarryForwardAvailableAmount></Amount>"
+              "</ProvincialTuitionEducationTextBookAmounts></CarryOver>");
+        DataAFR choices;
+        selectOnly(choices, {"fld_bTuition"});
+        ann->applyAutoFill(*download, choices);
+
+        auto *sch11 = qobject_cast<TaxData_Sch11 *>(ann->getForm(FORM_SCH11));
+        QVERIFY(sch11);
+        QVERIFY(ann->hasForm(FORM_ON_S11));
+        QCOMPARE(double(sch11->unusedLastYear), 500.0);
+        QCOMPARE(double(sch11->trainingCreditLimit), expectedLimit);
+        double provincial = -1;
+        QVERIFY(ann->provMgr().getAmount(CProvincialTaxManager::AMT_PRIOR_TUITION, provincial));
+        QCOMPARE(provincial, 700.0);
+        TaxData_T1New *t1 = b.t1(ann);
+        QCOMPARE(double(t1->tuitionCarryFed), lastYearAmounts ? 500.0 : 0.0);
+        QCOMPARE(double(t1->tuitionCarryProv), lastYearAmounts ? 700.0 : 0.0);
+        if (lastYear) {
+            QCOMPARE(double(lastYear->amount7), 500.0);
+            QCOMPARE(double(lastYear->amount8), 700.0);
+        }
+    }
+
+    // Instalments, the RRSP limit and the 2024 repayments, through the
+    // family: what the import writes survives the recalculation after it.
+    void accountAmounts_data()
+    {
+        QTest::addColumn<bool>("lastYearAmounts");
+        QTest::newRow("with last-year amounts") << true;
+        QTest::newRow("without") << false;
+    }
+    void accountAmounts()
+    {
+        QFETCH(bool, lastYearAmounts);
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        if (lastYearAmounts)
+            QVERIFY(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, true));
+        const auto download = personFrom("<IndividualTaxpayerIdentifier>id</IndividualTaxpayerIdentifier><Summary>"
+                                         "<InstalmentAmount>900.25</InstalmentAmount>"
+                                         "<HomeBuyerPlan><HomeBuyerPlanRequiredRepaymentAmount>"
+                                         "<RequiredRepayment year=\"2025\">2000</RequiredRepayment>"
+                                         "<RequiredRepayment year=\"2024\">1000</RequiredRepayment>"
+                                         "</HomeBuyerPlanRequiredRepaymentAmount></HomeBuyerPlan>"
+                                         "<LifeLongLearningPlan><LifeLongLearningPlanRequiredRepaymentAmount>"
+                                         "<RequiredRepayment year=\"2024\">600</RequiredRepayment>"
+                                         "</LifeLongLearningPlanRequiredRepaymentAmount></LifeLongLearningPlan>"
+                                         "<RegisteredRetirementSavingsPlan updateDate=\"2024-05-01\">"
+                                         "<DeductionLimitAmount>15000</DeductionLimitAmount>"
+                                         "<UnusedContributionAmount>2500</UnusedContributionAmount>"
+                                         "</RegisteredRetirementSavingsPlan></Summary>");
+        DataAFR all;
+        all.fld_iFillOption = 0;
+        b.family().applyAutoFill(*download, all);
+
+        TaxData_T1New *t1 = b.t1(ann);
+        QCOMPARE(double(t1->L47600), 900.25);
+        auto *sch7 = qobject_cast<TaxData_Sch7 *>(ann->getForm(FORM_SCH7));
+        QVERIFY(sch7);
+        QCOMPARE(double(sch7->F24800), 15000.0);
+        QCOMPARE(double(sch7->F24600), 2500.0);
+        QCOMPARE(double(t1->hbpRepayment), lastYearAmounts ? 1000.0 : 0.0);
+        QCOMPARE(double(t1->llpRepayment), lastYearAmounts ? 600.0 : 0.0);
+        if (!lastYearAmounts)
+            return;
+        auto *w = qobject_cast<TaxData_LastYearAmounts *>(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, false));
+        QCOMPARE(double(w->amount1), 2500.0);
+        QCOMPARE(double(w->amount2), 15000.0);
+        QCOMPARE(double(w->amount3), 1000.0);
+        QCOMPARE(double(w->amount4), 600.0);
+    }
+
+    // Without a T1 nothing is recorded and nothing fails.
+    void noT1()
+    {
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.self();
+        DataAFR all;
+        all.fld_iFillOption = 0;
+        QCOMPARE(ann->applyAutoFill(*personWithSlips(slipsOfTheDownload()), all), 0);
+        QVERIFY(!ann->t1Form());
+        QCOMPARE(ann->slips().size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutoFillImport)
+#include "tst_autofillimport.moc"

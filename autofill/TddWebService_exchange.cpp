@@ -382,6 +382,7 @@ int TddWebService::saveTaxData(FILE *log, const std::string &answer)
     reportProgress(80, 0);
     waitMs(saveWaitMs);
     TiXmlDocument doc;
+    doc.SetTabSize(0); // no row and column tracking: nothing here reports them
     doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return -2;
@@ -445,6 +446,7 @@ int TddWebService::saveNoticesOfAssessment(FILE *log, const std::string &answer)
     reportProgress(80, 0);
     waitMs(saveWaitMs);
     TiXmlDocument doc;
+    doc.SetTabSize(0); // no row and column tracking: nothing here reports them
     doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return -2;

@@ -50,6 +50,7 @@ std::string makeItem()
 size_t parseAndRender(const std::string &item)
 {
     TiXmlDocument doc;
+    doc.SetTabSize(0); // as the download does: no row and column tracking
     doc.Parse(item.c_str(), nullptr, TIXML_ENCODING_UTF8);
     TDDTaxDataOnePerson person(2024);
     person.parse(doc.RootElement());

@@ -205,6 +205,10 @@ int TDDTaxDataOnePerson::toHtml(CString &html, const char *sin, const char *upda
     toHtmlNewLine(html);
 
     if (!slips.empty()) {
+        // Room for a slip's lines (some 450 characters for a dozen labelled
+        // boxes) up front: a page of two thousand slips grown piece by piece
+        // goes through a long chain of ever larger copies.
+        html.reserve(html.size() + int(slips.size()) * 512 + 256);
         html += QStringLiteral("<h3>Tax Slips, number of slips = %1</h3><br>\n").arg(slips.size());
         int position = 0;
         for (TaxSlip *slip : slips) {

@@ -490,8 +490,24 @@ TaxSlip *makeTaxSlip(const char *elementName)
     if (!elementName)
         return nullptr;
     const char *colon = std::strchr(elementName, ':');
-    const QString name = QString::fromUtf8(colon ? colon + 1 : elementName);
-    const auto is = [&name](const char *kind) { return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0; };
+    const char *local = colon ? colon + 1 : elementName;
+    // An ASCII name is compared byte by byte (what Qt's case folding does
+    // to ASCII); any other goes through Qt, whose folding may still match
+    // a kind's name.
+    bool ascii = true;
+    for (const char *p = local; *p && ascii; ++p)
+        ascii = static_cast<unsigned char>(*p) < 0x80;
+    const QString name = ascii ? QString() : QString::fromUtf8(local);
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    const auto is = [&](const char *kind) {
+        if (!ascii)
+            return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+        const char *a = local;
+        for (; *a && *kind; ++a, ++kind)
+            if (lower(*a) != lower(*kind))
+                return false;
+        return *a == *kind;
+    };
     if (is("T4Slip"))
         return new TaxSlipT4;
     if (is("T4ASlip"))

@@ -1,13 +1,14 @@
 // The kinds' constructors: each sets its slip-type code and, for twelve
-// kinds, the labels of the boxes the downloaded-data page shows.  The labels
-// are the agency's captions as the program has always shown them.
+// kinds, the labels of the boxes the downloaded-data page shows (one table
+// per kind, built on first use).  The labels are the agency's captions as
+// the program has always shown them.
 #include "FormTables.h"
 #include "TaxSlipKinds.h"
 
 TaxSlipT4::TaxSlipT4()
 {
     slipType = SLIP_T4;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"14", "Box 14 - Employment income"},
         {"16", "Box 16 - CPP Contribution"},
         {"16A", "Box 16A - 2nd CPP Contribution"},
@@ -39,12 +40,13 @@ TaxSlipT4::TaxSlipT4()
         {"91", "Box 91 - Security options deduction 110(1)(d)"},
         {"92", "Box 92 - Security options deduction 110(1)(d.1)"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT4A::TaxSlipT4A()
 {
     slipType = SLIP_T4A;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"15", "Box 15 - Payer-offered Dental Benefits"},
         {"16", "Box 16 - Pension Superannuation Payment"},
         {"18", "Box 18 - Lumpsum Payment"},
@@ -84,6 +86,7 @@ TaxSlipT4A::TaxSlipT4A()
         {"210", "Box 210 - Postdoctoral Fellowship income"},
         {"211", "Box 211 - CAN Worker Lockdown Benefit"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT4AP::TaxSlipT4AP()
@@ -94,7 +97,7 @@ TaxSlipT4AP::TaxSlipT4AP()
 TaxSlipT4RSP::TaxSlipT4RSP()
 {
     slipType = SLIP_T4RSP;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"16", "Box 16 - RRSP Annuity Income Amount"},
         {"18", "Box 18 - Refund of Premiums"},
         {"20", "Box 20 - Refund of Excess Contributions"},
@@ -108,12 +111,13 @@ TaxSlipT4RSP::TaxSlipT4RSP()
         {"34", "Box 34 - Amounts deemed received on death"},
         {"37", "Box 37 - Advanced life deferred annuity"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT4E::TaxSlipT4E()
 {
     slipType = SLIP_T4E;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"7", "Box 7 - Repayment Rate (%)"},
         {"14", "Box 14 - EI Benefit Payment Amount"},
         {"15", "Box 15 - Regular EI Benefit Payment"},
@@ -128,12 +132,13 @@ TaxSlipT4E::TaxSlipT4E()
         {"33", "Box 33 - Consolidated Revenue Fund Payment Amount"},
         {"37", "Box 37 - EI maternity and parental benfits payments"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT4AOAS::TaxSlipT4AOAS()
 {
     slipType = SLIP_T4AOAS;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"18", "Box 18 - Net OAS Payment"},
         {"19", "Box 19 - Gross OAS Payment"},
         {"20", "Box 20 - Overpayment Recovered"},
@@ -141,12 +146,13 @@ TaxSlipT4AOAS::TaxSlipT4AOAS()
         {"22", "Box 22 - Income Tax Deducted"},
         {"23", "Box 23 - Quebec Income Tax Deducted"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT4RIF::TaxSlipT4RIF()
 {
     slipType = SLIP_T4RIF;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"16", "Box 16 - RIF Taxable Payment Amount"},
         {"18", "Box 18 - Deceased Amount"},
         {"20", "Box 20 - Deregistration Amount"},
@@ -156,12 +162,13 @@ TaxSlipT4RIF::TaxSlipT4RIF()
         {"28", "Box 28 - Income Tax Deducted Amount"},
         {"37", "Box 37 - Advanced life deferred annuity"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT5::TaxSlipT5()
 {
     slipType = SLIP_T5;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"10", "Box 10 - Actual Amount of Dividends Other Than Eligible Dividends"},
         {"11", "Box 11 - Taxable Amount of Dividends Other Than Eligible Dividends"},
         {"12", "Box 12 - Dividend tax credit for Dividends other than eligible dividends"},
@@ -177,12 +184,13 @@ TaxSlipT5::TaxSlipT5()
         {"27", "Box 27 - Currency"},
         {"34", "Box 34 - Capital gains dividends before 2024/06/25"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT3::TaxSlipT3()
 {
     slipType = SLIP_T3;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"21", "Box 21 - Post Budget Capital Gain"},
         {"23", "Box 23 - Actual Amount of Dividends Other Than Eligible Dividend"},
         {"25", "Box 25 - Foreign Non-Business Income Amount"},
@@ -203,6 +211,7 @@ TaxSlipT3::TaxSlipT3()
         {"58", "Box 58 - Insurance segregated fund loss before 2024/06/25"},
         {"59", "Box 59 - Insurance segregated fund loss after 2024/06/24"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT5007::TaxSlipT5007()
@@ -213,31 +222,34 @@ TaxSlipT5007::TaxSlipT5007()
 TaxSlipT5013::TaxSlipT5013()
 {
     slipType = SLIP_T5013;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"5", "Box 5 - Percentage of business (%)"},
         {"10", "Box 10 - Total limited partner's business income (loss)"},
         {"20", "Box 20 - Total business income (loss)"},
         {"30", "Box 30 - Total capital gains (loss)"},
         {"40", "Box 40 - Capital cost allowance"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipRC62::TaxSlipRC62()
 {
     slipType = SLIP_RC62;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"10", "Box 10 - UCCB Payment Amount"},
         {"12", "Box 12 - UCCB Repayment Amount"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipRC210::TaxSlipRC210()
 {
     slipType = SLIP_RC210;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"10", "Box 10 - Basic ACWB benefit Amount"},
         {"11", "Box 11 - ACWB disability benefit Amount"},
     });
+    setLabels(kLabels);
 }
 
 TaxSlipT5008::TaxSlipT5008()
@@ -273,7 +285,7 @@ TaxSlipT2202::TaxSlipT2202()
 TaxSlipT4FHSA::TaxSlipT4FHSA()
 {
     slipType = SLIP_T4FHSA;
-    setLabels({
+    static const SlipBoxLabels kLabels({
         {"14", "Box 14 - FHSA Contract Number"},
         {"16", "Box 16 - FHSA Identificatio Number"},
         {"18", "Box 18 - Contribution"},
@@ -289,4 +301,5 @@ TaxSlipT4FHSA::TaxSlipT4FHSA()
         {"38", "Box 38 - Designated - withdrawls"},
         {"61", "Box 61 - Payer Account Number"},
     });
+    setLabels(kLabels);
 }

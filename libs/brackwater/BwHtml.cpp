@@ -50,9 +50,9 @@ void myDoubleToString(double value, int digits, CString &out)
 void toHtmlOneLineItem(CString &html, const char *value, const char *label, const char *defaultText)
 {
     const char *shown = (value && *value) ? value : defaultText;
-    html += cell(label);
+    appendHtmlEscaped(html, label);
     html += QLatin1String(": ");
-    html += cell(shown);
+    appendHtmlEscaped(html, shown);
     html += QLatin1String("<br>\n");
 }
 
@@ -69,4 +69,58 @@ void toHtmlNewLine(CString &html)
 QString htmlEscaped(const char *utf8)
 {
     return cell(utf8);
+}
+
+namespace {
+// The entity of the characters QString::toHtmlEscaped replaces; null for
+// any other.
+inline const char *entity(ushort c)
+{
+    switch (c) {
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    case '"': return "&quot;";
+    default: return nullptr;
+    }
+}
+} // namespace
+
+void appendHtmlEscaped(CString &html, const char *utf8)
+{
+    if (!utf8)
+        return;
+    const char *p = utf8;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        ++p;
+    if (*p) {
+        appendHtmlEscaped(html, QString::fromUtf8(utf8));
+        return;
+    }
+    // Plain ASCII reads the same as Latin-1: appended in runs between the
+    // replaced characters.
+    const char *run = utf8;
+    for (p = utf8; *p; ++p) {
+        if (const char *e = entity(static_cast<unsigned char>(*p))) {
+            html.append(QLatin1String(run, int(p - run)));
+            html.append(QLatin1String(e));
+            run = p + 1;
+        }
+    }
+    html.append(QLatin1String(run, int(p - run)));
+}
+
+void appendHtmlEscaped(CString &html, const QString &text)
+{
+    const QChar *d = text.constData();
+    const int n = text.size();
+    int run = 0;
+    for (int i = 0; i < n; ++i) {
+        if (const char *e = entity(d[i].unicode())) {
+            html.append(d + run, i - run);
+            html.append(QLatin1String(e));
+            run = i + 1;
+        }
+    }
+    html.append(d + run, n - run);
 }

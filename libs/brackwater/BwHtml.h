@@ -29,3 +29,8 @@ void toHtmlOneLineItem(CString &html, const std::string &value, const char *labe
 void toHtmlNewLine(CString &html);
 // The UTF-8 text escaped for HTML (& < > ").
 QString htmlEscaped(const char *utf8);
+// Append the same text as html += htmlEscaped(...) without the temporary
+// strings (long pages are built from thousands of such pieces); null appends
+// nothing.
+void appendHtmlEscaped(CString &html, const char *utf8);
+void appendHtmlEscaped(CString &html, const QString &text);

@@ -512,7 +512,7 @@ void TestFormClasses::climateActionIncentive()
     TaxData_Benefit_CAI cai;
     cai.province = 9;
     cai.Calculate01();
-    QCOMPARE(double(cai.amount), TaxRules2024::kCaiBaseByProvince[9]);
+    QCOMPARE(double(cai.amount), 560.0);
     cai.withSpouse = 1;
     cai.children = 2;
     cai.rural = 1;
@@ -677,12 +677,12 @@ void TestFormClasses::formRules()
 // results are the typed ones keep it.
 void TestFormClasses::ruleLabels()
 {
-    for (int code : {13, 15, 21, 29, 49, 51, 103, 118, 125, 131, 139}) {
+    for (int code : {13, 15, 21, 29, 40, 49, 51, 103, 118, 125, 131, 139}) {
         QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(f);
         QVERIFY2(!titleOf(*f).contains(QLatin1String("not computed")), qPrintable(titleOf(*f)));
     }
-    for (int code : {40, 145}) {
+    for (int code : {145}) {
         QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(titleOf(*f).contains(QLatin1String("(amounts entered, not computed)")));
     }

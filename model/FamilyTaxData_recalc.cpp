@@ -276,6 +276,11 @@ void FamilyTaxData::exchangePensionElection(IndividualTaxData &c, IndividualTaxD
     }
     pf->electedAmount = cf->electedAmount.get();
     pf->electionFlag = cf->electionFlag.get();
+    // A split needs both spouses resident in Canada at the end of the year;
+    // living apart is answered once, on the first return's form.
+    cf->spouseNonResident = p.residentInCanada(true) ? 0 : 1;
+    pf->spouseNonResident = c.residentInCanada(true) ? 0 : 1;
+    pf->livingApart = cf->livingApart.get();
 }
 
 // The stage-0 exchange hands the transferee the election as the pensioner's
@@ -384,12 +389,16 @@ void FamilyTaxData::exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, 
     const auto read = [](IndividualTaxData &person, const TaxData_T1New &t) {
         auto *sch11 = qobject_cast<TaxData_Sch11 *>(person.getForm(FORM_SCH11));
         const bool prorated = t.shouldProrateAsImmigrant();
+        // The giver's own credit amounts Schedule 2 sets against the giver's
+        // taxable income: lines 30000, 30800 to 31350 and 32300.
+        const double own = t.L30000 + t.L30800 + t.L31000 + t.L31200 + t.L31205 + t.L31210 + t.L31215 + t.L31217
+                           + t.L31220 + t.L31240 + t.L31260 + t.L31270 + t.L31285 + t.L31300 + t.L32300;
         return Credits{t.L30100,
                        t.L31400,
                        t.L30500,
                        t.L31600,
-                       t.L31800,
-                       t.L35000,
+                       0.0,
+                       own,
                        sch11 ? sch11->transferable.get() : 0.0,
                        prorated,
                        prorated ? daysRatio(t) : 1.0};
@@ -405,8 +414,9 @@ void FamilyTaxData::exchangeSchedule2(IndividualTaxData &c, TaxData_T1New &ct1, 
         sch2->F35300 = giver.pension * factor;
         sch2->F35200 = giver.caregiver;
         sch2->F35500 = giver.disability;
+        // No other amount of the giver's return is transferable.
         sch2->F35600 = giver.other;
-        sch2->F35800 = giver.credits;
+        sch2->spouseOwnCredits = giver.credits;
         sch2->F36000 = giver.tuition;
     };
     write(c, cc, pc);

@@ -227,7 +227,9 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
     if (auto *rc268 = formOf<TaxData_RC268New>(FORM_RC268)) {
         auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7);
-        rc268->rrspInput = sch7 ? double(sch7->unusedContributions) : 0.0;
+        // The room left after the PRPP employer contributions and the RRSP
+        // deduction (not the unused contributions, which are no limit).
+        rc268->rrspInput = sch7 ? sch7->F24800 - t1->L20810 - t1->L20800 : 0.0;
         rc268->Calculate01();
         t1->pensionAdjustment += rc268->pensionAdjustment;
         t1->rc268Deduction = rc268->deduction.get();

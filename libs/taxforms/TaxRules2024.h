@@ -3,6 +3,7 @@
 // so that next year's edition changes this file and nothing else.
 #include "AmountRules.h"
 #include "Edition.h" // kTaxYear
+#include "TaxEnums.h"
 #include <array>
 
 namespace TaxRules2024 {
@@ -110,24 +111,32 @@ constexpr double kInstalmentThreshold = 3000.0;
 constexpr int kInstalmentsPerYear = 4;
 
 // Climate action incentive stand-in: yearly base amount of a single adult by
-// province code (0 where the federal fuel charge does not apply), plus shares
-// for a spouse and each child and a rural supplement.
-constexpr std::array<double, 14> kCaiBaseByProvince{{
-    0.0,   // 0 none
-    900.0, // 1 Alberta
-    0.0,   // 2 British Columbia
-    600.0, // 3 Manitoba
-    380.0, // 4 New Brunswick
-    596.0, // 5 Newfoundland and Labrador
-    0.0,   // 6 Northwest Territories
-    412.0, // 7 Nova Scotia
-    0.0,   // 8 Nunavut
-    560.0, // 9 Ontario
-    440.0, // 10 Prince Edward Island
-    0.0,   // 11 Quebec
-    752.0, // 12 Saskatchewan
-    0.0,   // 13 Yukon
+// province code (0 where the federal fuel charge does not apply, and for any
+// code not listed), plus shares for a spouse and each child and a rural
+// supplement.  Keyed by the named codes so that no row can slide onto its
+// neighbour's province.
+struct CaiBase
+{
+    int province;
+    double amount;
+};
+constexpr std::array<CaiBase, 8> kCaiBaseByProvince{{
+    {PROV_AB, 900.0},
+    {PROV_MB, 600.0},
+    {PROV_NB, 380.0},
+    {PROV_NL, 596.0},
+    {PROV_NS, 412.0},
+    {PROV_ON, 560.0},
+    {PROV_PE, 440.0},
+    {PROV_SK, 752.0},
 }};
+constexpr double caiBase(int province)
+{
+    for (const CaiBase &row : kCaiBaseByProvince)
+        if (row.province == province)
+            return row.amount;
+    return 0.0;
+}
 constexpr double kCaiSpouseShare = 0.5;
 constexpr double kCaiChildShare = 0.25;
 constexpr double kCaiRuralSupplement = 0.2;
@@ -179,9 +188,6 @@ constexpr double kHomeAccessibilityCap = 20000.0;
 
 // Tax on excess employees profit sharing plan amounts.
 constexpr double kEpspExcessRate = 0.33;
-
-// Air quality improvement credit rate.
-constexpr double kAirQualityRate = 0.3;
 
 // Social benefits repayment: old age security above the threshold, and
 // employment insurance benefits above theirs.
@@ -339,5 +345,12 @@ constexpr double kHst15Rate = 0.15;
 
 // Amounts below this are treated as zero throughout the return.
 constexpr double kZero = kAmountPresentLimit;
+
+// ---- section 217, spouse transfers, foreign plans (the forms that compute
+// their own lines)
+// Schedule C: the Part XIII rate of a section 217 income when none is typed.
+constexpr double kPartXiiiRate = 0.25;
+// Schedule 2: at most this much of the spouse's tuition amount is transferred.
+constexpr double kSch2TuitionTransferMax = 5000.0;
 
 } // namespace TaxRules2024

@@ -158,7 +158,7 @@ void TestFederalRecalc::selfEmployedBelowTheInstalmentLine()
 }
 
 // Ann, 69: T4A pension 90 000, tax deducted 18 000, electing to split
-// 45 000 with Bob, 67, who has no income.  Each has net income 45 000:
+// 45 000 with Bob, 67, who has no income; both deemed resident.  Each has net income 45 000:
 // age amount 8 790 - 0.15 x 675 = 8 688.75; pension amount 2 000;
 // 35000 = 0.15 x (15 705 + 8 688.75 + 2 000) = 3 959.0625;
 // 40400 6 750; basic 2 790.9375; surtax 1 339.65.
@@ -169,6 +169,9 @@ void TestFederalRecalc::pensionSplittingCouple()
     IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1955, 3, 1), 0);
     IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1957, 8, 1), 0);
     b.marry();
+    // Deemed residents: a split needs both spouses resident in Canada.
+    b.t1(ann)->residentStatus = 3;
+    b.t1(bob)->residentStatus = 3;
     b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
     b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}});
     b.form(bob, FORM_T1032, {{"pensioner", 1}});

@@ -538,6 +538,9 @@ void TestStageIncome::pensionSplit()
     IndividualTaxData *bob = b.person(pensionerFirst ? b.spouse() : b.self(), QStringLiteral("Bob"),
                                       QStringLiteral("Roy"), QDate(1957, 8, 1), 0);
     b.marry();
+    // Deemed residents: a split needs both spouses resident in Canada.
+    b.t1(ann)->residentStatus = 3;
+    b.t1(bob)->residentStatus = 3;
     b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
     b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}});
     b.form(bob, FORM_T1032, {{"pensioner", 1}, {"electedAmount", 45000.0}});

@@ -512,7 +512,7 @@ void TestFormClasses::climateActionIncentive()
     TaxData_Benefit_CAI cai;
     cai.province = 9;
     cai.Calculate01();
-    QCOMPARE(double(cai.amount), TaxRules2024::kCaiBaseByProvince[9]);
+    QCOMPARE(double(cai.amount), 560.0);
     cai.withSpouse = 1;
     cai.children = 2;
     cai.rural = 1;
@@ -643,7 +643,7 @@ void TestFormClasses::formRules_data()
     // T1206: 10 000 x 33 % = 3 300 less the foreign credit 300 = 3 000.
     row("T1206 top rate", 29, {{"splitIncome", 10000.0}, {"foreignCredit", 300.0}},
         {{"splitIncomeTax", 3300.0}, {"federalResult", 3000.0}});
-    // RC359 and T657 take their results as typed.
+    // RC359 and T657 (for a resident) take their results as typed.
     row("RC359 typed tax", 145, {{"excess", 5000.0}, {"taxEntered", 2000.0}}, {{"deduction", 5000.0}, {"tax", 2000.0}});
     row("T657 typed deduction", 40, {{"sch3Sum1", 90000.0}, {"deductionEntered", 12000.0}}, {{"deduction", 12000.0}});
     // T1223: rent 15 000, limit the larger of 10 000 and 36 000 / 3 = 12 000.
@@ -661,6 +661,8 @@ void TestFormClasses::formRules()
     QFETCH(QVariantMap, expected);
     QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
     QVERIFY(f);
+    // As stage 1 sets it for a person resident in Canada all year.
+    f->setResidence(true, true);
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
         put(*f, qPrintable(it.key()), it.value());
     f->calculateForm();
@@ -677,12 +679,12 @@ void TestFormClasses::formRules()
 // results are the typed ones keep it.
 void TestFormClasses::ruleLabels()
 {
-    for (int code : {13, 15, 21, 29, 49, 51, 103, 118, 125, 131, 139}) {
+    for (int code : {13, 15, 21, 29, 40, 49, 51, 103, 118, 125, 131, 139}) {
         QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(f);
         QVERIFY2(!titleOf(*f).contains(QLatin1String("not computed")), qPrintable(titleOf(*f)));
     }
-    for (int code : {40, 145}) {
+    for (int code : {145}) {
         QScopedPointer<CTaxData_Form> f(FormClassTable::makeForm(code));
         QVERIFY(titleOf(*f).contains(QLatin1String("(amounts entered, not computed)")));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Form: T5013 - Statement of partnership income.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
@@ -64,7 +64,7 @@ inline constexpr PartnershipActivityNames kPartnershipActivityNames[4] = {
 class CTaxData_T5013 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5013 - Statement of partnership income (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5013 - Statement of partnership income")
 public:
     static constexpr int kFormCode = kTypeCodeOf<CTaxData_T5013>;
     explicit CTaxData_T5013(QObject *parent = nullptr);

@@ -8,8 +8,7 @@ TaxData_Benefit_CAI::TaxData_Benefit_CAI(QObject *parent) : CTaxData_Form(KIND_F
 void TaxData_Benefit_CAI::Calculate01()
 {
     using namespace TaxRules2024;
-    const int p = province;
-    const double base = p >= 0 && p < int(kCaiBaseByProvince.size()) ? kCaiBaseByProvince[size_t(p)] : 0.0;
+    const double base = caiBase(province);
     double factor = 1.0;
     if (withSpouse != 0)
         factor += kCaiSpouseShare;

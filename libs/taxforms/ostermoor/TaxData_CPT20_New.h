@@ -1,13 +1,13 @@
 #pragma once
 // Form: CPT20 - Election to pay Canada Pension Plan contributions.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_CPT20_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "CPT20 - Election to pay Canada Pension Plan contributions (amounts entered, not computed)")
+    Q_CLASSINFO("title", "CPT20 - Election to pay Canada Pension Plan contributions")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_CPT20_New>;
     explicit TaxData_CPT20_New(QObject *parent = nullptr);

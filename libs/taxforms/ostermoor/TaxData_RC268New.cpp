@@ -6,7 +6,8 @@ TaxData_RC268New::TaxData_RC268New(QObject *parent) : CTaxData_Form(KIND_FORM, k
 void TaxData_RC268New::Calculate01()
 {
     pensionAdjustment = contributions.get();
-    deduction = FormMath::minOf(contributions, pos(rrspInput) + contributions);
+    // The deduction shares the RRSP room: what lines 20810 and 20800 leave.
+    deduction = FormMath::minOf(pos(contributions), pos(rrspInput));
 }
 
 int TaxData_RC268New::calculateForm()

@@ -1,13 +1,13 @@
 #pragma once
 // Form: Schedule 10 - Canada workers benefit disability supplement.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_Sch10 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 10 - Canada workers benefit disability supplement (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 10 - Canada workers benefit disability supplement")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch10>;
     explicit TaxData_Sch10(QObject *parent = nullptr);

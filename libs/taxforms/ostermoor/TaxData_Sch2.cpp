@@ -3,9 +3,15 @@
 
 TaxData_Sch2::TaxData_Sch2(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode, parent) {}
 
+// The spouse's tax at the lowest rate, turned back into an amount, is what
+// the spouse's own credits must cover first; only what they leave over uses
+// up the transferable amounts.
 void TaxData_Sch2::Calculate01()
 {
-    const double amounts = F35200 + F35300 + F35500 + F36000 + F35600 + spouseAgeAmount;
+    using namespace TaxRules2024;
+    F35800 = pos(spouseTaxFigure / kLowestRate - spouseOwnCredits);
+    tuitionTransferred = FormMath::minOf(pos(F36000), kSch2TuitionTransferMax);
+    const double amounts = F35200 + F35300 + F35500 + tuitionTransferred + F35600 + spouseAgeAmount;
     transferResult = pos(amounts - F35800);
 }
 

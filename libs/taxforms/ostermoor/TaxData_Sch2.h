@@ -1,14 +1,14 @@
 #pragma once
 // Form: Schedule 2 - Federal amounts transferred from your spouse or common-law partner.
-// Keeps the amounts as entered; its calculation only totals them.
+// The spouse's transferable amounts less what the spouse's own taxable income
+// needs beyond the spouse's own credits.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_Sch2 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner (amounts "
-                         "entered, not computed)")
+    Q_CLASSINFO("title", "Schedule 2 - Federal amounts transferred from your spouse or common-law partner")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch2>;
     explicit TaxData_Sch2(QObject *parent = nullptr);
@@ -32,12 +32,18 @@ public:
     CFloatField F36000{this, "F36000", "36000", "Tuition amount transferred (spouse)", 0, FF_INPUT};
     CFloatField F35600{this, "F35600", "35600", "Other transferable amounts (spouse)", 0, FF_INPUT};
     CFloatField F35700{this, "F35700", "35700", "Age amount entered (spouse)", 0, FF_INPUT};
-    CFloatField F35800{this, "F35800", "35800", "Spouse's net income credits used", 0, FF_INPUT};
+    CFloatField F35800{this, "F35800", "35800", "Spouse's taxable income less the spouse's own credits", 0, FF_CALC};
     CFloatField transferResult{this, "transferResult", nullptr, "Amounts transferred from spouse", 0, FF_CALC};
     CFloatField F36100{this, "F36100", "36100", "Total of amounts transferred from the spouse", 0, FF_INPUT};
+    // The spouse's own non-refundable credit amounts (lines 30000, 30800 to
+    // 31350 and 32300 of the spouse's return); a coupled return fills it.
+    CFloatField spouseOwnCredits{this,    "spouseOwnCredits", nullptr, "Spouse's own non-refundable credit amounts", 0,
+                                 FF_INPUT};
+    CFloatField tuitionTransferred{
+        this, "tuitionTransferred", nullptr, "Tuition amount transferred (at most 5 000)", 0, FF_CALC};
 
-    // Sum of the spouse's transferable amounts less what the spouse needs to
-    // reduce their own tax to zero; never negative.
+    // Sum of the spouse's transferable amounts (tuition up to its limit) less
+    // what the spouse needs to reduce their own tax to zero; never negative.
     void Calculate01();
     int calculateForm() override;
 };

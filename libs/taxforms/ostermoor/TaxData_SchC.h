@@ -1,13 +1,14 @@
 #pragma once
 // Form: Schedule C - Electing under section 217.
-// Keeps the amounts as entered; its calculation only totals them.
+// Part 1 works out the section 217 income and its non-resident tax from a
+// table of the incomes; Part 2's adjustment is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_SchC : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "Schedule C - Electing under section 217 (amounts entered, not computed)")
+    Q_CLASSINFO("title", "Schedule C - Electing under section 217 (Part 2 amounts entered, not computed)")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_SchC>;
     explicit TaxData_SchC(QObject *parent = nullptr);
@@ -16,11 +17,35 @@ public:
     CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_INPUT};
     CFloatField minTaxInput{this, "minTaxInput", nullptr, "Minimum tax", 0, FF_INPUT};
     CFloatField slipInput{this, "slipInput", nullptr, "Slip amount", 0, FF_INPUT};
-    CFloatField income217{this, "income217", nullptr, "Section 217 income", 0, FF_INPUT};
+    CFloatField income217{this, "income217", nullptr, "Section 217 income", 0, FF_CALC};
     CFloatField part1{this, "part1", nullptr, "Part 1 result", 0, FF_CALC};
     CFloatField result{this, "result", nullptr, "Section 217 tax adjustment", 0, FF_CALC};
     CFloatField amount{this, "amount", nullptr, "Schedule C amount", 0, FF_CALC};
+    // Part 1: one row per section 217 income; a rate left at 0 is the
+    // Part XIII rate of 25 %.
+    CTableField incomes217{this,
+                           "incomes217",
+                           {{"kind", CField::KindString},
+                            {"amount", CField::KindFloat},
+                            {"ratePercent", CField::KindFloat},
+                            {"part13Withheld", CField::KindFloat}},
+                           "Section 217 incomes (kind, amount, Part XIII rate in %, Part XIII tax withheld)",
+                           0,
+                           FF_INPUT};
+    // The deductions of the return that relate to the section 217 income.
+    CFloatField ded20700{this, "ded20700", nullptr, "Line 20700 deduction relating to section 217 income", 0, FF_INPUT};
+    CFloatField ded20800{this, "ded20800", nullptr, "Line 20800 deduction relating to section 217 income", 0, FF_INPUT};
+    CFloatField ded23200{this, "ded23200", nullptr, "Line 23200 deduction relating to section 217 income", 0, FF_INPUT};
+    CFloatField ded25000{this, "ded25000", nullptr, "Line 25000 deduction relating to section 217 income", 0, FF_INPUT};
+    CFloatField ded25600{this, "ded25600", nullptr, "Line 25600 deduction relating to section 217 income", 0, FF_INPUT};
+    CFloatField nonResidentTax{this, "nonResidentTax", nullptr, "Non-resident tax on the section 217 income",
+                               0,    FF_CALC};
+    CFloatField part13Withheld{this, "part13Withheld", nullptr, "Part XIII tax withheld", 0, FF_CALC};
+    CFloatField part2Adjustment{this, "part2Adjustment", nullptr, "Part 2 tax adjustment (as worked out on the form)",
+                                0,    FF_INPUT};
 
+    // Rate of one table row as a share (a blank rate is the Part XIII rate).
+    double rowRate(int row) const;
     void CalculatePart1();
     void CalculatePart2();
     int calculateForm() override;

@@ -6,10 +6,16 @@ TaxData_T1032_New::TaxData_T1032_New(QObject *parent) : CTaxData_Form(KIND_FORM,
 // Up to half of the pensioner's eligible pension can be split.  Both
 // spouses' forms hold the pensioner's eligible pension (the transferee's from
 // the exchange between the returns), so both sides split the same amount.
+// The election stays stored when a condition fails; only the split is 0.
 void TaxData_T1032_New::CalculateMaxSplitInc()
 {
     maxSplit = pos(eligiblePension) * TaxRules2024::kPensionSplitShare;
-    splitAmount = FormMath::minOf(electedAmount, maxSplit);
+    splitAmount = splitAllowed() ? FormMath::minOf(electedAmount, maxSplit) : 0.0;
+}
+
+bool TaxData_T1032_New::splitAllowed() const
+{
+    return residentAtYearEnd() && spouseNonResident == 0 && livingApart == 0;
 }
 
 // The pensioner keeps the eligible pension less the split; the transferee

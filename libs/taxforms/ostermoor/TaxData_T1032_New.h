@@ -6,7 +6,8 @@
 class TaxData_T1032_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1032 - Joint election to split pension income")
+    Q_CLASSINFO("title", "T1032 - Joint election to split pension income (no split unless both spouses were "
+                         "resident in Canada on December 31 and not living apart because of a breakdown)")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T1032_New>;
     explicit TaxData_T1032_New(QObject *parent = nullptr);
@@ -31,6 +32,14 @@ public:
     CFloatField taxDeducted2{this, "taxDeducted2", nullptr, "Income tax deducted (transferee)", 0, FF_INPUT};
     CFloatField veteransPension{this, "veteransPension", nullptr, "Veterans pension amount", 0, FF_INPUT};
     CFloatField secondPension{this, "secondPension", nullptr, "Second pension amount", 0, FF_INPUT};
+    // Conditions of the election besides the amounts.  The partner's
+    // residence is set by a coupled return; living apart is the pensioner's.
+    CIntField spouseNonResident{this,    "spouseNonResident",
+                                nullptr, "Spouse not resident in Canada on December 31 (1 = not resident)",
+                                0,       FF_INPUT};
+    CIntField livingApart{this,    "livingApart",
+                          nullptr, "Living apart on December 31 because of a breakdown (1 = living apart)",
+                          0,       FF_INPUT};
     CFloatField maxSplit{this, "maxSplit", nullptr, "Maximum split amount", 0, FF_CALC};
     CFloatField splitAmount{this, "splitAmount", nullptr, "Split pension amount", 0, FF_CALC};
     CFloatField pensionAmount{this, "pensionAmount", nullptr, "Pension amount", 0, FF_CALC};
@@ -43,6 +52,9 @@ public:
     CFloatField F68040{this, "F68040", "68040", "Income tax deducted on the pension", 0, FF_INPUT};
     CFloatField F68050{this, "F68050", "68050", "Income tax deducted allocated to the spouse", 0, FF_INPUT};
 
+    // Both spouses resident in Canada at the end of the year and not living
+    // apart from a breakdown.
+    bool splitAllowed() const;
     void CalculateMaxSplitInc();
     void CalculatePensionInc();
     void CalculateIncomeTax();

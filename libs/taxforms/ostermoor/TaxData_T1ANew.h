@@ -9,7 +9,7 @@
 class TaxData_T1ANew : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1A - Request for loss carryback (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1A - Request for loss carryback")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T1ANew>;
     explicit TaxData_T1ANew(QObject *parent = nullptr);

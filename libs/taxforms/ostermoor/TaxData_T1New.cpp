@@ -39,7 +39,8 @@ void TaxData_T1New::CalculateLine213ByWorkSheet() {}
 void TaxData_T1New::CalculateNetIncomeBeforeF21700()
 {
     L20600 = pensionAdjustment + L20600Entry;
-    L20700 = rppContributions + L20700Entry;
+    // The foreign-plan deductions (RC267 to RC269) are claimed on line 20700.
+    L20700 = rppContributions + L20700Entry + rc267Deduction + rc268Deduction + rc269Deduction;
     L21200 = unionDues + L21200Entry;
     L22900 = after22900 + employmentExpenses + L22900Entry;
     L23200 = slipDeductions + foreignTaxDeduction + L23200Entry;
@@ -419,9 +420,7 @@ bool TaxData_T1New::isEligibleForCAI() const
 
 bool TaxData_T1New::isProvEligibleForCAI() const
 {
-    const int p = getMainTaxProvince();
-    return p > 0 && p < int(TaxRules2024::kCaiBaseByProvince.size())
-           && TaxRules2024::kCaiBaseByProvince[size_t(p)] > 0.0;
+    return TaxRules2024::caiBase(getMainTaxProvince()) > 0.0;
 }
 
 bool TaxData_T1New::IsNonRefTaxCreditAllUsed() const

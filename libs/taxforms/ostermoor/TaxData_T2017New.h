@@ -8,8 +8,7 @@
 class TaxData_T2017New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title",
-                "T2017 - Summary of reserves on dispositions of capital property (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2017 - Summary of reserves on dispositions of capital property")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T2017New>;
     explicit TaxData_T2017New(QObject *parent = nullptr);

@@ -6,8 +6,7 @@
 class TaxData_T2091 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title",
-                "T2091(IND) - Designation of a property as a principal residence (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2091(IND) - Designation of a property as a principal residence")
 public:
     // Codes 147 and 160 share this class; the code tells them apart.
     explicit TaxData_T2091(int formCode, QObject *parent = nullptr);

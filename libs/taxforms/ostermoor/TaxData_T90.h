@@ -1,13 +1,13 @@
 #pragma once
 // Form: T90 - Income exempt from tax under the Indian Act.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T90 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T90 - Income exempt from tax under the Indian Act (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T90 - Income exempt from tax under the Indian Act")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T90>;
     explicit TaxData_T90(QObject *parent = nullptr);

@@ -7,7 +7,7 @@
 class TaxData_TL2_New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "TL2 - Claim for meals and lodging expenses (amounts entered, not computed)")
+    Q_CLASSINFO("title", "TL2 - Claim for meals and lodging expenses")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_TL2_New>;
     explicit TaxData_TL2_New(QObject *parent = nullptr);

@@ -1,13 +1,13 @@
 #pragma once
 // Form: RC71 - Statement of discounted income tax refund.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class CTaxData_RC71 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "RC71 - Statement of discounted income tax refund (amounts entered, not computed)")
+    Q_CLASSINFO("title", "RC71 - Statement of discounted income tax refund")
 public:
     static constexpr int kFormCode = kTypeCodeOf<CTaxData_RC71>;
     explicit CTaxData_RC71(QObject *parent = nullptr);

@@ -1,13 +1,13 @@
 #pragma once
 // Form: T1-ADJ - T1 adjustment request.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class CTaxData_T1ADJ : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1-ADJ - T1 adjustment request (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1-ADJ - T1 adjustment request")
 public:
     static constexpr int kFormCode = kTypeCodeOf<CTaxData_T1ADJ>;
     explicit CTaxData_T1ADJ(QObject *parent = nullptr);

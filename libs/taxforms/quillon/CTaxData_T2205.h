@@ -9,8 +9,7 @@
 class CTaxData_T2205 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T2205 - Amounts from a spousal or common-law partner RRSP, RRIF or SPP to include in income "
-                         "(amounts entered, not computed)")
+    Q_CLASSINFO("title", "T2205 - Amounts from a spousal or common-law partner RRSP, RRIF or SPP to include in income")
 public:
     static constexpr int kFormCode = kTypeCodeOf<CTaxData_T2205>;
     explicit CTaxData_T2205(QObject *parent = nullptr);

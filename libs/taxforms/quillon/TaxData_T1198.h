@@ -1,13 +1,13 @@
 #pragma once
 // Form: T1198 - Statement of qualifying retroactive lump-sum payment.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T1198 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1198 - Statement of qualifying retroactive lump-sum payment (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1198 - Statement of qualifying retroactive lump-sum payment")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T1198>;
     explicit TaxData_T1198(QObject *parent = nullptr);

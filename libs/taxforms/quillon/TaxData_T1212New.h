@@ -1,13 +1,13 @@
 #pragma once
 // Form: T1212 - Statement of deferred security options benefits.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T1212New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T1212 - Statement of deferred security options benefits (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T1212 - Statement of deferred security options benefits")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T1212New>;
     explicit TaxData_T1212New(QObject *parent = nullptr);

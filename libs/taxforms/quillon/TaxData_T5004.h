@@ -1,13 +1,13 @@
 #pragma once
 // Form: T5004 - Claim for tax shelter loss or deduction.
-// Keeps the amounts as entered; its calculation only totals them.
+// Holds what the agency's form holds; its calculation only totals what is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T5004 : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T5004 - Claim for tax shelter loss or deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T5004 - Claim for tax shelter loss or deduction")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T5004>;
     explicit TaxData_T5004(QObject *parent = nullptr);

@@ -1,13 +1,15 @@
 #pragma once
 // Form: T657 - Calculation of capital gains deduction.
-// Keeps the amounts as entered; its calculation only totals them.
+// The deduction worked out on the form is typed; only a person resident in
+// Canada in the year may claim it.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T657New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T657 - Calculation of capital gains deduction (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T657 - Calculation of capital gains deduction (only for a person resident in Canada in "
+                         "the year)")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T657New>;
     explicit TaxData_T657New(QObject *parent = nullptr);

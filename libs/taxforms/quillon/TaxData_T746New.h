@@ -7,8 +7,7 @@
 class TaxData_T746New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions "
-                         "(amounts entered, not computed)")
+    Q_CLASSINFO("title", "T746 - Calculating your deduction for refund of unused RRSP, PRPP and SPP contributions")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T746New>;
     explicit TaxData_T746New(QObject *parent = nullptr);

@@ -1,13 +1,13 @@
 #pragma once
 // Form: T936 - Cumulative net investment loss.
-// Keeps the amounts as entered; its calculation only totals them.
+// Investment expenses less investment income from 1988 to 2024, never below zero.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
 
 class TaxData_T936New : public CTaxData_Form
 {
     Q_OBJECT
-    Q_CLASSINFO("title", "T936 - Cumulative net investment loss (amounts entered, not computed)")
+    Q_CLASSINFO("title", "T936 - Cumulative net investment loss")
 public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_T936New>;
     explicit TaxData_T936New(QObject *parent = nullptr);
@@ -31,7 +31,13 @@ public:
     CFloatField exploration{this, "exploration", nullptr, "Exploration and development", 0, FF_INPUT};
     CFloatField netCapitalLosses{this, "netCapitalLosses", nullptr, "Net capital losses", 0, FF_INPUT};
     CFloatField dividends{this, "dividends", nullptr, "Dividends", 0, FF_INPUT};
-    CFloatField lastYearCnil{this, "lastYearCnil", nullptr, "CNIL at end of last year", 0, FF_INPUT};
+    // Files written before the totals to 2023 existed keep the CNIL at the
+    // end of 2023 here; the calculation moves it to the expenses to 2023.
+    CFloatField lastYearCnil{this, "lastYearCnil", nullptr, "CNIL at end of last year", 0, FF_HIDDEN};
+    CFloatField expensesTo2023{this, "expensesTo2023", nullptr, "Investment expenses from 1988 to 2023", 0, FF_INPUT};
+    CFloatField incomeTo2023{this, "incomeTo2023", nullptr, "Investment income from 1988 to 2023", 0, FF_INPUT};
+    CFloatField expenses2024{this, "expenses2024", nullptr, "Investment expenses for 2024", 0, FF_CALC};
+    CFloatField income2024{this, "income2024", nullptr, "Investment income for 2024", 0, FF_CALC};
     CFloatField accumulatedCapitalLoss{this,    "accumulatedCapitalLoss", nullptr, "Accumulated capital loss", 0,
                                        FF_INPUT};
     CFloatField result1{this, "result1", nullptr, "Cumulative net investment loss", 0, FF_CALC};

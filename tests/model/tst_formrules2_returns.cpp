@@ -1,0 +1,232 @@
+// Whole returns through the family recalculation for the 2024 rules of the
+// forms that used to take typed figures: who counts as resident in Canada,
+// the capital gains deduction and pension splitting that need it, the
+// foreign-plan deductions on line 20700, the spouse's own credits in
+// Schedule 2, and a coupled return with all of these forms that settles
+// after one recalculation.  Every figure is worked by hand beside its row.
+#include <QBuffer>
+#include <QtTest>
+
+#include <cmath>
+
+#include "FamilyTaxData.h"
+#include "ReturnBuilder.h"
+#include "ReturnFile.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_SchC.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+namespace {
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-4;
+}
+
+#define CHECK_AMOUNT(actual, expected)                                                                                 \
+    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
+                                                        .arg(QLatin1String(#actual))                                   \
+                                                        .arg(double(actual), 0, 'f', 6)                                \
+                                                        .arg(double(expected), 0, 'f', 6)))
+
+QByteArray bytesOf(FamilyTaxData &f)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    writeReturnFile(f, 2, &buf);
+    return buf.data();
+}
+
+// Ann, 69, with a T4A pension of 90 000 electing to split 45 000 with Bob, 67.
+void pensionCouple(ReturnBuilder &b, int residentStatus)
+{
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1955, 3, 1), 0);
+    IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1957, 8, 1), 0);
+    b.marry();
+    b.t1(ann)->residentStatus = residentStatus;
+    b.t1(bob)->residentStatus = residentStatus;
+    b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
+    b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}});
+    b.form(bob, FORM_T1032, {{"pensioner", 1}});
+}
+} // namespace
+
+class TestFormRules2Returns : public QObject
+{
+    Q_OBJECT
+private slots:
+    void residentInCanada_data();
+    void residentInCanada();
+    void capitalGainsDeductionNeedsResidence();
+    void pensionSplitNeedsBothResident_data();
+    void pensionSplitNeedsBothResident();
+    void foreignPlansOnLine20700();
+    void spouseOwnCreditsLeaveNoTransfer();
+    void everyFormSettlesInOneRecalculation();
+};
+
+void TestFormRules2Returns::residentInCanada_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("departed");
+    QTest::addColumn<bool>("inYear");
+    QTest::addColumn<bool>("atYearEnd");
+    QTest::newRow("Ontario") << 9 << 0 << false << true << true;
+    QTest::newRow("Ontario, left in 2024") << 9 << 0 << true << true << false;
+    QTest::newRow("non-resident, status 0") << 14 << 0 << false << false << false;
+    QTest::newRow("non-resident, status 1") << 14 << 1 << false << false << false;
+    QTest::newRow("deemed resident, status 3") << 14 << 3 << false << true << true;
+    QTest::newRow("section 216, status 0") << 15 << 0 << false << false << false;
+    QTest::newRow("section 216, status 3") << 15 << 3 << false << false << false;
+    QTest::newRow("section 217, status 0") << 16 << 0 << false << false << false;
+    QTest::newRow("section 217, status 3") << 16 << 3 << false << false << false;
+}
+
+void TestFormRules2Returns::residentInCanada()
+{
+    QFETCH(int, province);
+    QFETCH(int, status);
+    QFETCH(bool, departed);
+    QFETCH(bool, inYear);
+    QFETCH(bool, atYearEnd);
+    ReturnBuilder b(province);
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    b.t1(ann)->residentStatus = status;
+    if (departed)
+        b.t1(ann)->departureDate = QDate(2024, 6, 30);
+    QCOMPARE(ann->residentInCanada(false), inYear);
+    QCOMPARE(ann->residentInCanada(true), atYearEnd);
+}
+
+// A section 217 filer (province 16) with 10 000 typed on the T657 and no
+// gains: not resident in Canada, so line 25400 is 0.
+void TestFormRules2Returns::capitalGainsDeductionNeedsResidence()
+{
+    ReturnBuilder b(16);
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    b.form(ann, FORM_T657, {{"deductionEntered", 10000.0}});
+    b.recalculate();
+    CHECK_AMOUNT(b.t1(ann)->L25400, 0.0);
+}
+
+void TestFormRules2Returns::pensionSplitNeedsBothResident_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<double>("split");
+    // Both non-resident (province 14, status 0): no split.
+    QTest::newRow("both non-resident") << 0 << 0.0;
+    // Both deemed resident: the 45 000 elected (half of 90 000).
+    QTest::newRow("both deemed resident") << 3 << 45000.0;
+}
+
+void TestFormRules2Returns::pensionSplitNeedsBothResident()
+{
+    QFETCH(int, status);
+    QFETCH(double, split);
+    ReturnBuilder b;
+    pensionCouple(b, status);
+    b.recalculate();
+    b.recalculate();
+    TaxData_T1New *ann = b.t1(b.self());
+    TaxData_T1New *bob = b.t1(b.spouse());
+    CHECK_AMOUNT(ann->L21000, split);
+    CHECK_AMOUNT(ann->L11600, 0.0);
+    CHECK_AMOUNT(bob->L11600, split);
+    CHECK_AMOUNT(bob->L21000, 0.0);
+    CHECK_AMOUNT(ann->L23600, 90000.0 - split);
+    CHECK_AMOUNT(bob->L23600, split);
+    // The election stays stored either way.
+    CHECK_AMOUNT(ReturnBuilder::amount(b.self()->getForm(FORM_T1032), "electedAmount"), 45000.0);
+}
+
+// T4 box 20 of 800 and RC269 contributions of 1 200: line 20700 = 2 000.
+// With RC268 contributions of 5 000 and Schedule 7's limit of 10 000 of
+// which 7 000 is line 20800: room 3 000, so line 20700 = 5 000.
+void TestFormRules2Returns::foreignPlansOnLine20700()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    b.slip(ann, SLIP_T4, {{"B14", 40000.0}, {"B20", 800.0}});
+    b.form(ann, FORM_RC269, {{"foreignContributions", 1200.0}});
+    b.recalculate();
+    CHECK_AMOUNT(b.t1(ann)->L20700, 2000.0);
+
+    b.form(ann, FORM_SCH7, {{"F24800", 10000.0}, {"ownCurrentYear", 7000.0}});
+    b.form(ann, FORM_RC268, {{"contributions", 5000.0}});
+    b.recalculate();
+    CHECK_AMOUNT(b.t1(ann)->L20800, 7000.0);
+    CHECK_AMOUNT(b.t1(ann)->rc268Deduction, 3000.0);
+    CHECK_AMOUNT(b.t1(ann)->L20700, 5000.0);
+}
+
+// Both non-resident.  Ann: employment 10 000.  Bob, 70: pension 60 000,
+// taxable income 60 000, tax 55 867 x 0.15 + 4 133 x 0.205 = 8 380.05 +
+// 847.265 = 9 227.315, which is 61 515.4333 at 15 %.  Bob's own credits:
+// the basic 15 705 (no contributions, no employment).  61 515.4333 -
+// 15 705 = 45 810.4333 is far above Bob's age and pension amounts: Ann's
+// line 32600 is 0.
+void TestFormRules2Returns::spouseOwnCreditsLeaveNoTransfer()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1), 0);
+    IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1954, 2, 1), 0);
+    b.marry();
+    b.slip(ann, SLIP_T4, {{"B14", 10000.0}});
+    b.slip(bob, SLIP_T4A, {{"B16", 60000.0}});
+    auto *sch2 = qobject_cast<TaxData_Sch2 *>(b.form(ann, FORM_SCH2));
+    QVERIFY(sch2);
+    b.recalculate();
+    b.recalculate();
+    CHECK_AMOUNT(b.t1(bob)->L26000, 60000.0);
+    CHECK_AMOUNT(b.t1(bob)->L30000, 15705.0);
+    CHECK_AMOUNT(sch2->spouseOwnCredits, 15705.0);
+    CHECK_AMOUNT(sch2->F35800, 45810.433333);
+    CHECK_AMOUNT(sch2->F35600, 0.0);
+    CHECK_AMOUNT(b.t1(ann)->L32600, 0.0);
+}
+
+// Ann files under section 217 with every form of these rules; Bob is a
+// deemed resident with his side of the pension split, a Schedule 2 and a
+// T2205.  After one recalculation a second one saves the same bytes.
+void TestFormRules2Returns::everyFormSettlesInOneRecalculation()
+{
+    ReturnBuilder b(16);
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1955, 3, 1), 0);
+    IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1957, 8, 1), 0);
+    b.marry();
+    bob->setProvinceCode(PROV_NONRESIDENT);
+    b.t1(bob)->provinceResidence = PROV_NONRESIDENT;
+    b.t1(bob)->setMainTaxProvince(PROV_NONRESIDENT);
+    b.t1(bob)->residentStatus = 3;
+    b.slip(ann, SLIP_T4A, {{"B16", 90000.0}, {"B22", 18000.0}});
+    b.slip(ann, SLIP_T4, {{"B14", 20000.0}, {"B20", 500.0}});
+    b.slip(bob, SLIP_T4, {{"B14", 30000.0}});
+    for (int code : {FORM_T1A, FORM_T2091, FORM_T2017, FORM_T2205, FORM_T746, FORM_TL2, FORM_GST370, FORM_T777S,
+                     FORM_T626, FORM_T2039})
+        QVERIFY2(b.form(ann, code), qPrintable(QString::number(code)));
+    auto *schC = qobject_cast<TaxData_SchC *>(b.form(ann, FORM_SCH_C, {{"part2Adjustment", 150.0}}));
+    QVERIFY(schC);
+    const int r = schC->incomes217.appendRow();
+    schC->incomes217.setCell(r, 1, 12000.0);
+    b.form(ann, FORM_SCH2);
+    b.form(ann, FORM_T936, {{"lastYearCnil", 2500.0}});
+    b.form(ann, FORM_T657, {{"deductionEntered", 4000.0}});
+    b.form(ann, FORM_T1032, {{"pensioner", 0}, {"electedAmount", 45000.0}, {"livingApart", 0}});
+    b.form(ann, FORM_SCH7, {{"F24800", 10000.0}, {"ownCurrentYear", 2000.0}});
+    b.form(ann, FORM_RC267, {{"contributions", 300.0}});
+    b.form(ann, FORM_RC268, {{"contributions", 900.0}});
+    b.form(ann, FORM_RC269, {{"foreignContributions", 400.0}});
+    b.form(bob, FORM_SCH2);
+    b.form(bob, FORM_T1032, {{"pensioner", 1}});
+    b.form(bob, FORM_T2205);
+    b.form(bob, FORM_T626, {{"amount", 50000.0}});
+    b.form(bob, FORM_T2039, {{"expenses", 10000.0}});
+    b.recalculate();
+    const QByteArray once = bytesOf(b.family());
+    b.recalculate();
+    QCOMPARE(bytesOf(b.family()), once);
+}
+
+QTEST_MAIN(TestFormRules2Returns)
+#include "tst_formrules2_returns.moc"

@@ -3,6 +3,7 @@
 // returns, a couple splitting pension income, a spouse in Ontario, and the
 // section 216 return.  Every expected figure is worked by hand in the
 // comment before its row; amounts are compared to 1e-4.
+#include "AmountChecks.h"
 #include <QBuffer>
 #include <QtTest>
 
@@ -20,17 +21,6 @@
 
 namespace {
 
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-4;
-}
-
-#define CHECK_AMOUNT(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
-                                                        .arg(QLatin1String(#actual))                                   \
-                                                        .arg((actual), 0, 'f', 6)                                      \
-                                                        .arg((expected), 0, 'f', 6)))
-
 // Employment of 60 000 with the contributions of a full year: box 16
 // 3 361.75, box 18 996, pensionable and insurable earnings 60 000.
 void employment(ReturnBuilder &b, IndividualTaxData *p, double taxDeducted)
@@ -44,15 +34,6 @@ double instalmentOf(IndividualTaxData *p)
 {
     auto *ks = qobject_cast<TaxData_T1KSNew *>(p->getForm(FORM_T1KS));
     return ks ? ks->instalment1.get() : -1.0;
-}
-
-// The family as the return file writes it.
-QByteArray bytesOf(FamilyTaxData &f)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    writeReturnFile(f, 2, &buf);
-    return buf.data();
 }
 
 } // namespace
@@ -94,9 +75,9 @@ void TestFederalRecalc::nonResidentEmployee()
     CHECK_AMOUNT(t1->L48500, 0.0);
 
     // A second recalculation changes nothing.
-    const QByteArray once = bytesOf(b.family());
+    const QByteArray once = returnFileBytes(b.family());
     b.recalculate();
-    QCOMPARE(bytesOf(b.family()), once);
+    QCOMPARE(returnFileBytes(b.family()), once);
 }
 
 void TestFederalRecalc::nonResidentWithForeignIncome_data()
@@ -191,9 +172,9 @@ void TestFederalRecalc::pensionSplittingCouple()
             CHECK_AMOUNT(t1->L48400, 4869.4125);
         }
     }
-    const QByteArray once = bytesOf(b.family());
+    const QByteArray once = returnFileBytes(b.family());
     b.recalculate();
-    QCOMPARE(bytesOf(b.family()), once);
+    QCOMPARE(returnFileBytes(b.family()), once);
 }
 
 // Ann non-resident as above; Bob in Ontario with the same T4 but 5 000 of

@@ -2,6 +2,7 @@
 // returns recalculated by the family recalculation: what the stages hand
 // them and where their results go.  Every expected figure is worked by hand
 // in the comment before its test.
+#include "AmountChecks.h"
 #include <QBuffer>
 #include <QtTest>
 
@@ -16,25 +17,6 @@
 #include "TaxEnums.h"
 
 namespace {
-
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-4;
-}
-
-#define CHECK_AMOUNT(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
-                                                        .arg(QLatin1String(#actual))                                   \
-                                                        .arg(double(actual), 0, 'f', 6)                                \
-                                                        .arg(double(expected), 0, 'f', 6)))
-
-QByteArray bytesOf(FamilyTaxData &f)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    writeReturnFile(f, 2, &buf);
-    return buf.data();
-}
 
 // Bob withdrew from a spousal plan that Ann paid into: 3 000, 2 000 and
 // 1 000 in 2022, 2023 and 2024.
@@ -120,9 +102,9 @@ void TestFormRules1Returns::spousalPlanMovesToTheContributor()
     QCOMPARE(t2205->partnerNonResident.isChecked(), contributorProvince == 14);
 
     // A second recalculation changes nothing.
-    const QByteArray once = bytesOf(b.family());
+    const QByteArray once = returnFileBytes(b.family());
     b.recalculate();
-    QCOMPARE(bytesOf(b.family()), once);
+    QCOMPARE(returnFileBytes(b.family()), once);
 }
 
 // RRSP 4 000 and RRIF excess 5 000 against 6 000 of contributions: 6 000

@@ -4,6 +4,7 @@
 // foreign-plan deductions on line 20700, the spouse's own credits in
 // Schedule 2, and a coupled return with all of these forms that settles
 // after one recalculation.  Every figure is worked by hand beside its row.
+#include "AmountChecks.h"
 #include <QBuffer>
 #include <QtTest>
 
@@ -18,25 +19,6 @@
 #include "TaxEnums.h"
 
 namespace {
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-4;
-}
-
-#define CHECK_AMOUNT(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
-                                                        .arg(QLatin1String(#actual))                                   \
-                                                        .arg(double(actual), 0, 'f', 6)                                \
-                                                        .arg(double(expected), 0, 'f', 6)))
-
-QByteArray bytesOf(FamilyTaxData &f)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    writeReturnFile(f, 2, &buf);
-    return buf.data();
-}
-
 // Ann, 69, with a T4A pension of 90 000 electing to split 45 000 with Bob, 67.
 void pensionCouple(ReturnBuilder &b, int residentStatus)
 {
@@ -223,9 +205,9 @@ void TestFormRules2Returns::everyFormSettlesInOneRecalculation()
     b.form(bob, FORM_T626, {{"amount", 50000.0}});
     b.form(bob, FORM_T2039, {{"expenses", 10000.0}});
     b.recalculate();
-    const QByteArray once = bytesOf(b.family());
+    const QByteArray once = returnFileBytes(b.family());
     b.recalculate();
-    QCOMPARE(bytesOf(b.family()), once);
+    QCOMPARE(returnFileBytes(b.family()), once);
 }
 
 QTEST_MAIN(TestFormRules2Returns)

@@ -3,6 +3,7 @@
 // rebate and working-at-home forms, each form alone with its inputs set as
 // the stage calculation sets them.  Every expected figure is worked by hand
 // in the row's comment.
+#include "AmountChecks.h"
 #include <QtTest>
 
 #include <cmath>
@@ -18,17 +19,6 @@
 #include "TaxEnums.h"
 
 namespace {
-
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-6;
-}
-
-#define CHECK_AMOUNT(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
-                                                        .arg(QLatin1String(#actual))                                   \
-                                                        .arg(double(actual), 0, 'f', 6)                                \
-                                                        .arg(double(expected), 0, 'f', 6)))
 
 // Sets a T1A pair the way the stage does: income in the first field, a loss
 // (negated) in the second.

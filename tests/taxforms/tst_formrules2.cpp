@@ -2,6 +2,7 @@
 // RC268 and the climate action incentive base, each form alone with its
 // inputs as the stages set them.  Every figure is worked by hand in the
 // comment beside its row.
+#include "AmountChecks.h"
 #include <QtTest>
 
 #include <cmath>
@@ -18,17 +19,6 @@
 #include "TaxEnums.h"
 
 namespace {
-bool near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-6;
-}
-
-#define CHECK_AMOUNT(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 = %2, expected %3")                             \
-                                                        .arg(QLatin1String(#actual))                                   \
-                                                        .arg(double(actual), 0, 'f', 6)                                \
-                                                        .arg(double(expected), 0, 'f', 6)))
-
 void addIncome(TaxData_SchC &c, const char *kind, double amount, double ratePercent)
 {
     const int r = c.incomes217.appendRow();

@@ -7,6 +7,28 @@
 #include "TddFixture.h"
 
 namespace {
+// The page of a record holding only its identifier, up to its slips.
+const char kIdOnlyHead[] = "<body>\n"
+                           "<h3>SIN: 046454286, update time: 2025-03-01T10:00:00</h3><br>\n"
+                           "<h3>Summary</h3>"
+                           "Client may be able to claim disability tax credit: <br>\n"
+                           "Instalment: 0.0<br>\n"
+                           "Canada Training Credit Limit: <br>\n"
+                           "EI Election on self-employment: <br>\n"
+                           "HBP Update Time: <br>\n"
+                           "HBP Repayable Balance: <br>\n"
+                           "HBP Repayment up-to-date: 0.0<br>\n"
+                           "HBP Required Repayment Remaining: 0.0<br>\n"
+                           "LLP Update Time: <br>\n"
+                           "LLP Outstanding Balance: 0.0<br>\n"
+                           "LLP Repayment up-to-date: 0.0<br>\n"
+                           "LLP Remaining Balance: 0.0<br>\n"
+                           "RRSP Update Time: <br>\n"
+                           "RRSP Deduction Limit: <br>\n"
+                           "RRSP Unused Amount: <br>\n"
+                           "<ul></ul></h3><br>\n"
+                           "<h3>CarryOver Amounts</h3><br>"
+                           "<br><br>\n";
 
 const QString kId = QStringLiteral("<IndividualTaxpayerIdentifier>abc123</IndividualTaxpayerIdentifier>");
 
@@ -165,28 +187,7 @@ private slots:
     void pageOfAnIdentifierOnly()
     {
         const auto p = personFrom(kId);
-        const QString expected = "<body>\n"
-                                 "<h3>SIN: 046454286, update time: 2025-03-01T10:00:00</h3><br>\n"
-                                 "<h3>Summary</h3>"
-                                 "Client may be able to claim disability tax credit: <br>\n"
-                                 "Instalment: 0.0<br>\n"
-                                 "Canada Training Credit Limit: <br>\n"
-                                 "EI Election on self-employment: <br>\n"
-                                 "HBP Update Time: <br>\n"
-                                 "HBP Repayable Balance: <br>\n"
-                                 "HBP Repayment up-to-date: 0.0<br>\n"
-                                 "HBP Required Repayment Remaining: 0.0<br>\n"
-                                 "LLP Update Time: <br>\n"
-                                 "LLP Outstanding Balance: 0.0<br>\n"
-                                 "LLP Repayment up-to-date: 0.0<br>\n"
-                                 "LLP Remaining Balance: 0.0<br>\n"
-                                 "RRSP Update Time: <br>\n"
-                                 "RRSP Deduction Limit: <br>\n"
-                                 "RRSP Unused Amount: <br>\n"
-                                 "<ul></ul></h3><br>\n"
-                                 "<h3>CarryOver Amounts</h3><br>"
-                                 "<br><br>\n"
-                                 "</body>\n";
+        const QString expected = QString::fromUtf8(kIdOnlyHead) + "</body>\n";
         QCOMPARE(pageOf(*p), expected);
     }
 
@@ -272,46 +273,26 @@ private slots:
             + QString::fromUtf8("</ns2:T4Slip><t4aslip><SlipVersionDescription>Amended</SlipVersionDescription>"
                                 "<PayerName>\xc3\x89mile &quot;\xc3\x89&quot;</PayerName>")
             + box("99", "5") + box("20", "0") + "</t4aslip></Slips>");
-        const QString expected = QString::fromUtf8("<body>\n"
-                                                   "<h3>SIN: 046454286, update time: 2025-03-01T10:00:00</h3><br>\n"
-                                                   "<h3>Summary</h3>"
-                                                   "Client may be able to claim disability tax credit: <br>\n"
-                                                   "Instalment: 0.0<br>\n"
-                                                   "Canada Training Credit Limit: <br>\n"
-                                                   "EI Election on self-employment: <br>\n"
-                                                   "HBP Update Time: <br>\n"
-                                                   "HBP Repayable Balance: <br>\n"
-                                                   "HBP Repayment up-to-date: 0.0<br>\n"
-                                                   "HBP Required Repayment Remaining: 0.0<br>\n"
-                                                   "LLP Update Time: <br>\n"
-                                                   "LLP Outstanding Balance: 0.0<br>\n"
-                                                   "LLP Repayment up-to-date: 0.0<br>\n"
-                                                   "LLP Remaining Balance: 0.0<br>\n"
-                                                   "RRSP Update Time: <br>\n"
-                                                   "RRSP Deduction Limit: <br>\n"
-                                                   "RRSP Unused Amount: <br>\n"
-                                                   "<ul></ul></h3><br>\n"
-                                                   "<h3>CarryOver Amounts</h3><br>"
-                                                   "<br><br>\n"
-                                                   "<h3>Tax Slips, number of slips = 2</h3><br>\n"
-                                                   "<b><font color='red'>1 - T4</font></b><br>"
-                                                   "Tax Year: 2024<br>\n"
-                                                   "Version: <br>\n"
-                                                   "Employer: Caf\xc3\xa9 &lt;Nord&gt;<br>\n"
-                                                   "Box 10 - Province: QC<br>\n"
-                                                   "Box 28 - CPP/QPP exempt: 0<br>\n"
-                                                   "Box 28 - EI exempt: 0<br>\n"
-                                                   "Box 28 - PPIP exempt: 0<br>\n"
-                                                   "Box 14 - Employment income: 1200<br>\n"
-                                                   "Box 16A - 2nd CPP Contribution: 7.5<br>\n"
-                                                   "<br>\n"
-                                                   "<b><font color='red'>2 - T4A</font></b><br>"
-                                                   "Tax Year: <br>\n"
-                                                   "Version: Amended<br>\n"
-                                                   "<h4>Payer: \xc3\x89mile &quot;\xc3\x89&quot;<br>\n</h4>"
-                                                   "Box 20 - Self-employment commission: 0<br>\n"
-                                                   "<br>\n"
-                                                   "</body>\n");
+        const QString expected = QString::fromUtf8(kIdOnlyHead)
+                                 + QString::fromUtf8("<h3>Tax Slips, number of slips = 2</h3><br>\n"
+                                                     "<b><font color='red'>1 - T4</font></b><br>"
+                                                     "Tax Year: 2024<br>\n"
+                                                     "Version: <br>\n"
+                                                     "Employer: Caf\xc3\xa9 &lt;Nord&gt;<br>\n"
+                                                     "Box 10 - Province: QC<br>\n"
+                                                     "Box 28 - CPP/QPP exempt: 0<br>\n"
+                                                     "Box 28 - EI exempt: 0<br>\n"
+                                                     "Box 28 - PPIP exempt: 0<br>\n"
+                                                     "Box 14 - Employment income: 1200<br>\n"
+                                                     "Box 16A - 2nd CPP Contribution: 7.5<br>\n"
+                                                     "<br>\n"
+                                                     "<b><font color='red'>2 - T4A</font></b><br>"
+                                                     "Tax Year: <br>\n"
+                                                     "Version: Amended<br>\n"
+                                                     "<h4>Payer: \xc3\x89mile &quot;\xc3\x89&quot;<br>\n</h4>"
+                                                     "Box 20 - Self-employment commission: 0<br>\n"
+                                                     "<br>\n"
+                                                     "</body>\n");
         QCOMPARE(pageOf(*p), expected);
     }
 

@@ -12,7 +12,8 @@ CTableField::CTableField(CFieldList *owner, const char *key, std::initializer_li
     : CField(KindTable, owner, key, nullptr, label, page, flags)
 {
     for (const Column &c : columns)
-        m_columns.append(Col{internedText(c.key), c.kind});
+        m_columns.append(
+            Col{internedText(c.key), c.kind, c.initial.isValid() ? convertTo(c.kind, c.initial) : defaultOf(c.kind)});
 }
 
 CTableField &CTableField::operator=(const CTableField &o)
@@ -63,7 +64,7 @@ void CTableField::setRowCount(int n)
     for (int r = old; r < n; ++r) {
         m_rows[r].resize(m_columns.size());
         for (int c = 0; c < m_columns.size(); ++c)
-            m_rows[r][c] = defaultOf(m_columns[c].kind);
+            m_rows[r][c] = m_columns[c].initial;
     }
 }
 
@@ -82,7 +83,7 @@ void CTableField::removeRow(int row)
 QVariant CTableField::cell(int row, int col) const
 {
     if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns.size())
-        return col >= 0 && col < m_columns.size() ? defaultOf(m_columns[col].kind) : QVariant();
+        return col >= 0 && col < m_columns.size() ? m_columns[col].initial : QVariant();
     return m_rows[row][col];
 }
 

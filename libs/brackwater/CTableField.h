@@ -12,6 +12,7 @@ public:
     {
         const char *key;
         CField::Kind kind;
+        QVariant initial = QVariant(); // a new row's value; none: the kind's default
     };
     CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns, const char *label = nullptr,
                 int page = 0, quint32 flags = 0);
@@ -58,6 +59,7 @@ private:
     {
         CString key;
         CField::Kind kind;
+        QVariant initial;
     };
     QVector<Col> m_columns;
     QVector<QVector<QVariant>> m_rows;

@@ -50,7 +50,8 @@ private slots:
 
 // CPP 10 000 at 25 % and OAS 8 000 at 15 %: income 18 000, tax 2 500 +
 // 1 200 = 3 700; less the 1 000 of line 20800 relating to it: 17 000.
-// A row without a rate takes the Part XIII 25 %: 4 000 more gives 1 000 more.
+// A new row keeps the Part XIII 25 % until a rate is typed: 4 000 more gives
+// 1 000 more; a treaty rate of 0 % typed over it gives nothing on 2 000.
 // Part 2's typed adjustment is the result.
 void TestFormRules2::scheduleC()
 {
@@ -66,15 +67,18 @@ void TestFormRules2::scheduleC()
     CHECK_AMOUNT(c.result, 420.0);
     CHECK_AMOUNT(c.amount, 420.0);
 
-    addIncome(c, "RRIF", 4000.0, 0.0);
+    const int r = c.incomes217.appendRow();
+    c.incomes217.setCell(r, 1, 4000.0);
+    addIncome(c, "OAS (treaty)", 2000.0, 0.0);
     c.ded20700 = 100.0;
     c.ded23200 = 200.0;
     c.ded25000 = 300.0;
     c.ded25600 = 400.0;
     c.calculateForm();
     CHECK_AMOUNT(c.nonResidentTax, 4700.0);
-    // 22 000 - 100 - 1 000 - 200 - 300 - 400 = 20 000.
-    CHECK_AMOUNT(c.part1, 20000.0);
+    CHECK_AMOUNT(c.income217, 24000.0);
+    // 24 000 - 100 - 1 000 - 200 - 300 - 400 = 22 000.
+    CHECK_AMOUNT(c.part1, 22000.0);
 }
 
 void TestFormRules2::schedule2_data()

@@ -9,8 +9,7 @@ TaxData_SchC::TaxData_SchC(QObject *parent) : CTaxData_Form(KIND_FORM, kFormCode
 
 double TaxData_SchC::rowRate(int row) const
 {
-    const double percent = incomes217.num(row, ColRate);
-    return isAmountPresent(percent) ? percent / 100.0 : TaxRules2024::kPartXiiiRate;
+    return incomes217.num(row, ColRate) / 100.0;
 }
 
 // Part 1: the section 217 income, the non-resident tax it would bear under

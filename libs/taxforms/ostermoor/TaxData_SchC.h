@@ -4,6 +4,7 @@
 // table of the incomes; Part 2's adjustment is typed.
 #include "CTaxData_Form.h"
 #include "FormClassCodes.h"
+#include "TaxRules2024.h"
 
 class TaxData_SchC : public CTaxData_Form
 {
@@ -21,13 +22,13 @@ public:
     CFloatField part1{this, "part1", nullptr, "Part 1 result", 0, FF_CALC};
     CFloatField result{this, "result", nullptr, "Section 217 tax adjustment", 0, FF_CALC};
     CFloatField amount{this, "amount", nullptr, "Schedule C amount", 0, FF_CALC};
-    // Part 1: one row per section 217 income; a rate left at 0 is the
-    // Part XIII rate of 25 %.
+    // Part 1: one row per section 217 income; a new row's rate is the Part
+    // XIII rate of 25 %, and a treaty rate (0 % included) is typed over it.
     CTableField incomes217{this,
                            "incomes217",
                            {{"kind", CField::KindString},
                             {"amount", CField::KindFloat},
-                            {"ratePercent", CField::KindFloat},
+                            {"ratePercent", CField::KindFloat, TaxRules2024::kPartXiiiRate * 100.0},
                             {"part13Withheld", CField::KindFloat}},
                            "Section 217 incomes (kind, amount, Part XIII rate in %, Part XIII tax withheld)",
                            0,
@@ -44,7 +45,7 @@ public:
     CFloatField part2Adjustment{this, "part2Adjustment", nullptr, "Part 2 tax adjustment (as worked out on the form)",
                                 0,    FF_INPUT};
 
-    // Rate of one table row as a share (a blank rate is the Part XIII rate).
+    // Rate of one table row as a share.
     double rowRate(int row) const;
     void CalculatePart1();
     void CalculatePart2();

@@ -17,6 +17,7 @@
 #include "CString.h"
 
 class TddProgressReceiver;
+class TiXmlDocument;
 
 // The fields read from one SOAP answer of the agency.
 struct TddReply
@@ -113,6 +114,7 @@ public:
     // The last return code or a failure code.
     int fetchData();
     // The number of items stored, or -2 (not XML), -5 (no delivery).
+    bool parseAnswer(FILE *log, const std::string &answer, TiXmlDocument &doc);
     int saveTaxData(FILE *log, const std::string &answer);
     int saveNoticesOfAssessment(FILE *log, const std::string &answer);
 

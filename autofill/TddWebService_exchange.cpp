@@ -375,18 +375,27 @@ int TddWebService::fetchData()
     return 0;
 }
 
-int TddWebService::saveTaxData(FILE *log, const std::string &answer)
+// The common start of storing an answer: progress 80, the pause, the parse
+// (without row and column tracking: nothing here reports them), progress 81.
+bool TddWebService::parseAnswer(FILE *log, const std::string &answer, TiXmlDocument &doc)
 {
     logFlush(log, "enter parse data\n");
     logFlush(log, "db alive\n");
     reportProgress(80, 0);
     waitMs(saveWaitMs);
-    TiXmlDocument doc;
-    doc.SetTabSize(0); // no row and column tracking: nothing here reports them
+    doc.SetTabSize(0);
     doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
-        return -2;
+        return false;
     reportProgress(81, 0);
+    return true;
+}
+
+int TddWebService::saveTaxData(FILE *log, const std::string &answer)
+{
+    TiXmlDocument doc;
+    if (!parseAnswer(log, answer, doc))
+        return -2;
     MyTiXmlHandle delivery = MyTiXmlHandle(doc.FirstChildElement())
                                  .FirstChildElement("soapenv:Body")
                                  .FirstChildElement("GetTDDNetfileResponse", "ns")
@@ -441,16 +450,9 @@ int TddWebService::saveTaxData(FILE *log, const std::string &answer)
 
 int TddWebService::saveNoticesOfAssessment(FILE *log, const std::string &answer)
 {
-    logFlush(log, "enter parse data\n");
-    logFlush(log, "db alive\n");
-    reportProgress(80, 0);
-    waitMs(saveWaitMs);
     TiXmlDocument doc;
-    doc.SetTabSize(0); // no row and column tracking: nothing here reports them
-    doc.Parse(answer.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!parseAnswer(log, answer, doc))
         return -2;
-    reportProgress(81, 0);
     MyTiXmlHandle notice = MyTiXmlHandle(doc.FirstChildElement())
                                .FirstChildElement("soapenv:Body")
                                .FirstChildElement("GetNOAResponse")

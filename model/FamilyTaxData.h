@@ -16,7 +16,6 @@ class DataShareAmtDlg;
 class KeywordMap;
 class MyDataStream;
 class QTextStream;
-class QComboBox;
 class QWidget;
 struct ValidationMsgGroup;
 struct PriorYearImportOptions;
@@ -70,7 +69,6 @@ public:
     bool isCoupled() const;
     void fullNames(CString &selfName, CString &spouseName) const;
     CString defaultFileName() const;
-    int fillPersonCombo(QComboBox *combo, bool showSpouse);
     int countForms(int type) const;
 
     // ---- couple and province

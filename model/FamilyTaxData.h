@@ -15,10 +15,6 @@ class DataNewReturnBasic;
 class DataShareAmtDlg;
 class KeywordMap;
 class MyDataStream;
-class QTextStream;
-class QComboBox;
-class QWidget;
-struct ValidationMsgGroup;
 struct PriorYearImportOptions;
 class TaxData_T1New;
 
@@ -70,7 +66,6 @@ public:
     bool isCoupled() const;
     void fullNames(CString &selfName, CString &spouseName) const;
     CString defaultFileName() const;
-    int fillPersonCombo(QComboBox *combo, bool showSpouse);
     int countForms(int type) const;
 
     // ---- couple and province
@@ -193,30 +188,9 @@ public:
     int serializeFamily(unsigned char editionCode, MyDataStream &ar);
     // Writes or reads the settings block; 0, or -1 on a stream error.
     int serializeSettings(unsigned char editionCode, MyDataStream &ar);
-    // ---- validation; bodies in validation/ReturnValidation.cpp
-    // Validates self (who 0) or the spouse (who 1) into the caller's list and
-    // gives the person's display name; the number of groups in the list
-    // afterwards.  who 1 on a single return gives 0 and touches nothing.
-    int validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut, int who,
-                       unsigned char flag = 0);
-
-    // ---- workers benefit hint, couple checks and slip summary; bodies in validation/
-    // The Schedule 6 hint of the family review.
-    bool shouldSuggestSchedule6();
-    // Checks who's return (0 self, 1 spouse) against the other spouse's; 0 on
-    // a single return, else the number of messages in the list afterwards.
-    int crossValidateCouple(unsigned char editionCode, QList<CString> &messages, int who);
-    // The slip summary page body of the person shown; nothing when absent.
-    void writeSlipSummary(QTextStream &stream);
-    // The family's review questions, then the review of the person shown,
-    // each a Yes/No box over parent (the main window when null); false at
-    // the first No (ReturnReviewFamily.cpp).
-    bool reviewFamily(int mode, bool amended, QWidget *parent = nullptr);
-
     // ---- the T1135 filing, on the current person: its statement
-    // (IndividualTaxData_t1135.cpp) and its own check (validation/T1135Validation.cpp)
+    // (IndividualTaxData_t1135.cpp)
     int buildT1135Xml(QString &out);
-    int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 
     // ---- spouse optimisation, on a scratch copy of a coupled family; bodies
     //      in FamilyTaxData_optimise.cpp.  The caller sets the wait cursor.

@@ -37,8 +37,6 @@
 class CTaxData_Form;
 class KeywordMap;
 struct NetfileGenObjParamStru;
-class QTextStream;
-class QWidget;
 class MyDataStream;
 class DependantInfoStruct;
 struct PriorYearImportOptions;
@@ -61,7 +59,6 @@ class TaxData_T777New;
 class TaxData_TL2_New;
 class TaxData_T2091;
 class CTaxData_T5013;
-struct ValidationMsgGroup;
 
 // Visitor base of one list of the return: visit is called for each entry in
 // list order; the form and slip passes stop at the first false and call
@@ -484,32 +481,6 @@ public:
     void moveSummaryFormFirst();
     // A form type that a reader consumes and throws away.
     bool isDroppedOnLoad(int type) const;
-    // ---- validation; bodies in validation/ReturnValidation.cpp
-    // Appends the person's message groups (slips, forms, then the return-level
-    // group when it holds a message); gives the number of groups in the list
-    // afterwards, 0 for a section 216 return.
-    int validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
-
-    // ---- workers benefit tests, couple checks and slip summary; bodies in validation/
-    // The T1's disability-amount-claimed choice; false without a T1.
-    bool claimsDisabilityAmount();
-    // Workers benefit: the single-return test against the limits table, and
-    // the per-person test with fixed limits (ReturnReviewCwb.cpp).
-    bool withinCwbIncomeLimits();
-    bool withinCwbPhaseOutLimits();
-    // Working income and adjusted net income of the workers benefit tests.
-    double cwbWorkingIncome();
-    double cwbAdjustedNetIncome();
-    // Checks this return against the other spouse's; the number of messages
-    // in the list afterwards.  The edition code is not used (CoupleChecks.cpp).
-    int validateCouple(unsigned char editionCode, QList<CString> &messages, IndividualTaxData &other);
-    // The slip summary page body of this person; 0 (SlipSummary.cpp).
-    int writeSlipSummary(QTextStream &stream);
-    // The review confirmations of this return, each a Yes/No box over parent
-    // (the main window when null); false at the first No or without a T1.
-    // Mode bit 1: the NETFILE wording; bit 0: no access-code question.
-    // amended is not used (ReturnReview.cpp).
-    bool reviewReturn(int mode, bool amended, QWidget *parent = nullptr);
 
     // ---- the T1135 filing (IndividualTaxData_t1135.cpp; the check in validation/T1135Validation.cpp)
     // Appends the whole statement to out: 0, -100 when the return holds no
@@ -519,9 +490,6 @@ public:
     // The software elements (first part) and the closing tags; the filler's code.
     int appendT1135Header(QString &out, KeywordMap &map);
     int appendT1135Closing(QString &out, const KeywordMap &map);
-    // The T1135's own check into one form group (kept when it holds a
-    // message); the check's result, 0 without a single T1135.
-    int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -10,6 +10,7 @@
 //   Schedule 2 F36000; Schedule 11 field 32700 transferable; Schedule 6
 //   basicCwbChoice; T778 higherIncome.
 #include "AmountRules.h"
+#include "CoupleChecks.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "TaxData_Sch11.h"
@@ -52,9 +53,9 @@ template <class T> T *only(IndividualTaxData &p, int type)
 }
 } // namespace
 
-int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, IndividualTaxData &other)
+int validateCouple(IndividualTaxData &person, unsigned char, QList<CString> &messages, IndividualTaxData &other)
 {
-    TaxData_T1New *a = t1Form();
+    TaxData_T1New *a = person.t1Form();
     TaxData_T1New *b = other.t1Form();
     if (!a || !b)
         return messages.size();
@@ -66,7 +67,7 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
 
     if (a->HasSpouse()) {
         const double u = a->L11700;
-        const double na = netIncome(*this) - u + a->L21300;
+        const double na = netIncome(person) - u + a->L21300;
         const double nb = netIncome(other) - b->L11700 + b->L21300;
         if (isAmountPositive(u)) {
             if (isAmountExceeding(na - nb, u))
@@ -82,7 +83,7 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
     if (isAmountPositive(a->L30300) && isAmountPositive(b->L30300))
         messages.append(CString("Both spouses claimed spouse amount in schedule 5, only one should claim it."));
 
-    if (claimsLine30500(*this) && claimsLine30500(other))
+    if (claimsLine30500(person) && claimsLine30500(other))
         messages.append(CString("You and your spouse can NOT claim the amount at field 30500 at the same time."));
 
     const QString limit = QString::asprintf("$%.2f", TaxRules2024::kAdoptionMaxPerChild);
@@ -98,7 +99,7 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
         messages.append(
             CString("The total of Home Buyer's Amount in field 31270 in both returns is more than $5,000."));
 
-    if (auto *s2 = only<TaxData_Sch2>(*this, FORM_SCH2)) {
+    if (auto *s2 = only<TaxData_Sch2>(person, FORM_SCH2)) {
         if (isAmountPresent(s2->F36000)) {
             auto *s11 = only<TaxData_Sch11>(other, FORM_SCH11);
             if (!s11 || isAmountExceeding(s2->F36000, s11->transferable))
@@ -108,31 +109,34 @@ int IndividualTaxData::validateCouple(unsigned char, QList<CString> &messages, I
         }
     }
 
-    auto *a6 = only<TaxData_Sch6>(*this, FORM_SCH6);
+    auto *a6 = only<TaxData_Sch6>(person, FORM_SCH6);
     auto *b6 = only<TaxData_Sch6>(other, FORM_SCH6);
     if (a6 && b6 && a6->basicCwbChoice == 0 && b6->basicCwbChoice == 0)
         messages.append(CString("Only one person between Married or Common-law couple can claim basic CWB benefit in "
                                 "schedule 6."));
 
-    auto *a778 = only<TaxData_T778New>(*this, FORM_T778);
+    auto *a778 = only<TaxData_T778New>(person, FORM_T778);
     auto *b778 = only<TaxData_T778New>(other, FORM_T778);
     if (a778 && b778 && (a778->higherIncome != 0) == (b778->higherIncome != 0))
         messages.append(CString("One tax return should claim it has higher net income in form T778 for child care "
                                 "expenses."));
 
-    if ((findFormEntry(FORM_T1032, 0, false) != nullptr) != (other.findFormEntry(FORM_T1032, 0, false) != nullptr))
+    if ((person.findFormEntry(FORM_T1032, 0, false) != nullptr)
+        != (other.findFormEntry(FORM_T1032, 0, false) != nullptr))
         messages.append(CString("Please make sure form T1032 (Election to Split Pension) is presented in both coupled "
                                 "returns."));
 
-    provMgr().validateCouple(messages, &other.provMgr());
+    person.provMgr().validateCouple(messages, &other.provMgr());
     return messages.size();
 }
 
-int FamilyTaxData::crossValidateCouple(unsigned char editionCode, QList<CString> &messages, int who)
+int crossValidateCouple(FamilyTaxData &family, unsigned char editionCode, QList<CString> &messages, int who)
 {
-    if (!isCoupled() || !m_pSelf || !m_pSpouse)
+    IndividualTaxData *self = family.self();
+    IndividualTaxData *spouse = family.spouse();
+    if (!family.isCoupled() || !self || !spouse)
         return 0;
-    IndividualTaxData *a = who == 1 ? m_pSpouse : m_pSelf;
-    IndividualTaxData *b = who == 1 ? m_pSelf : m_pSpouse;
-    return a->validateCouple(editionCode, messages, *b);
+    IndividualTaxData *a = who == 1 ? spouse : self;
+    IndividualTaxData *b = who == 1 ? self : spouse;
+    return validateCouple(*a, editionCode, messages, *b);
 }

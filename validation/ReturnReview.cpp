@@ -23,6 +23,7 @@
 #include "AmountRules.h"
 #include "BwMessageHook.h"
 #include "DependantInfoStruct.h"
+#include "Edition.h"
 #include "IndividualTaxData.h"
 #include "ReturnReview.h"
 #include "SlipTotals.h"
@@ -35,6 +36,7 @@
 #include "TaxData_T936New.h"
 #include "TaxEnums.h"
 #include "TaxRules2024.h"
+#include "WorkersBenefitLimits.h"
 
 namespace {
 
@@ -94,10 +96,15 @@ const char kAccessCode1[] = "NetFile Access Code";
 const char kAccessCode2[] =
     "Your unique Access code can be found on your Notice of Assessment (NOA) for a previous tax year. This "
     "eight-character Access code is made up of numbers and letters.";
-const char kAccessCode3[] =
-    "Are you sure you want to file your tax return without entering your Access code? If you do not enter your "
-    "Access code, you will not be able to use information from your 2024 tax return when confirming your "
-    "identity with the CRA.";
+// Texts that name the tax year are made when asked.
+QString accessCode3()
+{
+    return QStringLiteral(
+               "Are you sure you want to file your tax return without entering your Access code? If you do not "
+               "enter your Access code, you will not be able to use information from your %1 tax return when "
+               "confirming your identity with the CRA.")
+        .arg(kTaxYear);
+}
 const char kAccessCode4[] = "You can enter NetFile Access Code on page 1 of T1, under tax payer's name.";
 
 const char kForeign2[] =
@@ -164,9 +171,13 @@ const char kSch2[] =
 const char kSch12[] =
     "Please confirm that spouse is eligible for disability amount, so that Schedule 12 multigenerational home "
     "renovation tax credit can be claimed.";
-const char kFhsa[] =
-    "If the taxpayer opened first FHSA in 2024, or became a successor holder in 2024 and did not open another own "
-    "FHSA in 2023 or 2024, please tick the box at field 68930 of Schedule 15.";
+QString fhsa()
+{
+    return QStringLiteral("If the taxpayer opened first FHSA in %1, or became a successor holder in %1 and did not "
+                          "open another own FHSA in %2 or %1, please tick the box at field 68930 of Schedule 15.")
+        .arg(kTaxYear)
+        .arg(kTaxYear - 1);
+}
 const char kSch6[] =
     "According to your work income, you may qualify CWB (Canada Workers Benefit) by adding schedule 6 into "
     "return; otherwise confirm schedule 6 is not needed.";
@@ -190,7 +201,7 @@ constexpr int kModeNetfile = 2;      // bit 1: the NETFILE wording of question 4
 
 } // namespace
 
-bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
+bool reviewReturn(IndividualTaxData &person, int mode, bool amended, QWidget *parent)
 {
     Q_UNUSED(amended);
     if (!parent && AppServices::instance())
@@ -200,10 +211,10 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
     // 1. The slip totals, for the medical-expense and T1204 confirmations.
     SlipTotals totals;
     SlipFormSet slipForms;
-    accumulateSlipTotalsIfAny(totals, slipForms);
+    person.accumulateSlipTotalsIfAny(totals, slipForms);
 
     // 2. Each slip's own warnings, before anything is asked of the T1.
-    for (const ReturnEntry *e : m_slips) {
+    for (const ReturnEntry *e : person.slips()) {
         if (!e || !e->object)
             continue;
         QList<CString> warnings;
@@ -213,7 +224,7 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
     }
 
     // 3. A section 216 return holds no T1 and is not reviewed.
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return false;
 
@@ -226,7 +237,7 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
 
     // 5. Filing without the NETFILE access code.
     if (!(mode & kModeNoAccessCode) && t1->netfileAccessCode.IsEmptyIfRemoveBlank()) {
-        if (!r.compose({{1, kAccessCode1, {}}, {2, kAccessCode2, {}}, {3, kAccessCode3, {}}, {4, kAccessCode4, {}}},
+        if (!r.compose({{1, kAccessCode1, {}}, {2, kAccessCode2, {}}, {3, accessCode3(), {}}, {4, kAccessCode4, {}}},
                        QSize(700, 400)))
             return false;
     }
@@ -246,7 +257,7 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
     }
 
     // 8.
-    if (hasForm(FORM_T1248_SCHD) && !r.warn(kT1248))
+    if (person.hasForm(FORM_T1248_SCHD) && !r.warn(kT1248))
         return false;
 
     // 9.
@@ -254,7 +265,7 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
         return false;
 
     // 10, 11. Young children but no UCCB reported.
-    const int youngChildren = m_pDepInfo ? m_pDepInfo->GetDepNumberBetweenAges(0, 6) : 0;
+    const int youngChildren = person.dependantInfo() ? person.dependantInfo()->GetDepNumberBetweenAges(0, 6) : 0;
     if (youngChildren > 0) {
         if (blank(t1->L11700) && blank(t1->spouseUccb) && blank(t1->L11701) && !r.warn(kUccbIncome))
             return false;
@@ -279,12 +290,12 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
 
     // 14.
     double totalIncome = 0.0;
-    getAmountValue(VALUE_TOTAL_INCOME, totalIncome);
+    person.getAmountValue(VALUE_TOTAL_INCOME, totalIncome);
     if (blank(totalIncome) && !r.warn(kNoIncome))
         return false;
 
     // 15. The spouse's incomes on page 1.
-    if (needsSpouseData()) {
+    if (person.needsSpouseData()) {
         if (blank(t1->spouseNetIncome)) {
             if (!r.warn(kSpouseNet))
                 return false;
@@ -295,7 +306,7 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
 
     // 16. A spouse but neither the spouse amount nor an eligible dependant.
     if (t1->HasSpouse()) {
-        auto *sch5 = formOf<TaxData_Sch5>(FORM_SCH5);
+        auto *sch5 = person.formOf<TaxData_Sch5>(FORM_SCH5);
         if ((!sch5 || (sch5->spouseAmountFlag == 0 && sch5->eligibleDependant == 0)) && !r.warn(kSpouseAmount))
             return false;
     }
@@ -305,11 +316,12 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
         return false;
 
     // 18. Old age security and CPP/QPP benefits cannot be split.
-    if (entered(t1->L11600) && (countSlips(SLIP_T4AP) > 0 || countSlips(SLIP_T4AOAS) > 0) && !r.warn(kSplitPension))
+    if (entered(t1->L11600) && (person.countSlips(SLIP_T4AP) > 0 || person.countSlips(SLIP_T4AOAS) > 0)
+        && !r.warn(kSplitPension))
         return false;
 
     // 19.
-    if (auto *t936 = formOf<TaxData_T936New>(FORM_T936))
+    if (auto *t936 = person.formOf<TaxData_T936New>(FORM_T936))
         if (entered(t936->accumulatedCapitalLoss) && blank(t1->L25300) && !r.warn(kCapitalLoss))
             return false;
 
@@ -318,25 +330,25 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
         return false;
 
     // 21.
-    if (!hasForm(FORM_SCH2) && t1->HasSpouse() && !r.warn(kSch2))
+    if (!person.hasForm(FORM_SCH2) && t1->HasSpouse() && !r.warn(kSch2))
         return false;
 
     // 22. The multigenerational home renovation credit of a minor needs a
     // spouse eligible for the disability amount.
-    if (hasForm(FORM_SCH12) && t1->GetAge() <= TaxRules2024::kReviewSch12MaxAge && t1->HasSpouse()
+    if (person.hasForm(FORM_SCH12) && t1->GetAge() <= TaxRules2024::kReviewSch12MaxAge && t1->HasSpouse()
         && t1->GetSpouseAge() <= TaxRules2024::kReviewSch12MaxSpouseAge && !r.warn(kSch12))
         return false;
 
     // 23.
-    if (isAgeFrom18To71()) {
-        auto *sch15 = formOf<TaxData_Sch15>(FORM_SCH15);
+    if (person.isAgeFrom18To71()) {
+        auto *sch15 = person.formOf<TaxData_Sch15>(FORM_SCH15);
         const bool ticked = sch15 && static_cast<int>(sch15->F68930.get()) != 0;
-        if (!ticked && !r.warn(kFhsa))
+        if (!ticked && !r.warn(fhsa()))
             return false;
     }
 
     // 24. Each form's own warnings.
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : person.forms()) {
         if (!e || !e->object)
             continue;
         QList<CString> warnings;
@@ -346,27 +358,27 @@ bool IndividualTaxData::reviewReturn(int mode, bool amended, QWidget *parent)
     }
 
     // 25.
-    if (!hasForm(FORM_SCH6) && withinCwbPhaseOutLimits() && !r.warn(kSch6))
+    if (!person.hasForm(FORM_SCH6) && withinCwbPhaseOutLimits(person) && !r.warn(kSch6))
         return false;
 
     // 26.
-    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7))
+    if (auto *sch7 = person.formOf<TaxData_Sch7>(FORM_SCH7))
         if (blank(sch7->F24600) && blank(sch7->F24620) && blank(t1->hbpIncome) && blank(t1->llpIncome)
             && !r.warn(kHbpLlp))
             return false;
 
     // 27.
-    if (!hasForm(FORM_T691)
+    if (!person.hasForm(FORM_T691)
         && (entered(t1->F67820) || entered(t1->F67830) || entered(t1->F67840) || entered(t1->F67860))
         && !r.warn(kMinimumTax))
         return false;
 
     // 28. The provinces' own confirmations.
-    if (!m_provMgr.confirmWarnings(t1, getForm(FORM_SCH11, 0, false), r.parent()))
+    if (!person.provMgr().confirmWarnings(t1, person.getForm(FORM_SCH11, 0, false), r.parent()))
         return false;
 
     // 29.
-    if (auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20))
+    if (auto *cpt20 = person.formOf<TaxData_CPT20_New>(FORM_CPT20))
         if (!cpt20->hadElectedIncomeToPayCPP() && !r.warn(kCpt20))
             return false;
 

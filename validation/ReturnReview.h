@@ -1,6 +1,18 @@
 #pragma once
-// Texts and links shared by the review confirmations and the code that
-// shows or tests them.
+// The review confirmations of a return and of a family, and the texts and
+// links they share with the code that shows or tests them.
+class FamilyTaxData;
+class IndividualTaxData;
+class QWidget;
+
+// The review confirmations of the person's return, each a Yes/No box over
+// parent (the main window when null); false at the first No or without a T1.
+// Mode bit 1: the NETFILE wording; bit 0: no access-code question.  amended
+// is not used.
+bool reviewReturn(IndividualTaxData &person, int mode, bool amended, QWidget *parent = nullptr);
+// The family's review questions, then the review of the person shown, each
+// a Yes/No box over parent (the main window when null); false at the first No.
+bool reviewFamily(FamilyTaxData &family, int mode, bool amended, QWidget *parent = nullptr);
 
 // Title of every review box.
 inline constexpr const char kReviewTitle[] = "Wrenfold Warning Message";

@@ -8,6 +8,7 @@
 #include "ReturnReview.h"
 #include "AppServices.h"
 #include "TaxData_T1New.h"
+#include "WorkersBenefitLimits.h"
 
 namespace {
 const char kSharedSlips[] =
@@ -29,25 +30,26 @@ bool claimsInfirmChildren(IndividualTaxData *p)
 }
 } // namespace
 
-bool FamilyTaxData::reviewFamily(int mode, bool amended, QWidget *parent)
+bool reviewFamily(FamilyTaxData &family, int mode, bool amended, QWidget *parent)
 {
     if (!parent && AppServices::instance())
         parent = AppServices::instance()->mainWindow();
     const QString title = QString::fromLatin1(kReviewTitle);
     auto warn = [&](const char *text) { return bwAskYesNo(parent, title, QStringList{QString::fromLatin1(text)}); };
 
-    const bool coupled = isCoupled();
-    if (!coupled && m_pSelf && m_pSelf->hasSharedSlip() && !warn(kSharedSlips))
+    IndividualTaxData *self = family.self();
+    const bool coupled = family.isCoupled();
+    if (!coupled && self && self->hasSharedSlip() && !warn(kSharedSlips))
         return false;
 
     // Infirm children under 18 and the one-claimant rule of line 30500.
-    const int infirmChildren = m_depInfo.GetDepChildrenNumberBetweenAges_Infirm(0, 17, true);
-    const bool selfClaims = claimsInfirmChildren(m_pSelf);
+    const int infirmChildren = family.dependantInfo().GetDepChildrenNumberBetweenAges_Infirm(0, 17, true);
+    const bool selfClaims = claimsInfirmChildren(self);
     if (coupled) {
-        if (selfClaims && claimsInfirmChildren(m_pSpouse) && !warn(kChildrenOnePerson))
+        if (selfClaims && claimsInfirmChildren(family.spouse()) && !warn(kChildrenOnePerson))
             return false;
-    } else if (m_pSelf && m_pSelf->t1Form()) {
-        const int status = m_pSelf->maritalStatus();
+    } else if (self && self->t1Form()) {
+        const int status = self->maritalStatus();
         if (status == 0 || status == 1) {
             if (selfClaims && !warn(kChildrenOnePerson))
                 return false;
@@ -56,9 +58,9 @@ bool FamilyTaxData::reviewFamily(int mode, bool amended, QWidget *parent)
         }
     }
 
-    if (shouldSuggestSchedule6() && !warn(kSchedule6Hint))
+    if (shouldSuggestSchedule6(family) && !warn(kSchedule6Hint))
         return false;
 
-    IndividualTaxData *shown = currentPerson();
-    return shown && shown->reviewReturn(mode, amended, parent);
+    IndividualTaxData *shown = family.currentPerson();
+    return shown && reviewReturn(*shown, mode, amended, parent);
 }

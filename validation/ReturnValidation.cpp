@@ -4,6 +4,7 @@
 #include "FormPredicates.h"
 #include "IndividualTaxData.h"
 #include "ReturnRules.h"
+#include "ReturnValidation.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 #include "TaxRules2024.h"
@@ -44,16 +45,16 @@ bool ReturnRuleContext::isNewImmigrant() const
     return t1.IsImmigrant() && t1.entryDate.get() != QDate(kTaxYear, 1, 1);
 }
 
-int IndividualTaxData::validateReturn(unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
+int validateReturn(IndividualTaxData &person, unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
 {
-    if (m_nProvince == PROV_SEC216)
+    if (person.province() == PROV_SEC216)
         return 0;
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     const bool bankrupt = t1 && isPreBankruptReturn(*t1);
 
-    for (const ReturnEntry *slip : m_slips)
+    for (const ReturnEntry *slip : person.slips())
         checkObject(editionCode, VALMSG_SLIP, *slip, groups);
-    for (const ReturnEntry *form : m_forms) {
+    for (const ReturnEntry *form : person.forms()) {
         // A bankrupt return files no financial statements, but the
         // principal-residence designations still count.
         if (bankrupt && IsSFDForm(form->type) && form->type != FORM_T2091 && form->type != FORM_T2091_WS)
@@ -62,9 +63,9 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
     }
 
     SlipTotals totals;
-    if (!m_slips.isEmpty()) {
+    if (!person.slips().isEmpty()) {
         SlipFormSet calledFor;
-        accumulateSlipTotals(totals, calledFor);
+        person.accumulateSlipTotals(totals, calledFor);
     }
 
     // The rules compare T1 entries; a return without a T1 has only its
@@ -75,9 +76,9 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
     auto *group = new ValidationMsgGroup;
     group->kind = VALMSG_RETURN;
     group->type = 0;
-    ReturnRuleContext ctx{*this, *t1, *group, editionCode, totals, 0, 0};
-    ctx.t2091Count = countFormsOfType(FORM_T2091) + countFormsOfType(FORM_T2091_WS);
-    ctx.businessT2125Count = countFormsOfType(FORM_T2125);
+    ReturnRuleContext ctx{person, *t1, *group, editionCode, totals, 0, 0};
+    ctx.t2091Count = person.countFormsOfType(FORM_T2091) + person.countFormsOfType(FORM_T2091_WS);
+    ctx.businessT2125Count = person.countFormsOfType(FORM_T2125);
 
     runSlipAndSettingRules(ctx);
     runCreditRules(ctx);
@@ -92,13 +93,13 @@ int IndividualTaxData::validateReturn(unsigned char editionCode, QList<Validatio
     return groups.size();
 }
 
-int FamilyTaxData::validatePerson(unsigned char editionCode, QList<ValidationMsgGroup *> &groups, CString &nameOut,
-                                  int who, unsigned char /*flag*/)
+int validatePerson(FamilyTaxData &family, unsigned char editionCode, QList<ValidationMsgGroup *> &groups,
+                   CString &nameOut, int who, unsigned char /*flag*/)
 {
-    if (who == 1 && !isCoupled())
+    if (who == 1 && !family.isCoupled())
         return 0;
-    IndividualTaxData *person = who == 1 ? m_pSpouse : m_pSelf;
+    IndividualTaxData *person = who == 1 ? family.spouse() : family.self();
     person->getStringValue(VALUE_FULL_NAME, nameOut);
-    person->validateReturn(editionCode, groups);
+    validateReturn(*person, editionCode, groups);
     return groups.size();
 }

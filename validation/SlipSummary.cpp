@@ -5,21 +5,22 @@
 #include "CString.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "SlipSummary.h"
 #include "SlipTotals.h"
 #include "TaxEnums.h"
 
-int IndividualTaxData::writeSlipSummary(QTextStream &stream)
+int writeSlipSummary(IndividualTaxData &person, QTextStream &stream)
 {
     stream << "*this summary is only for purpose of return preparation check, not accurate/full*<br><br>\n";
-    stream << "<b>There are totally " << static_cast<unsigned>(slips().size()) << " tax slip(s)</b><br><br>\n";
+    stream << "<b>There are totally " << static_cast<unsigned>(person.slips().size()) << " tax slip(s)</b><br><br>\n";
 
     SlipTotals totals;
     SlipFormSet formTypes;
-    if (!slips().isEmpty())
-        accumulateSlipTotals(totals, formTypes);
+    if (!person.slips().isEmpty())
+        person.accumulateSlipTotals(totals, formTypes);
 
     int t3 = 0, t4 = 0, t4a = 0, t5 = 0;
-    for (const ReturnEntry *e : slips()) {
+    for (const ReturnEntry *e : person.slips()) {
         switch (e->type) {
         case SLIP_T3: ++t3; break;
         case SLIP_T4: ++t4; break;
@@ -53,8 +54,8 @@ int IndividualTaxData::writeSlipSummary(QTextStream &stream)
     return 0;
 }
 
-void FamilyTaxData::writeSlipSummary(QTextStream &stream)
+void writeSlipSummary(FamilyTaxData &family, QTextStream &stream)
 {
-    if (IndividualTaxData *p = personAt(currentPersonIndex()))
-        p->writeSlipSummary(stream);
+    if (IndividualTaxData *p = family.personAt(family.currentPersonIndex()))
+        writeSlipSummary(*p, stream);
 }

@@ -1,15 +1,16 @@
 // The T1135 filing checks its one form alone, before its statement is built.
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "T1135Validation.h"
 #include "TaxData_T1135New.h"
 #include "TaxEnums.h"
 #include "ValidationMsgGroup.h"
 
-int IndividualTaxData::validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
+int validateT1135Form(IndividualTaxData &person, unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
 {
     // Two T1135s give no form here, and so pass; the statement builder
     // refuses them.
-    auto *form = dynamic_cast<TaxData_T1135New *>(getForm(FORM_T1135, 0, false));
+    auto *form = dynamic_cast<TaxData_T1135New *>(person.getForm(FORM_T1135, 0, false));
     if (!form)
         return 0;
     auto *group = new ValidationMsgGroup;
@@ -25,8 +26,8 @@ int IndividualTaxData::validateT1135Form(unsigned char editionCode, QList<Valida
     return result;
 }
 
-int FamilyTaxData::validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
+int validateT1135Form(FamilyTaxData &family, unsigned char editionCode, QList<ValidationMsgGroup *> &groups)
 {
-    IndividualTaxData *person = currentPerson();
-    return person ? person->validateT1135Form(editionCode, groups) : 0;
+    IndividualTaxData *person = family.currentPerson();
+    return person ? validateT1135Form(*person, editionCode, groups) : 0;
 }

@@ -16,6 +16,7 @@
 #include "FilingSwitches.h"
 #include "FolderView.h"
 #include "MainWindow.h"
+#include "PersonChooser.h"
 #include "ReturnViewSettings.h"
 #include "TabWndApp.h"
 #include "TaxData_TaxNote.h"
@@ -62,7 +63,7 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
         {
             // Filling the chooser is not a person switch.
             const QSignalBlocker block(m_ui->comboBox);
-            m_family->fillPersonCombo(m_ui->comboBox, showSpouse);
+            fillPersonCombo(*m_family, m_ui->comboBox, showSpouse);
         }
         m_ui->treeFolderView->populate(m_family);
         // Selected before the selection handler is connected: opens nothing.

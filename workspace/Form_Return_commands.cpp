@@ -23,7 +23,10 @@
 #include "FormPredicates.h"
 #include "MainWindow.h"
 #include "PendingServices.h"
+#include "ReturnReview.h"
+#include "ReturnValidation.h"
 #include "ReturnViewSettings.h"
+#include "SlipSummary.h"
 #include "TabWndApp.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
@@ -308,7 +311,7 @@ void Form_Return::showSlipSummary()
             QTextStream out(&file);
             out.setCodec("UTF-8");
             out << "<html><head><title>Slip Summary</title></head><body>";
-            m_family->writeSlipSummary(out);
+            writeSlipSummary(*m_family, out);
             out << "</body></html>";
             out.flush();
             written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
@@ -420,10 +423,10 @@ int Form_Return::runValidation(int editionCode, bool offerReview, bool askBefore
     if (coupled) {
         // The person on screen comes first, in the first tab.
         const int shown = m_family->currentPersonIndex() == FamilyTaxData::kSpouse ? 1 : 0;
-        total += m_family->validatePerson(edition, first, firstName, shown);
-        total += m_family->validatePerson(edition, second, secondName, 1 - shown);
+        total += validatePerson(*m_family, edition, first, firstName, shown);
+        total += validatePerson(*m_family, edition, second, secondName, 1 - shown);
     } else {
-        total = m_family->validatePerson(edition, first, firstName, 0);
+        total = validatePerson(*m_family, edition, first, firstName, 0);
     }
 
     if (total < 1) {
@@ -433,7 +436,7 @@ int Form_Return::runValidation(int editionCode, bool offerReview, bool askBefore
                            m_mainWindow)) {
             int refile = 0;
             m_family->getIntValue(VALUE_REFILE, refile);
-            m_family->reviewFamily(2, refile != 0, m_mainWindow);
+            reviewFamily(*m_family, 2, refile != 0, m_mainWindow);
         }
         deleteValidationGroups(first);
         deleteValidationGroups(second);

@@ -12,6 +12,7 @@
 #include "FamilyTaxData.h"
 #include "FolderView.h"
 #include "IndividualTaxData.h"
+#include "PersonChooser.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
 #include "WizardBase.h"
@@ -75,7 +76,7 @@ void Form_Return::decoupleReturn()
     (new DroppedPersonRelease(dropped))->deleteLater();
     {
         const QSignalBlocker block(m_ui->comboBox);
-        m_family->fillPersonCombo(m_ui->comboBox, false);
+        fillPersonCombo(*m_family, m_ui->comboBox, false);
     }
     m_ui->treeFolderView->populate(m_family);
     m_ui->treeFolderView->selectEntry(FolderView::SelForm, 0);

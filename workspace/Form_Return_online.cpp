@@ -18,6 +18,7 @@
 #include "MainWindow.h"
 #include "PersonValueId.h"
 #include "PpgSignupEmail_tab1.h"
+#include "ReturnReview.h"
 #include "TabWndApp.h"
 #include "WizardBase.h"
 
@@ -129,7 +130,7 @@ void Form_Return::fileReturnOnline()
         m_family->buildReturnXml(xml, 2);
     }
 
-    if (!m_family->reviewFamily(2, refile != 0, m_mainWindow))
+    if (!reviewFamily(*m_family, 2, refile != 0, m_mainWindow))
         return;
     if (refile != 0
         && !CYesNoContinueDlg::warnYesNoMsg(this, app->productTitle(),

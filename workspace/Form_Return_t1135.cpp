@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "T1135Validation.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
 #include "ValidationMsgGroup.h"
@@ -49,7 +50,7 @@ int Form_Return::checkT1135Form(int editionCode, int formType, bool showPassMess
     ValidationMsgList groups;
     int result = 0;
     if (formType == FORM_T1135)
-        result = m_family->validateT1135Form(static_cast<unsigned char>(editionCode), groups);
+        result = validateT1135Form(*m_family, static_cast<unsigned char>(editionCode), groups);
     if (result > 0) {
         if (!askBeforeShowing
             || askQuestion(tr("Form contains validation errors. Do you want to view the validation errors?"),

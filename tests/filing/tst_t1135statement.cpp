@@ -7,6 +7,7 @@
 #include "NetfileRequests.h"
 #include "PreparerSettings.h"
 #include "T1135Fixture.h"
+#include "T1135Validation.h"
 #include "ValidationMsgGroup.h"
 
 namespace {
@@ -241,7 +242,7 @@ private slots:
             f->self()->addFormInstance(FORM_T1135);
 
         ValidationMsgList groups;
-        QCOMPARE(f->validateT1135Form(2, groups), result);
+        QCOMPARE(validateT1135Form(*f, 2, groups), result);
         if (messages < 0) {
             QVERIFY(groups.isEmpty());
         } else {

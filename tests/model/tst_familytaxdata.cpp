@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
 #include "FormFields.h"
+#include "PersonChooser.h"
 #include "PersonFixture.h"
 #include "TaxEnums.h"
 
@@ -85,13 +86,13 @@ private slots:
         QVERIFY(b.isEmpty());
 
         QComboBox combo;
-        QCOMPARE(f.fillPersonCombo(&combo, false), 1);
+        QCOMPARE(fillPersonCombo(f, &combo, false), 1);
         QCOMPARE(combo.itemText(0), QString("Ann Lee"));
         QCOMPARE(combo.itemData(0).toInt(), -2);
 
         nameT1(f.spouse(), "Bob", "Lee");
         QCOMPARE(f.defaultFileName(), CString("Ann_Lee_Bob_Lee"));
-        QCOMPARE(f.fillPersonCombo(&combo, true), 2);
+        QCOMPARE(fillPersonCombo(f, &combo, true), 2);
         QCOMPARE(combo.currentIndex(), 1);
         QCOMPARE(combo.itemData(1).toInt(), -1);
         QCOMPARE(f.currentPersonIndex(), -1);
@@ -104,16 +105,16 @@ private slots:
         f.self()->getForm(FORM_T1, 0, true);
         f.spouse()->getForm(FORM_T1, 0, true);
         QComboBox combo;
-        QCOMPARE(f.fillPersonCombo(&combo, false), 2);
+        QCOMPARE(fillPersonCombo(f, &combo, false), 2);
         QCOMPARE(combo.itemText(0), QString("(self)"));
         QCOMPARE(combo.itemText(1), QString("(spouse/common-law)"));
 
         FamilyTaxData g(0);
-        QCOMPARE(g.fillPersonCombo(&combo, false), 1);
+        QCOMPARE(fillPersonCombo(g, &combo, false), 1);
         QCOMPARE(combo.itemText(0), QString("(self)"));
         g.self()->getForm(FORM_T1159, 0, true);
         g.spouse()->getForm(FORM_T1159, 0, true);
-        QCOMPARE(g.fillPersonCombo(&combo, false), 2);
+        QCOMPARE(fillPersonCombo(g, &combo, false), 2);
         QCOMPARE(combo.itemText(1), QString("(spouse/common-law)"));
     }
 

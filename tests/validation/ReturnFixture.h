@@ -7,6 +7,7 @@
 #include "DependantInfoStruct.h"
 #include "Edition.h"
 #include "IndividualTaxData.h"
+#include "ReturnValidation.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 #include "ValidationMsgGroup.h"
@@ -44,7 +45,7 @@ struct ReturnFixture
     QStringList returnMessages(unsigned char edition = 2)
     {
         ValidationMsgList groups;
-        person.validateReturn(edition, groups);
+        validateReturn(person, edition, groups);
         QStringList out;
         for (const ValidationMsgGroup *g : groups)
             if (g->kind == VALMSG_RETURN)

@@ -2,6 +2,7 @@
 // coupled family: the messages in order and the count returned.
 #include <QtTest>
 
+#include "CoupleChecks.h"
 #include "FamilyTaxData.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_T1New.h"
@@ -37,7 +38,7 @@ class TestCoupleChecks : public QObject
         QStringList run(int who = 0, int *count = nullptr)
         {
             QList<CString> m;
-            const int n = fam.crossValidateCouple(2, m, who);
+            const int n = crossValidateCouple(fam, 2, m, who);
             if (count)
                 *count = n;
             QStringList out;
@@ -54,7 +55,7 @@ private slots:
         auto *t1 = dynamic_cast<TaxData_T1New *>(fam.self()->getForm(FORM_T1, 0, true));
         t1->maritalStatus = 2; // would trip rule 1 on a couple
         QList<CString> m{CString("earlier")};
-        QCOMPARE(fam.crossValidateCouple(2, m, 0), 0);
+        QCOMPARE(crossValidateCouple(fam, 2, m, 0), 0);
         QCOMPARE(m.size(), 1);
     }
 

@@ -9,6 +9,7 @@
 #include "ReturnFixture.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
+#include "WorkersBenefitLimits.h"
 
 namespace {
 void addDependant(DependantInfoStruct &deps, int age, DependantRelation rel = kDepRelChild, bool infirm = false)
@@ -88,7 +89,7 @@ private slots:
         f.t1->L10100 = work;
         f.t1->L23600 = net;
         f.t1->spouseNetIncome = spouseNet;
-        QCOMPARE(f.person.withinCwbIncomeLimits(), within);
+        QCOMPARE(withinCwbIncomeLimits(f.person), within);
     }
 
     void adjustmentsAndImmigrant()
@@ -102,13 +103,13 @@ private slots:
         f.t1->rdspRepayPart = 200.0;
         f.t1->L11700 = 30.0;
         f.t1->L12500 = 3.0;
-        QVERIFY(f.person.withinCwbIncomeLimits());
+        QVERIFY(withinCwbIncomeLimits(f.person));
         f.t1->L12500 = 2.99; // 16667.01
-        QVERIFY(!f.person.withinCwbIncomeLimits());
+        QVERIFY(!withinCwbIncomeLimits(f.person));
         f.t1->L12500 = 3.0;
         f.t1->entryDate.set(QDate(2024, 1, 1)); // any entry in the year, not the new-immigrant test
-        QVERIFY(!f.person.withinCwbIncomeLimits());
-        QVERIFY(!f.person.withinCwbPhaseOutLimits());
+        QVERIFY(!withinCwbIncomeLimits(f.person));
+        QVERIFY(!withinCwbPhaseOutLimits(f.person));
     }
 
     // Single, no children, no disability, province 14 ("others"): A 3000,
@@ -151,7 +152,7 @@ private slots:
         f.t1->disabilityClaimed = disabled ? 1 : 0;
         f.t1->L10100 = work;
         f.t1->L23600 = net;
-        QCOMPARE(f.person.withinCwbPhaseOutLimits(), within);
+        QCOMPARE(withinCwbPhaseOutLimits(f.person), within);
     }
 
     void phaseOutWithSpouse()
@@ -165,9 +166,9 @@ private slots:
         f.t1->L23600 = 20000.0;
         f.t1->spouseNetIncome = 2000.01;
         f.t1->spouseRdspRepay = 20196.97;
-        QVERIFY(f.person.withinCwbPhaseOutLimits());
+        QVERIFY(withinCwbPhaseOutLimits(f.person));
         f.t1->spouseRdspRepay = 20196.99; // N = 42197.00: not below L
-        QVERIFY(!f.person.withinCwbPhaseOutLimits());
+        QVERIFY(!withinCwbPhaseOutLimits(f.person));
     }
 
     void schedule6Hint()
@@ -178,9 +179,9 @@ private slots:
         t1->birthDate.set(QDate(1980, 1, 1));
         t1->L10100 = 3000.0;
         t1->L23600 = 16667.0;
-        QVERIFY(fam.shouldSuggestSchedule6()); // single: the income-limit test
+        QVERIFY(shouldSuggestSchedule6(fam)); // single: the income-limit test
         fam.self()->getForm(FORM_SCH6, 0, true);
-        QVERIFY(!fam.shouldSuggestSchedule6()); // the shown return holds one
+        QVERIFY(!shouldSuggestSchedule6(fam)); // the shown return holds one
     }
 
     void schedule6HintCoupled_data()
@@ -212,7 +213,7 @@ private slots:
         b->L23600 = spouseNet;
         // Disability and age play no part in the coupled branch.
         a->disabilityClaimed = 1;
-        QCOMPARE(fam.shouldSuggestSchedule6(), hint);
+        QCOMPARE(shouldSuggestSchedule6(fam), hint);
     }
 };
 

@@ -131,7 +131,7 @@ void TestReturnReview::fixtureAsksInOrder()
 
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    QVERIFY(f.person.reviewReturn(2, false, nullptr));
+    QVERIFY(reviewReturn(f.person, 2, false, nullptr));
 
     struct Expected
     {
@@ -237,7 +237,7 @@ void TestReturnReview::noAtRc210EndsReview()
     MessageRecorder rec;
     rec.queueAnswer(BwAnswer::No);
     rec.setDefaultAnswer(BwAnswer::Yes);
-    QVERIFY(!f.person.reviewReturn(3, false, nullptr));
+    QVERIFY(!reviewReturn(f.person, 3, false, nullptr));
     QCOMPARE(rec.texts(), QStringList{kRc210});
 }
 
@@ -326,7 +326,7 @@ void TestReturnReview::conditions()
     setup(f);
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    QVERIFY(f.person.reviewReturn(mode, false, nullptr));
+    QVERIFY(reviewReturn(f.person, mode, false, nullptr));
     QCOMPARE(rec.sawText(text), asked);
     // Every question of the review carries the same title.
     for (const MessageRecorder::Entry &e : rec.entries())
@@ -342,7 +342,7 @@ void TestReturnReview::returnWithoutT1()
     QVERIFY(person.getForm(FORM_T1159, 0, true));
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    QVERIFY(!person.reviewReturn(2, false, nullptr));
+    QVERIFY(!reviewReturn(person, 2, false, nullptr));
     QVERIFY(rec.isEmpty());
 }
 
@@ -354,7 +354,7 @@ void TestReturnReview::ownWarnings()
         addOwnWarnings(f.person);
         MessageRecorder rec;
         rec.setDefaultAnswer(BwAnswer::Yes);
-        QVERIFY(f.person.reviewReturn(3, false, nullptr));
+        QVERIFY(reviewReturn(f.person, 3, false, nullptr));
         QCOMPARE(rec.texts(), (QStringList{"S1", "S2", kRc210, kFhsa, "F1"}));
     }
     // Without a T1 the slips are still reviewed, then the review fails.
@@ -366,7 +366,7 @@ void TestReturnReview::ownWarnings()
         addOwnWarnings(person);
         MessageRecorder rec;
         rec.setDefaultAnswer(BwAnswer::Yes);
-        QVERIFY(!person.reviewReturn(3, false, nullptr));
+        QVERIFY(!reviewReturn(person, 3, false, nullptr));
         QCOMPARE(rec.texts(), (QStringList{"S1", "S2"}));
     }
     // A No at a slip's warning ends the review.
@@ -375,7 +375,7 @@ void TestReturnReview::ownWarnings()
         addOwnWarnings(f.person);
         MessageRecorder rec;
         rec.queueAnswer(BwAnswer::No);
-        QVERIFY(!f.person.reviewReturn(3, false, nullptr));
+        QVERIFY(!reviewReturn(f.person, 3, false, nullptr));
         QCOMPARE(rec.count(), 1);
     }
 }
@@ -387,7 +387,7 @@ void TestReturnReview::familySharedSlipsFirst()
     b.slip(b.self(), SLIP_T5, {{"ownPercent", 50.0}});
     MessageRecorder rec;
     rec.queueAnswer(BwAnswer::No);
-    QVERIFY(!b.family().reviewFamily(2, false, nullptr));
+    QVERIFY(!reviewFamily(b.family(), 2, false, nullptr));
     QCOMPARE(rec.texts(), QStringList{kSharedSlips});
     QCOMPARE(rec.last().title, kTitle);
 }
@@ -413,14 +413,14 @@ void TestReturnReview::familyBothClaimLine30500()
     b.t1(b.spouse())->F367 = spouseClaim;
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    b.family().reviewFamily(2, false, nullptr);
+    reviewFamily(b.family(), 2, false, nullptr);
     QCOMPARE(rec.sawText(kOnePerson), warned);
     if (warned) {
         QCOMPARE(rec.entries().first().text, kOnePerson);
         // No there ends the review at once.
         MessageRecorder stop;
         stop.queueAnswer(BwAnswer::No);
-        QVERIFY(!b.family().reviewFamily(2, false, nullptr));
+        QVERIFY(!reviewFamily(b.family(), 2, false, nullptr));
         QCOMPARE(stop.count(), 1);
     }
 }
@@ -432,7 +432,7 @@ void TestReturnReview::familyCaregiverHint()
     addDependant(b.family().dependantInfo(), 10, true);
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    b.family().reviewFamily(2, false, nullptr);
+    reviewFamily(b.family(), 2, false, nullptr);
     QVERIFY(!rec.isEmpty());
     QCOMPARE(rec.entries().first().text, kCaregiver);
 
@@ -440,7 +440,7 @@ void TestReturnReview::familyCaregiverHint()
     b.t1(b.self())->F367 = 2616.0;
     MessageRecorder claimed;
     claimed.setDefaultAnswer(BwAnswer::Yes);
-    b.family().reviewFamily(2, false, nullptr);
+    reviewFamily(b.family(), 2, false, nullptr);
     QVERIFY(!claimed.sawText(kCaregiver));
 }
 
@@ -462,7 +462,7 @@ void TestReturnReview::familySchedule6Hint()
         b.form(b.self(), FORM_SCH6);
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    b.family().reviewFamily(2, false, nullptr);
+    reviewFamily(b.family(), 2, false, nullptr);
     QCOMPARE(rec.sawText(kSch6Hint), !holdsSchedule6);
     // The person review of the shown return follows the family's questions.
     QVERIFY(rec.sawText(kRc210));
@@ -479,13 +479,13 @@ void TestReturnReview::familyReviewsPersonShown()
     {
         MessageRecorder rec;
         rec.setDefaultAnswer(BwAnswer::Yes);
-        b.family().reviewFamily(2, false, nullptr);
+        reviewFamily(b.family(), 2, false, nullptr);
         QVERIFY(!rec.sawText(oas));
     }
     QCOMPARE(b.family().setCurrentPerson(-1), -1);
     MessageRecorder rec;
     rec.setDefaultAnswer(BwAnswer::Yes);
-    b.family().reviewFamily(2, false, nullptr);
+    reviewFamily(b.family(), 2, false, nullptr);
     QVERIFY(rec.sawText(oas));
 }
 

@@ -6,6 +6,7 @@
 #include "DependantInfoStruct.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
+#include "SlipSummary.h"
 #include "SlipTotals.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4.h"
@@ -65,7 +66,7 @@ class TestSlipSummary : public QObject
     {
         QString out;
         QTextStream s(&out);
-        p.writeSlipSummary(s);
+        writeSlipSummary(p, s);
         s.flush();
         return out;
     }
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(family.self());
         QString out;
         QTextStream s(&out);
-        family.writeSlipSummary(s);
+        writeSlipSummary(family, s);
         s.flush();
         QCOMPARE(out, header(0));
     }

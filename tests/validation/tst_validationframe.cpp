@@ -7,6 +7,7 @@
 #include "FormFields.h"
 #include "MessageRecorder.h"
 #include "ReturnFixture.h"
+#include "ReturnValidation.h"
 #include "RuleTexts.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_T1170.h"
@@ -86,10 +87,10 @@ void TestValidationFrame::section216ReturnGivesNothing()
     p->getForm(FORM_T1159, 0, true);
     addChecked(*p, 4001, 1);
     ValidationMsgList groups;
-    QCOMPARE(p->validateReturn(2, groups), 0);
+    QCOMPARE(validateReturn(*p, 2, groups), 0);
     QVERIFY(groups.isEmpty());
     CString name;
-    QCOMPARE(family.validatePerson(2, groups, name, 0), 0);
+    QCOMPARE(validatePerson(family, 2, groups, name, 0), 0);
     QVERIFY(groups.isEmpty());
 }
 
@@ -97,7 +98,7 @@ void TestValidationFrame::cleanReturnGivesNoGroup()
 {
     ReturnFixture f;
     ValidationMsgList groups;
-    QCOMPARE(f.person.validateReturn(2, groups), 0);
+    QCOMPARE(validateReturn(f.person, 2, groups), 0);
     QVERIFY(groups.isEmpty());
 }
 
@@ -110,7 +111,7 @@ void TestValidationFrame::groupsInSlipFormReturnOrder()
     f.t1->familyName = "";
     f.t1->fishingT4 = 1;
     ValidationMsgList groups;
-    QCOMPARE(f.person.validateReturn(2, groups), 4);
+    QCOMPARE(validateReturn(f.person, 2, groups), 4);
     const GroupShape s = shape(groups);
     QCOMPARE(s.kinds, (QList<int>{VALMSG_SLIP, VALMSG_SLIP, VALMSG_FORM, VALMSG_RETURN}));
     QCOMPARE(s.types, (QList<int>{SLIP_T4, SLIP_T4, FORM_T1, 0}));
@@ -126,7 +127,7 @@ void TestValidationFrame::groupKeptOnCheckResult()
     addChecked(f.person, 4001, 1, {});       // errors without a message: kept
     addChecked(f.person, 4002, 0, {"note"}); // a message but no error: dropped
     ValidationMsgList groups;
-    QCOMPARE(f.person.validateReturn(2, groups), 1);
+    QCOMPARE(validateReturn(f.person, 2, groups), 1);
     QCOMPARE(groups[0]->kind, int(VALMSG_FORM));
     QCOMPARE(groups[0]->type, 4001);
     QVERIFY(groups[0]->messages.isEmpty());
@@ -156,7 +157,7 @@ void TestValidationFrame::bankruptReturnSkipsFinancialStatements()
     addChecked(f.person, FORM_T2091, 1);
     addChecked(f.person, FORM_T2091_WS, 1);
     ValidationMsgList groups;
-    f.person.validateReturn(2, groups);
+    validateReturn(f.person, 2, groups);
     QList<int> got;
     for (const ValidationMsgGroup *g : groups)
         if (g->kind == VALMSG_FORM)
@@ -202,7 +203,7 @@ void TestValidationFrame::spouseOfSingleReturnTouchesNothing()
     auto *mine = new ValidationMsgGroup;
     groups << mine;
     CString name = "unchanged";
-    QCOMPARE(family.validatePerson(2, groups, name, 1), 0);
+    QCOMPARE(validatePerson(family, 2, groups, name, 1), 0);
     QCOMPARE(QString(name), QStringLiteral("unchanged"));
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0], mine);
@@ -228,8 +229,8 @@ void TestValidationFrame::coupledPersons()
     ValidationMsgList spouse;
     CString selfName;
     CString spouseName;
-    QCOMPARE(family.validatePerson(2, self, selfName, 0), 0);
-    QCOMPARE(family.validatePerson(2, spouse, spouseName, 1), 1);
+    QCOMPARE(validatePerson(family, 2, self, selfName, 0), 0);
+    QCOMPARE(validatePerson(family, 2, spouse, spouseName, 1), 1);
     QCOMPARE(QString(selfName), QStringLiteral("Ann Lee"));
     QCOMPARE(QString(spouseName), QStringLiteral("Bob Lee"));
     QCOMPARE(spouse[0]->messages, QList<CString>{CString(Msg::R102)});

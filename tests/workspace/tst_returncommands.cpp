@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "PendingServices.h"
+#include "ReturnValidation.h"
 #include "ReturnViewFixture.h"
 #include "ScriptedChoosers.h"
 #include "TabWndApp.h"
@@ -581,7 +582,7 @@ private slots:
         for (int who : {0, 1}) {
             ValidationMsgList groups;
             CString name;
-            expected += f->validatePerson(2, groups, name, who);
+            expected += validatePerson(*f, 2, groups, name, who);
             deleteValidationGroups(groups);
         }
         QVERIFY(expected > 0);

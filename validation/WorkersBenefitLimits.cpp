@@ -18,6 +18,7 @@
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 #include "TaxRules2024.h"
+#include "WorkersBenefitLimits.h"
 
 using namespace TaxRules2024;
 
@@ -25,7 +26,7 @@ namespace {
 // Non-resident codes lie outside the table: they take the general row.
 const double *cwbRow(int province)
 {
-    if (province < 0 || province > 13)
+    if (province < PROV_NONE || province > PROV_CODE_LAST_RESIDENT)
         province = kCwbGeneralRow;
     return CWB_INCOME_LIMITS[province];
 }
@@ -54,15 +55,15 @@ CwbPhaseOutLimit phaseOutLimit(int province, bool spouse, bool children, bool di
 {
     const bool family = spouse || children;
     switch (province) {
-    case 11:
+    case PROV_QC:
         if (spouse)
             return children ? kCwbQcSpouseChildren : kCwbQcSpouseNoChildren;
         return children ? kCwbQcAloneChildren : kCwbQcAloneNoChildren;
-    case 1:
+    case PROV_AB:
         if (family)
             return disabled ? kCwbAbFamilyDisabled : kCwbAbFamily;
         return disabled ? kCwbAbAloneDisabled : kCwbAbAlone;
-    case 8: return disabled ? kCwbNuDisabled : kCwbNu;
+    case PROV_NU: return disabled ? kCwbNuDisabled : kCwbNu;
     default:
         if (family)
             return disabled ? kCwbFamilyDisabled : kCwbFamily;
@@ -71,45 +72,45 @@ CwbPhaseOutLimit phaseOutLimit(int province, bool spouse, bool children, bool di
 }
 } // namespace
 
-bool IndividualTaxData::claimsDisabilityAmount()
+bool claimsDisabilityAmount(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     return t1 && t1->disabilityClaimed != 0;
 }
 
-double IndividualTaxData::cwbWorkingIncome()
+double cwbWorkingIncome(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return 0.0;
-    return t1->L10100 + t1->L10400 + selfEmploymentNetIncome();
+    return t1->L10100 + t1->L10400 + person.selfEmploymentNetIncome();
 }
 
-double IndividualTaxData::cwbAdjustedNetIncome()
+double cwbAdjustedNetIncome(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     double net = 0.0;
-    if (!t1 || !getAmountValue(VALUE_NET_INCOME, net))
+    if (!t1 || !person.getAmountValue(VALUE_NET_INCOME, net))
         return 0.0;
     return net + t1->L21300 + t1->rdspRepayPart - t1->L11700 - t1->L12500;
 }
 
-bool IndividualTaxData::withinCwbIncomeLimits()
+bool withinCwbIncomeLimits(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1 || tooYoungOrImmigrant(*t1))
         return false;
-    const double *row = cwbRow(province());
-    const bool d = claimsDisabilityAmount();
+    const double *row = cwbRow(person.province());
+    const bool d = claimsDisabilityAmount(person);
     const int offset = d ? 0 : 4;
-    const double n1 = cwbAdjustedNetIncome();
+    const double n1 = cwbAdjustedNetIncome(person);
     const int status = t1->maritalStatus;
     if (status == 0 || status == 1)
         return n1 + spousePart(*t1) <= row[3 + offset];
     if (status == 2)
         return n1 <= row[3 + offset];
-    const double w1 = cwbWorkingIncome();
-    if (dependantsUpTo18(*this) > 0) {
+    const double w1 = cwbWorkingIncome(person);
+    if (dependantsUpTo18(person) > 0) {
         if (w1 < row[1 + offset])
             return false;
         return n1 <= row[3 + offset];
@@ -119,13 +120,13 @@ bool IndividualTaxData::withinCwbIncomeLimits()
     return n1 <= row[2 + offset];
 }
 
-bool IndividualTaxData::withinCwbPhaseOutLimits()
+bool withinCwbPhaseOutLimits(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1 || tooYoungOrImmigrant(*t1))
         return false;
     double net = 0.0;
-    getAmountValue(VALUE_NET_INCOME, net);
+    person.getAmountValue(VALUE_NET_INCOME, net);
     double w = t1->L10100 + t1->L10400 + t1->exemptEmployment + t1->getSelfEmploymentIncomeWithoutLoss();
     double n = net - t1->benefitAdjustment + t1->L21300 + t1->rdspRepayPart - t1->L11700 - t1->L12500;
     const bool spouse = t1->HasSpouse();
@@ -135,22 +136,24 @@ bool IndividualTaxData::withinCwbPhaseOutLimits()
              - t1->spouseUccb - t1->spouseRdsp;
     }
     const CwbPhaseOutLimit lim =
-        phaseOutLimit(province(), spouse, childrenForLine305(*this) != 0, claimsDisabilityAmount());
+        phaseOutLimit(person.province(), spouse, childrenForLine305(person) != 0, claimsDisabilityAmount(person));
     return isAmountExceeding(w, lim.minWork) && isAmountExceeding(lim.limit, n);
 }
 
-bool FamilyTaxData::shouldSuggestSchedule6()
+bool shouldSuggestSchedule6(FamilyTaxData &family)
 {
-    IndividualTaxData *shown = currentPerson();
+    IndividualTaxData *shown = family.currentPerson();
     if (shown && shown->countFormsOfType(FORM_SCH6) > 0)
         return false;
-    if (!m_pSelf)
+    IndividualTaxData *self = family.self();
+    IndividualTaxData *spouse = family.spouse();
+    if (!self)
         return false;
-    if (!isCoupled() || !m_pSpouse)
-        return m_pSelf->withinCwbIncomeLimits();
-    const double w = m_pSelf->cwbWorkingIncome() + m_pSpouse->cwbWorkingIncome();
-    const double n = m_pSelf->cwbAdjustedNetIncome() + m_pSpouse->cwbAdjustedNetIncome();
-    const double *row = cwbRow(m_pSelf->province());
+    if (!family.isCoupled() || !spouse)
+        return withinCwbIncomeLimits(*self);
+    const double w = cwbWorkingIncome(*self) + cwbWorkingIncome(*spouse);
+    const double n = cwbAdjustedNetIncome(*self) + cwbAdjustedNetIncome(*spouse);
+    const double *row = cwbRow(self->province());
     if (w < row[1])
         return false;
     return n <= row[3];

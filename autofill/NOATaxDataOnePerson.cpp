@@ -11,7 +11,8 @@
 
 #include "BwWaitCursor.h"
 #include "BwXml.h"
-#include "DownloadStorage.h"
+#include "DownloadLog.h"
+#include "DownloadStore.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
 #include "TddWebService.h"
@@ -163,15 +164,13 @@ int NOATaxDataOnePerson::requestHtml(const QString &path, const char *createTime
 
 int NOATaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &sin, std::string &xml)
 {
-    bool inTransaction = false;
-    try {
+    return DownloadStore::guardedSave(log, [&] {
         const QByteArray createTime = getXMLDateTimeString(false).toUtf8();
         const QString masked = maskedSin(sin);
         // Never kept or sent unmasked.
         if (!maskAccountNumbers(xml, masked.toLatin1().toStdString())) {
             tddLog(log, "account number not masked, notice not saved\n");
-            if (log)
-                std::fflush(log);
+            tddFlush(log);
             return -1;
         }
         QString stored;
@@ -184,32 +183,12 @@ int NOATaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &si
         } else {
             stored = noticeMessage(masked);
         }
-        int result = 0;
-        inTransaction = db.transaction();
-        if (inTransaction) {
-            const int uid = findOrInsertTaxpayer(db, sin.c_str());
-            if (uid != 0)
-                result = replaceNoticeRecord(db, uid, createTime.constData(), xml.c_str(), stored.toUtf8().constData(),
-                                             taxYear);
-            if (result != 1 || !db.commit()) {
-                db.rollback();
-                result = 0;
-            }
-            inTransaction = false;
-        }
+        const int result = DownloadStore(db).saveNotice(sin, createTime.constData(), xml, stored, taxYear);
         if (hasT1Notice)
             tddLog(log, "xslt=%d save into db=%d\n", xslt, result);
         else
             tddLog(log, "save into db=%d\n", result);
-        if (log)
-            std::fflush(log);
+        tddFlush(log);
         return result;
-    } catch (...) {
-        if (inTransaction)
-            db.rollback();
-        tddLog(log, "failed to save into db\n");
-        if (log)
-            std::fflush(log);
-        return -1;
-    }
+    });
 }

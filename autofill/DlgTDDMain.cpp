@@ -18,6 +18,7 @@
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDProgressWait.h"
 #include "DownloadStore.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "TDDDataEntriesModel.h"
 #include "TDDDataEntry.h"
@@ -29,8 +30,6 @@
 #include "ui_DlgTDDMain.h"
 
 namespace {
-constexpr int kTaxYear = 2024;
-
 // A notice that came without a page is stored as its message.
 bool isNoticeMessage(const QString &page)
 {

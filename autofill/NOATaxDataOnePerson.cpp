@@ -13,6 +13,7 @@
 #include "BwXml.h"
 #include "DownloadLog.h"
 #include "DownloadStore.h"
+#include "Edition.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
 #include "TddWebService.h"
@@ -54,7 +55,7 @@ QString NOATaxDataOnePerson::noticeMessage(const QString &sin) const
 
 QString NOATaxDataOnePerson::htmlPath(const QString &masked) const
 {
-    return QDir(noaFilesFolder).filePath(QStringLiteral("noa2024_%1.html").arg(masked));
+    return QDir(noaFilesFolder).filePath(QStringLiteral("noa%1_%2.html").arg(QString::number(kTaxYear), masked));
 }
 
 namespace {
@@ -137,7 +138,7 @@ int NOATaxDataOnePerson::requestHtml(const QString &path, const char *createTime
         QWebClient client(url, true);
         client.addQueryItem(QStringLiteral("noaxml"), QString::fromUtf8(xml.c_str()));
         client.addQueryItem(QStringLiteral("testtime"), QString::fromUtf8(createTime ? createTime : ""));
-        client.addQueryItem(QStringLiteral("taxyear"), QStringLiteral("2024"));
+        client.addQueryItem(QStringLiteral("taxyear"), QString::number(kTaxYear));
         client.addQueryItem(QStringLiteral("xsltType"), QStringLiteral("t1noa_2023"));
         ok = client.post(answer) && client.lastStatus() >= 200 && client.lastStatus() < 300;
     } catch (...) {

@@ -2,6 +2,8 @@
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
 #include "BwUtils.h"
+#include "DownloadStore.h"
+#include "StorageNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,9 @@
 #include <limits>
 
 namespace {
+
+namespace Config = StorageNames::Config;
+namespace Recent = StorageNames::RecentFiles;
 
 QSqlDatabase defaultDb()
 {
@@ -44,46 +49,30 @@ bool makePrivateFile(const QString &path)
 }
 
 // Runs a fixed statement; its failure is deliberately ignored by the set-up.
-void runFixed(QSqlDatabase &db, const char *sql)
+void runFixed(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
-    q.exec(QString::fromLatin1(sql));
+    q.exec(sql);
 }
 
 void createConfigTable(QSqlDatabase &db)
 {
-    runFixed(db, "create table tb_config (id integer primary key autoincrement, name text, value text)");
-    runFixed(db, "create index idx_tb_config_name on tb_config (name)");
+    runFixed(db, sqlText("create table %1 (%2 integer primary key autoincrement, %3 text, %4 text)", Config::kTable,
+                         Config::kId, Config::kName, Config::kValue));
+    runFixed(db, sqlText("create index %1 on %2 (%3)", Config::kNameIndex, Config::kTable, Config::kName));
 }
 
 void createRetfileTable(QSqlDatabase &db)
 {
-    runFixed(db, "create table tb_retfile (id integer primary key autoincrement, name1 varchar(100), "
-                 "name2 varchar(100), uid1 integer, uid2 integer, filepath varchar(200), open_time datetime)");
-    runFixed(db, "create index idx_tb_retfile_filepath on tb_retfile (filepath)");
-    runFixed(db, "create index idx_tb_retfile_names on tb_retfile (name1, name2)");
-    runFixed(db, "create index idx_tb_retfile_uid on tb_retfile (uid1, uid2)");
-}
-
-void createTaxpayersTable(QSqlDatabase &db)
-{
-    runFixed(db, "create table tb_taxpayers (id integer primary key autoincrement, name varchar(200), "
-                 "sin varchar(20), phone varchar(20), email varchar(80))");
-    runFixed(db, "create index idx_tb_taxpayer_sin on tb_taxpayers (sin)");
-}
-
-void createTaxdataTable(QSqlDatabase &db)
-{
-    runFixed(db, "create table tb_taxdata (id integer primary key autoincrement, uid integer, "
-                 "create_time datetime, data1 text, html1 text, taxyear integer)");
-    runFixed(db, "create index idx_tb_taxdata_uid on tb_taxdata (uid)");
-}
-
-void createTaxnoaTable(QSqlDatabase &db)
-{
-    runFixed(db, "create table tb_taxnoa (id integer primary key autoincrement, uid integer, "
-                 "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)");
-    runFixed(db, "create index idx_tb_taxnoa_uid on tb_taxnoa (uid)");
+    runFixed(db, sqlText("create table %1 (%2 integer primary key autoincrement, %3 varchar(100), "
+                         "%4 varchar(100), %5 integer, %6 integer, %7 varchar(200), %8 datetime)",
+                         Recent::kTable, Recent::kId, Recent::kName1, Recent::kName2, Recent::kUid1, Recent::kUid2,
+                         Recent::kFilePath, Recent::kOpenTime));
+    runFixed(db, sqlText("create index %1 on %2 (%3)", Recent::kFilePathIndex, Recent::kTable, Recent::kFilePath));
+    runFixed(db, sqlText("create index %1 on %2 (%3, %4)", Recent::kNamesIndex, Recent::kTable, Recent::kName1,
+                         Recent::kName2));
+    runFixed(
+        db, sqlText("create index %1 on %2 (%3, %4)", Recent::kUidIndex, Recent::kTable, Recent::kUid1, Recent::kUid2));
 }
 
 // Truncates toward zero and keeps the result inside the int range, so that a
@@ -132,7 +121,7 @@ int CSqliteDBManager::openAndSetUp(QString &folder)
         return 103;
     // Deleted and replaced values (plain passwords among them) are
     // overwritten in the file rather than left in its free pages.
-    runFixed(db, "pragma secure_delete = on");
+    runFixed(db, QStringLiteral("pragma secure_delete = on"));
     // A file that opens but cannot be written would silently lose every
     // later setting and recent file: report it like a file that cannot open.
     if (!canWrite()) {
@@ -141,25 +130,16 @@ int CSqliteDBManager::openAndSetUp(QString &folder)
     }
 
     bool fresh = false;
-    if (!tableExists(QStringLiteral("tb_config"))) {
+    if (!tableExists(QLatin1String(Config::kTable))) {
         createConfigTable(db);
         fresh = true;
     }
-    if (fresh || !tableExists(QStringLiteral("tb_taxpayers"))) {
-        runFixed(db, "drop table if exists tb_taxpayers");
-        runFixed(db, "drop table if exists tb_retfile");
-        createTaxpayersTable(db);
+    // Recent files go with the taxpayer rows their uid columns once named.
+    if (DownloadStore::setUpSchema(db, fresh)) {
+        runFixed(db, sqlText("drop table if exists %1", Recent::kTable));
         createRetfileTable(db);
-    } else if (!tableExists(QStringLiteral("tb_retfile"))) {
+    } else if (!tableExists(QLatin1String(Recent::kTable))) {
         createRetfileTable(db);
-    }
-    if (fresh || !tableExists(QStringLiteral("tb_taxdata"))) {
-        runFixed(db, "drop table if exists tb_taxdata");
-        createTaxdataTable(db);
-        runFixed(db, "drop table if exists tb_taxnoa");
-        createTaxnoaTable(db);
-    } else if (!tableExists(QStringLiteral("tb_taxnoa"))) {
-        createTaxnoaTable(db);
     }
 
     m_open = true;
@@ -172,7 +152,7 @@ bool CSqliteDBManager::canWrite() const
     if (!db.transaction())
         return false;
     QSqlQuery q(db);
-    const bool ok = q.exec(QStringLiteral("create table tb_wf_write_probe (x integer)"));
+    const bool ok = q.exec(sqlText("create table %1 (x integer)", StorageNames::kWriteProbeTable));
     q.finish();
     db.rollback();
     return ok;
@@ -213,7 +193,8 @@ int CSqliteDBManager::getConfigString(const QString &name, QString &value, int p
 {
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
+        q.prepare(sqlText("select %1, %2 from %3 where %4=:name order by %1 desc", Config::kId, Config::kValue,
+                          Config::kTable, Config::kName));
         q.bindValue(QStringLiteral(":name"), name);
         if (!q.exec() || !q.next())
             return 0;
@@ -233,13 +214,14 @@ int CSqliteDBManager::setConfigString(const QString &name, const QString &value,
     try {
         QSqlQuery q(defaultDb());
         if (id == 0) {
-            q.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
+            q.prepare(sqlText("insert into %1 (%2, %3) values (:name,:value)", Config::kTable, Config::kName,
+                              Config::kValue));
             q.bindValue(QStringLiteral(":name"), name);
             q.bindValue(QStringLiteral(":value"), normalised(value, pathFlag));
             q.exec();
             return 0;
         }
-        q.prepare(QStringLiteral("update tb_config set value=? where id=?"));
+        q.prepare(sqlText("update %1 set %2=? where %3=?", Config::kTable, Config::kValue, Config::kId));
         q.addBindValue(value);
         q.addBindValue(id);
         return q.exec() ? 1 : 0;
@@ -253,7 +235,8 @@ int CSqliteDBManager::listConfigRows(const QString &name, QVector<QPair<int, QSt
     rows.clear();
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("select id, value from tb_config where name=:name order by id desc"));
+        q.prepare(sqlText("select %1, %2 from %3 where %4=:name order by %1 desc", Config::kId, Config::kValue,
+                          Config::kTable, Config::kName));
         q.bindValue(QStringLiteral(":name"), name);
         if (!q.exec())
             return UnexpectedFailure;
@@ -272,10 +255,11 @@ int CSqliteDBManager::replaceConfigRows(const QString &name, const QString &valu
         if (!db.transaction())
             return UnexpectedFailure;
         QSqlQuery del(db);
-        del.prepare(QStringLiteral("delete from tb_config where name=:name"));
+        del.prepare(sqlText("delete from %1 where %2=:name", Config::kTable, Config::kName));
         del.bindValue(QStringLiteral(":name"), name);
         QSqlQuery ins(db);
-        ins.prepare(QStringLiteral("insert into tb_config (name, value) values (:name,:value)"));
+        ins.prepare(
+            sqlText("insert into %1 (%2, %3) values (:name,:value)", Config::kTable, Config::kName, Config::kValue));
         ins.bindValue(QStringLiteral(":name"), name);
         ins.bindValue(QStringLiteral(":value"), value);
         if (!del.exec() || !ins.exec()) {
@@ -333,8 +317,8 @@ int CSqliteDBManager::insertRecentFile(const QString &name1, const QString &name
 {
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("insert into tb_retfile (name1, name2, filepath, open_time) "
-                                 "values (:name1, :name2, :path, datetime(:time))"));
+        q.prepare(sqlText("insert into %1 (%2, %3, %4, %5) values (:name1, :name2, :path, datetime(:time))",
+                          Recent::kTable, Recent::kName1, Recent::kName2, Recent::kFilePath, Recent::kOpenTime));
         bindRecentFile(q, name1, name2, path);
         if (!q.exec())
             return 0;
@@ -348,7 +332,7 @@ int CSqliteDBManager::deleteRecentFileByPath(const QString &path)
 {
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("delete from tb_retfile where filepath=:path"));
+        q.prepare(sqlText("delete from %1 where %2=:path", Recent::kTable, Recent::kFilePath));
         q.bindValue(QStringLiteral(":path"), path);
         q.exec();
         return 0;
@@ -361,7 +345,7 @@ int CSqliteDBManager::deleteRecentFileById(int id)
 {
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("delete from tb_retfile where id=:id"));
+        q.prepare(sqlText("delete from %1 where %2=:id", Recent::kTable, Recent::kId));
         q.bindValue(QStringLiteral(":id"), id);
         q.exec();
         return 1;
@@ -377,10 +361,12 @@ int CSqliteDBManager::listRecentFiles(ReturnFileEntriesModel *model, const QStri
     int count = 0;
     try {
         model->clear();
-        QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
+        QString sql = sqlText("select %1, %2, %3, %4, %5 from %6", Recent::kId, Recent::kName1, Recent::kName2,
+                              Recent::kFilePath, Recent::kOpenTime, Recent::kTable);
         if (!filter.isEmpty())
-            sql += QStringLiteral(" where name1 like :pattern1 escape '\\' or name2 like :pattern2 escape '\\'");
-        sql += QStringLiteral(" order by open_time desc, id asc");
+            sql += sqlText(" where %1 like :pattern1 escape '\\' or %2 like :pattern2 escape '\\'", Recent::kName1,
+                           Recent::kName2);
+        sql += sqlText(" order by %1 desc, %2 asc", Recent::kOpenTime, Recent::kId);
 
         QSqlQuery q(defaultDb());
         q.setForwardOnly(true);
@@ -422,7 +408,7 @@ int CSqliteDBManager::removeMissingRecentFiles()
     {
         QSqlQuery q(defaultDb());
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select id, filepath from tb_retfile")))
+        if (!q.exec(sqlText("select %1, %2 from %3", Recent::kId, Recent::kFilePath, Recent::kTable)))
             return 0;
         while (q.next()) {
             if (!QFileInfo(q.value(1).toString()).isFile())
@@ -445,8 +431,8 @@ int CSqliteDBManager::findRecentFileId(const QString &path)
             QSqlQuery q(defaultDb());
             q.setForwardOnly(true);
             // Ties in time go to the newer row, so the same row survives every time.
-            q.prepare(QStringLiteral("select id from tb_retfile where filepath=:path "
-                                     "order by open_time desc, id desc"));
+            q.prepare(sqlText("select %1 from %2 where %3=:path order by %4 desc, %1 desc", Recent::kId, Recent::kTable,
+                              Recent::kFilePath, Recent::kOpenTime));
             q.bindValue(QStringLiteral(":path"), path);
             if (!q.exec())
                 return 0;
@@ -472,8 +458,9 @@ int CSqliteDBManager::saveRecentFile(const QString &name1, const QString &name2,
         return insertRecentFile(name1, name2, path);
     try {
         QSqlQuery q(defaultDb());
-        q.prepare(QStringLiteral("update tb_retfile set name1=:name1, name2=:name2, filepath=:path, "
-                                 "open_time=datetime(:time) where id=:id"));
+        q.prepare(sqlText("update %1 set %2=:name1, %3=:name2, %4=:path, %5=datetime(:time) where %6=:id",
+                          Recent::kTable, Recent::kName1, Recent::kName2, Recent::kFilePath, Recent::kOpenTime,
+                          Recent::kId));
         bindRecentFile(q, name1, name2, path);
         q.bindValue(QStringLiteral(":id"), id);
         return q.exec() ? id : 0;

@@ -1,7 +1,9 @@
 #pragma once
-// The program's local SQLite store: settings rows (tb_config), recent return
-// files (tb_retfile) and the downloaded tax data (tb_taxpayers, tb_taxdata,
-// tb_taxnoa).  Every statement runs on Qt's default connection, GUI thread.
+// The program's local SQLite store: opens the file, sets up the schema and
+// holds the settings rows (tb_config) and recent return files (tb_retfile).
+// The downloaded tax data's tables and statements are DownloadStore's; every
+// name is in StorageNames.h.  Every statement here runs on Qt's default
+// connection, GUI thread.
 #include <QPair>
 #include <QString>
 #include <QVector>

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
-#include <QSqlQuery>
 #include <QUrl>
-#include <QVariant>
 #include <tinyxml.h>
 
 #include "AFR_Data.h"
@@ -19,6 +17,8 @@
 #include "DlgFilingTerm.h"
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDProgressWait.h"
+#include "DownloadStore.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "TDDDataEntriesModel.h"
 #include "TDDDataEntry.h"
@@ -30,8 +30,6 @@
 #include "ui_DlgTDDMain.h"
 
 namespace {
-constexpr int kTaxYear = 2024;
-
 // A notice that came without a page is stored as its message.
 bool isNoticeMessage(const QString &page)
 {
@@ -69,42 +67,30 @@ void DlgTDDMain::showEvent(QShowEvent *event)
 }
 
 namespace {
-int loadRecords(QSqlDatabase *db, const QString &sql, TDDDataEntriesModel *model)
+int loadRecords(QSqlDatabase *db, DownloadStore::Kind kind, TDDDataEntriesModel *model)
 {
-    int count = 0;
     if (!db)
         return 0;
-    try {
-        QSqlQuery q(*db);
-        if (!q.exec(sql))
-            return 0;
-        while (q.next()) {
-            model->appendEntry(new TDDDataEntry(
-                q.value(QStringLiteral("id")).toInt(), q.value(QStringLiteral("sin")).toString(),
-                q.value(QStringLiteral("create_time")).toString(), q.value(QStringLiteral("taxyear")).toInt()));
-            ++count;
-        }
-    } catch (...) {
-        // The entries appended so far stay listed.
-    }
-    return count;
+    const QVector<DownloadStore::Record> records = DownloadStore(*db).records(kind);
+    for (const DownloadStore::Record &r : records)
+        model->appendEntry(new TDDDataEntry(r.id, r.sin, r.createTime, r.taxYear));
+    return records.size();
 }
 } // namespace
 
+DownloadStore::Kind DlgTDDMain::storeKind() const
+{
+    return m_kind == 1 ? DownloadStore::Kind::TaxData : DownloadStore::Kind::Notice;
+}
+
 int DlgTDDMain::loadTaxDataRecords()
 {
-    return loadRecords(m_db,
-                       QStringLiteral("select p.sin, d.id, d.create_time, d.taxyear from tb_taxdata d, tb_taxpayers p "
-                                      "where d.uid=p.id order by create_time desc"),
-                       m_model);
+    return loadRecords(m_db, DownloadStore::Kind::TaxData, m_model);
 }
 
 int DlgTDDMain::loadNoticeRecords()
 {
-    return loadRecords(m_db,
-                       QStringLiteral("select p.sin, d.id, d.create_time, d.taxyear from tb_taxnoa d, tb_taxpayers p "
-                                      "where d.uid=p.id order by create_time desc"),
-                       m_model);
+    return loadRecords(m_db, DownloadStore::Kind::Notice, m_model);
 }
 
 void DlgTDDMain::reloadRecords()
@@ -122,23 +108,11 @@ bool DlgTDDMain::readRecordPage(int id, CString &sin, QString &page)
     page.clear();
     if (!m_db)
         return false;
-    try {
-        QSqlQuery q(*m_db);
-        if (m_kind == 1)
-            q.prepare(QStringLiteral("select p.sin, html1, create_time, taxyear from tb_taxdata d, tb_taxpayers p "
-                                     "where d.id=:id and p.id=d.uid order by create_time desc"));
-        else
-            q.prepare(QStringLiteral("select p.sin, htmlfile, create_time from tb_taxnoa d, tb_taxpayers p where "
-                                     "d.id=:id and p.id=d.uid order by create_time desc"));
-        q.bindValue(QStringLiteral(":id"), id);
-        if (!q.exec() || !q.next())
-            return false;
-        sin = q.value(QStringLiteral("sin")).toString();
-        page = q.value(m_kind == 1 ? QStringLiteral("html1") : QStringLiteral("htmlfile")).toString();
-        return true;
-    } catch (...) {
+    QString storedSin;
+    if (!DownloadStore(*m_db).readRecordPage(storeKind(), id, storedSin, page))
         return false;
-    }
+    sin = storedSin;
+    return true;
 }
 
 int DlgTDDMain::loadTaxDataXml(int id, TDDTaxDataOnePerson &person)
@@ -146,12 +120,9 @@ int DlgTDDMain::loadTaxDataXml(int id, TDDTaxDataOnePerson &person)
     if (!m_db)
         return 0;
     try {
-        QSqlQuery q(*m_db);
-        q.prepare(QStringLiteral("select data1, create_time from tb_taxdata where id=:id order by create_time desc"));
-        q.bindValue(QStringLiteral(":id"), id);
-        if (!q.exec() || !q.next())
+        QByteArray xml;
+        if (!DownloadStore(*m_db).readTaxDataXml(id, xml))
             return 0;
-        const QByteArray xml = q.value(QStringLiteral("data1")).toString().toUtf8();
         TiXmlDocument doc;
         doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
         if (doc.Error())
@@ -174,11 +145,7 @@ void DlgTDDMain::deleteRecord(int id)
             if (readRecordPage(id, sin, page) && !page.isEmpty() && !isNoticeMessage(page))
                 QFile::remove(page);
         }
-        QSqlQuery q(*m_db);
-        q.prepare(m_kind == 1 ? QStringLiteral("delete from tb_taxdata where id=:uid")
-                              : QStringLiteral("delete from tb_taxnoa where id=:uid"));
-        q.bindValue(QStringLiteral(":uid"), id);
-        q.exec();
+        DownloadStore(*m_db).deleteRecord(storeKind(), id);
     } catch (...) {
         // Deletion errors are not reported.
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "CString.h"
+#include "DownloadStore.h"
 
 class FamilyTaxData;
 class QSortFilterProxyModel;
@@ -61,6 +62,7 @@ private slots:
     void on_btnRemove_clicked();
 
 private:
+    DownloadStore::Kind storeKind() const;
     void viewTaxData(const TDDDataEntry &entry);
     void viewNotice(const TDDDataEntry &entry);
 

@@ -11,7 +11,9 @@
 
 #include "BwWaitCursor.h"
 #include "BwXml.h"
-#include "DownloadStorage.h"
+#include "DownloadLog.h"
+#include "DownloadStore.h"
+#include "Edition.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
 #include "TddWebService.h"
@@ -53,7 +55,7 @@ QString NOATaxDataOnePerson::noticeMessage(const QString &sin) const
 
 QString NOATaxDataOnePerson::htmlPath(const QString &masked) const
 {
-    return QDir(noaFilesFolder).filePath(QStringLiteral("noa2024_%1.html").arg(masked));
+    return QDir(noaFilesFolder).filePath(QStringLiteral("noa%1_%2.html").arg(QString::number(kTaxYear), masked));
 }
 
 namespace {
@@ -136,7 +138,7 @@ int NOATaxDataOnePerson::requestHtml(const QString &path, const char *createTime
         QWebClient client(url, true);
         client.addQueryItem(QStringLiteral("noaxml"), QString::fromUtf8(xml.c_str()));
         client.addQueryItem(QStringLiteral("testtime"), QString::fromUtf8(createTime ? createTime : ""));
-        client.addQueryItem(QStringLiteral("taxyear"), QStringLiteral("2024"));
+        client.addQueryItem(QStringLiteral("taxyear"), QString::number(kTaxYear));
         client.addQueryItem(QStringLiteral("xsltType"), QStringLiteral("t1noa_2023"));
         ok = client.post(answer) && client.lastStatus() >= 200 && client.lastStatus() < 300;
     } catch (...) {
@@ -163,15 +165,13 @@ int NOATaxDataOnePerson::requestHtml(const QString &path, const char *createTime
 
 int NOATaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &sin, std::string &xml)
 {
-    bool inTransaction = false;
-    try {
+    return DownloadStore::guardedSave(log, [&] {
         const QByteArray createTime = getXMLDateTimeString(false).toUtf8();
         const QString masked = maskedSin(sin);
         // Never kept or sent unmasked.
         if (!maskAccountNumbers(xml, masked.toLatin1().toStdString())) {
             tddLog(log, "account number not masked, notice not saved\n");
-            if (log)
-                std::fflush(log);
+            tddFlush(log);
             return -1;
         }
         QString stored;
@@ -184,32 +184,12 @@ int NOATaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &si
         } else {
             stored = noticeMessage(masked);
         }
-        int result = 0;
-        inTransaction = db.transaction();
-        if (inTransaction) {
-            const int uid = findOrInsertTaxpayer(db, sin.c_str());
-            if (uid != 0)
-                result = replaceNoticeRecord(db, uid, createTime.constData(), xml.c_str(), stored.toUtf8().constData(),
-                                             taxYear);
-            if (result != 1 || !db.commit()) {
-                db.rollback();
-                result = 0;
-            }
-            inTransaction = false;
-        }
+        const int result = DownloadStore(db).saveNotice(sin, createTime.constData(), xml, stored, taxYear);
         if (hasT1Notice)
             tddLog(log, "xslt=%d save into db=%d\n", xslt, result);
         else
             tddLog(log, "save into db=%d\n", result);
-        if (log)
-            std::fflush(log);
+        tddFlush(log);
         return result;
-    } catch (...) {
-        if (inTransaction)
-            db.rollback();
-        tddLog(log, "failed to save into db\n");
-        if (log)
-            std::fflush(log);
-        return -1;
-    }
+    });
 }

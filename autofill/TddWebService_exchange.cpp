@@ -15,7 +15,7 @@
 #include "BwCrypto.h"
 #include "BwUtils.h"
 #include "BwXml.h"
-#include "DownloadStorage.h"
+#include "DownloadLog.h"
 #include "NOATaxDataOnePerson.h"
 #include "QWebClient.h"
 #include "TDDTaxDataOnePerson.h"

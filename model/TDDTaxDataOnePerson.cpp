@@ -6,6 +6,7 @@
 
 #include "BwUtils.h"
 #include "BwXml.h"
+#include "DownloadStore.h"
 #include "RefundSetoffProgramTable.h"
 #include "TaxSlipKinds.h"
 
@@ -297,4 +298,9 @@ bool TDDTaxDataOnePerson::isAllZero(const RRSPContributionRecord &r)
         if (std::atof(amount->c_str()) != 0.0)
             return false;
     return true;
+}
+
+int TDDTaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &sin, const std::string &xml)
+{
+    return DownloadStore(db).saveTaxData(log, *this, sin, xml);
 }

@@ -108,7 +108,7 @@ public:
     int toHtml(CString &html, const char *sin, const char *updateTime) const;
 
     // Stores the person under the entered S.I.N. (item text and page) in one
-    // transaction (DownloadStorage.cpp): 0 stored, -1 nothing changed.  The
+    // transaction (through DownloadStore): 0 stored, -1 nothing changed.  The
     // step log gets its lines when log is not null.
     int save(QSqlDatabase &db, FILE *log, const std::string &sin, const std::string &xml);
 

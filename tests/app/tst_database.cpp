@@ -118,6 +118,50 @@ private slots:
                     .contains("id integer primary key autoincrement"));
     }
 
+    // The statements a database is created with, to the byte: databases
+    // already on disk were made by them.
+    void schemaTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("config")
+            << "tb_config"
+            << "CREATE TABLE tb_config (id integer primary key autoincrement, name text, value text)";
+        QTest::newRow("config index") << "idx_tb_config_name"
+                                      << "CREATE INDEX idx_tb_config_name on tb_config (name)";
+        QTest::newRow("recent files") << "tb_retfile"
+                                      << "CREATE TABLE tb_retfile (id integer primary key autoincrement, name1 "
+                                         "varchar(100), name2 varchar(100), uid1 integer, uid2 integer, filepath "
+                                         "varchar(200), open_time datetime)";
+        QTest::newRow("recent path index") << "idx_tb_retfile_filepath"
+                                           << "CREATE INDEX idx_tb_retfile_filepath on tb_retfile (filepath)";
+        QTest::newRow("recent names index") << "idx_tb_retfile_names"
+                                            << "CREATE INDEX idx_tb_retfile_names on tb_retfile (name1, name2)";
+        QTest::newRow("recent uid index") << "idx_tb_retfile_uid"
+                                          << "CREATE INDEX idx_tb_retfile_uid on tb_retfile (uid1, uid2)";
+        QTest::newRow("taxpayers") << "tb_taxpayers"
+                                   << "CREATE TABLE tb_taxpayers (id integer primary key autoincrement, name "
+                                      "varchar(200), sin varchar(20), phone varchar(20), email varchar(80))";
+        QTest::newRow("taxpayers index") << "idx_tb_taxpayer_sin"
+                                         << "CREATE INDEX idx_tb_taxpayer_sin on tb_taxpayers (sin)";
+        QTest::newRow("tax data") << "tb_taxdata"
+                                  << "CREATE TABLE tb_taxdata (id integer primary key autoincrement, uid integer, "
+                                     "create_time datetime, data1 text, html1 text, taxyear integer)";
+        QTest::newRow("tax data index") << "idx_tb_taxdata_uid"
+                                        << "CREATE INDEX idx_tb_taxdata_uid on tb_taxdata (uid)";
+        QTest::newRow("notices") << "tb_taxnoa"
+                                 << "CREATE TABLE tb_taxnoa (id integer primary key autoincrement, uid integer, "
+                                    "create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)";
+        QTest::newRow("notices index") << "idx_tb_taxnoa_uid"
+                                       << "CREATE INDEX idx_tb_taxnoa_uid on tb_taxnoa (uid)";
+    }
+    void schemaTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sql);
+        QCOMPARE(column(QStringLiteral("select sql from sqlite_master where name='%1'").arg(name)), QStringList({sql}));
+    }
+
     void missingConfigTableResetsEverything()
     {
         exec("insert into tb_taxpayers (name, sin) values ('', '046454286')");

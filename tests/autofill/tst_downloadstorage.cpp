@@ -1,11 +1,12 @@
 // Storing downloaded tax data and notices: the taxpayer look-up, the
-// replacement of earlier records and the one-transaction save.
+// replacement of earlier records, the one-transaction save and its rollback.
 #include <QtTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <stdexcept>
 
-#include "DownloadStorage.h"
+#include "DownloadStore.h"
 #include "TDDTaxDataOnePerson.h"
 
 namespace {
@@ -89,15 +90,15 @@ private slots:
     void taxpayerLookup()
     {
         CString name(QStringLiteral("unchanged"));
-        QCOMPARE(findTaxpayerBySin(m_db, "123456789", name), 0);
+        QCOMPARE(DownloadStore(m_db).findTaxpayerBySin("123456789", name), 0);
         QCOMPARE(name, CString(QStringLiteral("unchanged")));
         // A quote in the S.I.N. is a value, not SQL.
-        QCOMPARE(insertTaxpayer(m_db, "12'3"), 1);
+        QCOMPARE(DownloadStore(m_db).insertTaxpayer("12'3"), 1);
         run(m_db, "insert into tb_taxpayers (name, sin) values (NULL, '555')");
-        QCOMPARE(findTaxpayerBySin(m_db, "12'3", name), 1);
+        QCOMPARE(DownloadStore(m_db).findTaxpayerBySin("12'3", name), 1);
         QCOMPARE(name, CString());
         name = QStringLiteral("x");
-        QCOMPARE(findTaxpayerBySin(m_db, "555", name), 2);
+        QCOMPARE(DownloadStore(m_db).findTaxpayerBySin("555", name), 2);
         QVERIFY(name.isEmpty());
     }
 
@@ -139,7 +140,7 @@ private slots:
     void closedConnection()
     {
         m_db.close();
-        QCOMPARE(replaceTaxDataRecord(m_db, 1, "t", "x", "h", 2024), 0);
+        QCOMPARE(DownloadStore(m_db).replaceTaxDataRecord(1, "t", "x", "h", 2024), 0);
         QCOMPARE(savePerson("123456789", "<a/>"), -1);
         QCOMPARE(logText(), QByteArray("save into db=0\n"));
         QCOMPARE(savePerson("123456789", "<a/>"), -1);
@@ -151,12 +152,51 @@ private slots:
         run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (1, 'n2023', 2023)");
         run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (1, 'n2024', 2024)");
         run(m_db, "insert into tb_taxnoa (uid, data1, taxyear) values (2, 'other', 2024)");
-        QCOMPARE(replaceNoticeRecord(m_db, 1, "t", "new", "For x", 2024), 1);
+        QCOMPARE(DownloadStore(m_db).replaceNoticeRecord(1, "t", "new", "For x", 2024), 1);
         QCOMPARE(text(m_db, QStringLiteral("select group_concat(data1, ',') from (select data1 from tb_taxnoa "
                                            "order by uid, taxyear)")),
                  QStringLiteral("n2023,new,other"));
         QCOMPARE(text(m_db, QStringLiteral("select htmlfile from tb_taxnoa where data1='new'")),
                  QStringLiteral("For x"));
+    }
+
+    // A record that cannot be written takes the taxpayer row inserted for it
+    // along when it rolls back, for either kind.
+    void failedWriteLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("tax data") << QStringLiteral("tb_taxdata");
+        QTest::newRow("notice") << QStringLiteral("tb_taxnoa");
+    }
+    void failedWriteLeavesNothing()
+    {
+        QFETCH(QString, table);
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("create trigger refuse before insert on %1 begin select raise(abort, 'no'); end")
+                           .arg(table)));
+        if (table == QLatin1String("tb_taxdata"))
+            QCOMPARE(savePerson("123456789", "<a/>"), -1);
+        else
+            QCOMPARE(DownloadStore(m_db).saveNotice("123456789", "t", "<n/>", QStringLiteral("For x"), 2024), 0);
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxpayers")), 0);
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from ") + table), 0);
+    }
+
+    // A save that throws halfway is rolled back and logged once.
+    void thrownSaveRollsBack()
+    {
+        FILE *log = std::fopen(m_logPath.toLocal8Bit().constData(), "a");
+        const int r = DownloadStore::guardedSave(log, [&]() -> int {
+            DownloadStore::Transaction transaction(m_db);
+            DownloadStore(m_db).insertTaxpayer("123456789");
+            throw std::runtime_error("halfway");
+        });
+        std::fclose(log);
+        QCOMPARE(r, -1);
+        QCOMPARE(logText(), QByteArray("failed to save into db\n"));
+        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxpayers")), 0);
+        // The connection is free for the next save.
+        QCOMPARE(savePerson("123456789", "<a/>"), 0);
     }
 };
 

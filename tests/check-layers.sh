@@ -2,9 +2,10 @@
 # Include rules the layers' include paths cannot enforce on their own.
 #  - model/ and validation/ hold no widget: no Qt widget header and not the
 #    widget half of the message hook (BwMessages.h); questions go through
-#    BwMessageHook.h, widgets are filled in the interface layer.  Their own
-#    includes are read directly, and what each of their sources sees through
-#    any chain of includes is read from the compiler's dependency list.
+#    BwMessageHook.h, widgets are filled in the interface layer.  Their tests
+#    (tests/model, tests/validation) use none either.  Their own includes are
+#    read directly, and what each of their sources sees through any chain of
+#    includes is read from the compiler's dependency list.
 #  - No program source includes by a relative path that climbs out of its
 #    folder ("../x.h"), nor a folder below the start-up its headers
 #    ("startup/x.h").
@@ -21,7 +22,9 @@ fail=0
 # Qt widget headers: the QtWidgets module's classes as of Qt 5.15.
 widgets='QAbstractButton|QAbstractItemView|QAbstractScrollArea|QAbstractSlider|QAbstractSpinBox|QAction|QActionGroup|QApplication|QButtonGroup|QCalendarWidget|QCheckBox|QColorDialog|QColumnView|QComboBox|QCommandLinkButton|QCompleter|QDataWidgetMapper|QDateEdit|QDateTimeEdit|QDesktopWidget|QDial|QDialog|QDialogButtonBox|QDockWidget|QDoubleSpinBox|QErrorMessage|QFileDialog|QFocusFrame|QFontComboBox|QFontDialog|QFormLayout|QFrame|QGraphics[A-Za-z]*|QGridLayout|QGroupBox|QHBoxLayout|QHeaderView|QInputDialog|QItemDelegate|QKeySequenceEdit|QLCDNumber|QLabel|QLayout|QLayoutItem|QLineEdit|QListView|QListWidget|QMainWindow|QMdiArea|QMdiSubWindow|QMenu|QMenuBar|QMessageBox|QPlainTextEdit|QProgressBar|QProgressDialog|QPushButton|QRadioButton|QRubberBand|QScrollArea|QScrollBar|QShortcut|QSizeGrip|QSlider|QSpacerItem|QSpinBox|QSplashScreen|QSplitter|QStackedLayout|QStackedWidget|QStatusBar|QStyle|QStyleOption|QStyledItemDelegate|QSystemTrayIcon|QTabBar|QTabWidget|QTableView|QTableWidget|QTextBrowser|QTextEdit|QToolBar|QToolBox|QToolButton|QToolTip|QTreeView|QTreeWidget|QUndoView|QVBoxLayout|QWhatsThis|QWidget|QWidgetAction|QWizard|QWizardPage|QtWidgets'
 pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](QtWidgets/)?(${widgets})(\\.h)?[>\"]|^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]BwMessages\\.h[>\"]|^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]ui_"
-for dir in model validation; do
+# The layers without widgets and their tests.
+nowidgets="model validation tests/model tests/validation"
+for dir in $nowidgets; do
     [ -d "$dir" ] || continue
     if hits=$(grep -rnE "$pattern" "$dir" --include='*.cpp' --include='*.h'); then
         echo "Widget header in $dir/ (the model and the rules hold no widget):"
@@ -109,6 +112,12 @@ check_source() {
             ;;
         esac
     done
+    # A test's QtTest adds its widget helpers when the Qt widgets library is
+    # linked (as it is, through brackwater); what the test itself includes
+    # is what counts.
+    case $file in
+    */tests/*) args+=(-UQT_WIDGETS_LIB) ;;
+    esac
     local deps
     if ! deps=$(cd "$dir" && "${args[@]}" -M -MG 2>&1); then
         printf '%s: the dependency list could not be made:\n%s\n' "$file" "$deps"
@@ -149,11 +158,11 @@ else
             if (index(f, a) == 1) rel = substr(f, length(a) + 1)
             else if (index(f, b) == 1) rel = substr(f, length(b) + 1)
             else next
-            if (rel ~ /^(model|validation)\//) print
+            if (rel ~ /^(tests\/)?(model|validation)\//) print
         }')
     # A source the database does not know would pass unchecked.
     dirs=()
-    for dir in model validation; do
+    for dir in $nowidgets; do
         [ -d "$dir" ] && dirs+=("$dir")
     done
     if [ ${#dirs[@]} -gt 0 ] && missing=$(find "${dirs[@]}" -name '*.cpp' | sort | awk -v a="$here/" -v b="$real/" '

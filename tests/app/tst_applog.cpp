@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "BwClock.h"
+#include "MessageBoxRecorder.h"
 #include "MessageRecorder.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
@@ -227,7 +228,7 @@ private slots:
 
     void messageFunctions()
     {
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         QCOMPARE(showInformation("hello"), 1);
         QCOMPARE(rec.last().kind, MessageRecorder::Information);
         QCOMPARE(rec.last().text, QString("hello"));

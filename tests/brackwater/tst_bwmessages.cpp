@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "BwMessages.h"
 #include "Edition.h"
+#include "MessageBoxRecorder.h"
 #include "MessageRecorder.h"
 
 class TestBwMessages : public QObject
@@ -19,7 +20,7 @@ private slots:
 
     void recorderSeesTitleAndTextAndAnswersFromScript()
     {
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         rec.queueAnswer(QMessageBox::Yes);
         gMsgInformation(g_editionCode, "File saved");
         QCOMPARE(gMsgQuestion(g_editionCode, "Go on?"), QMessageBox::Yes);
@@ -53,7 +54,7 @@ private slots:
 
     void composedDialogsGoThroughHook()
     {
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         CYesNoContinueDlg dlg("Wrenfold Warning Message");
         dlg.setMsg(0, "first", false);
         dlg.setLinkMsg(2, "see", "https://example.invalid/x");

@@ -4,6 +4,7 @@
 // section 216 return.  Every expected figure is worked by hand in the
 // comment before its row; amounts are compared to 1e-4.
 #include "AmountChecks.h"
+#include "ReturnFileBytes.h"
 #include <QBuffer>
 #include <QtTest>
 

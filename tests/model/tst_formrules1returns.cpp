@@ -3,6 +3,7 @@
 // them and where their results go.  Every expected figure is worked by hand
 // in the comment before its test.
 #include "AmountChecks.h"
+#include "ReturnFileBytes.h"
 #include <QBuffer>
 #include <QtTest>
 

@@ -5,6 +5,7 @@
 // Schedule 2, and a coupled return with all of these forms that settles
 // after one recalculation.  Every figure is worked by hand beside its row.
 #include "AmountChecks.h"
+#include "ReturnFileBytes.h"
 #include <QBuffer>
 #include <QtTest>
 

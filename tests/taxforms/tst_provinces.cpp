@@ -14,6 +14,7 @@
 #include "CTaxData_Form.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
+#include "MessageBoxRecorder.h"
 #include "MessageRecorder.h"
 #include "provincial/TaxData_ProvSch11.h"
 #include "provincial/TaxData_ProvTax.h"
@@ -332,7 +333,7 @@ void TestProvinces::confirmWarningsStopsAtFirstNo()
     QVERIFY(holder.getManager(9, false));
 
     {
-        MessageRecorder boxes;
+        MessageBoxRecorder boxes;
         boxes.setDefaultAnswer(QMessageBox::Yes);
         QVERIFY(holder.confirmWarnings(nullptr, nullptr));
         QCOMPARE(boxes.texts(), (QStringList{"warning A", "warning B", "warning C"}));
@@ -342,7 +343,7 @@ void TestProvinces::confirmWarningsStopsAtFirstNo()
         }
     }
     {
-        MessageRecorder boxes;
+        MessageBoxRecorder boxes;
         boxes.queueAnswer(QMessageBox::Yes);
         boxes.queueAnswer(QMessageBox::No);
         boxes.setDefaultAnswer(QMessageBox::Yes);

@@ -19,6 +19,7 @@
 #include "FolderView.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
+#include "MessageBoxRecorder.h"
 #include "MessageRecorder.h"
 #include "MyEvent.h"
 #include "PreparerSettings.h"
@@ -273,7 +274,7 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(int, answer);
         QFETCH(bool, created);
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         rec.queueAnswer(QMessageBox::StandardButton(answer));
         FamilyTaxData *f = fixture::makeFamily(true);
         QScopedPointer<Form_Return> view(makeView(f));

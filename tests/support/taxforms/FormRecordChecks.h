@@ -6,7 +6,6 @@
 //   const QStringList f = FormRecordChecks::checkRoundTrip([] { return new TaxData_Sch5; });
 //   QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
 #include "CTaxData_Form.h"
-#include "ReturnFile.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -17,8 +16,10 @@ namespace FormRecordChecks {
 using Factory = std::function<CTaxData_Form *()>;
 using Filler = std::function<void(CTaxData_Form &)>;
 
-// Version and tag the checks write with.
-constexpr int kVersion = ReturnFile::kCurrentVersion;
+// Version and tag the checks write with.  The version is the return file's
+// current one (ReturnFile::kCurrentVersion), which the forms' layer cannot
+// see; the model's part of the support asserts that the two agree.
+constexpr int kVersion = 66098;
 extern const char *const kTag;
 
 // Gives the field a value other than the one it holds (seed varies it).

@@ -2,11 +2,13 @@
 // Test double of the message hook: records every box and answers questions
 // and prompts from a script, so no test ever waits on a modal box.
 // Installed by the constructor, the previous hook restored by the destructor.
+// It names no widget, so the model's tests use it too; answers given as the
+// message boxes' standard buttons are MessageBoxRecorder's (widgets part).
 #include <QList>
-#include <QMessageBox>
 #include <QQueue>
 #include <QString>
-#include "BwMessages.h"
+#include <QStringList>
+#include "BwMessageHook.h"
 
 class MessageRecorder : public CMessageHook
 {
@@ -32,9 +34,7 @@ public:
     // Answers to the next questions, in order; when the queue is empty the
     // default answer is given.
     void queueAnswer(BwAnswer b) { m_answers.enqueue(b); }
-    void queueAnswer(QMessageBox::StandardButton b) { m_answers.enqueue(toBwAnswer(b)); }
     void setDefaultAnswer(BwAnswer b) { m_defaultAnswer = b; }
-    void setDefaultAnswer(QMessageBox::StandardButton b) { m_defaultAnswer = toBwAnswer(b); }
     // Answers to the next prompts; an empty queue cancels the prompt.
     void queueInput(const QString &value) { m_inputs.enqueue(value); }
 

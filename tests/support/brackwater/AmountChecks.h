@@ -1,14 +1,9 @@
 #pragma once
 // Shared by the calculation tests: an amount compared within rounding noise
-// (far below a cent), and a family as the return file writes it.
+// (far below a cent).  A family's return-file bytes: ReturnFileBytes.h.
 #include <cmath>
-#include <QBuffer>
-#include <QByteArray>
 #include <QString>
 #include <QTest>
-
-#include "FamilyTaxData.h"
-#include "ReturnFile.h"
 
 inline bool nearAmount(double a, double b)
 {
@@ -20,11 +15,3 @@ inline bool nearAmount(double a, double b)
                                                               .arg(QLatin1String(#actual))                             \
                                                               .arg(double(actual), 0, 'f', 6)                          \
                                                               .arg(double(expected), 0, 'f', 6)))
-
-inline QByteArray returnFileBytes(FamilyTaxData &family)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    writeReturnFile(family, 2, &buf);
-    return buf.data();
-}

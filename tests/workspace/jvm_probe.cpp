@@ -18,6 +18,7 @@
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
+#include "MessageBoxRecorder.h"
 #include "MessageRecorder.h"
 #include "PrintChoices.h"
 #include "ReturnFile.h"
@@ -305,7 +306,7 @@ private slots:
         QScopedPointer<Form_Return> view(janesView("condensed"));
         view->folderView()->selectEntry(FolderView::SelSlip, view->family()->self()->slips().first()->id);
         cfg().RetPdfPath = folder("condensed-pdf");
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         rec.setDefaultAnswer(QMessageBox::Yes);
         ScriptedChoosers runner([](QDialog *d) {
             if (auto *o = qobject_cast<DlgPrintOption_Info *>(d)) {
@@ -378,7 +379,7 @@ private slots:
         else
             view->folderView()->clearSelection();
         cfg().RetPdfPath = folder(name + "-pdf");
-        MessageRecorder rec;
+        MessageBoxRecorder rec;
         rec.setDefaultAnswer(QMessageBox::Yes);
         ScriptedChoosers runner([](QDialog *d) {
             if (auto *o = qobject_cast<DlgPrintOption_Info *>(d)) {

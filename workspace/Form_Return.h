@@ -94,25 +94,16 @@ public:
     int printReturn();
     int fileT1135Online();
 
-    // ---- the e-signature service (Form_Return_esign*.cpp)
-    // Reports an electronic filing's result: 0 sent or switched off, -1 no
-    // account set (the user was told), -99 a long answer, -100 no answer.
+    // ---- the e-signature service (Form_Return_esign.cpp)
+    // The service's client (InkvaultClient.h) over this return, its boxes
+    // under this view; the results are the client's.
     int reportFiling(int formCode, bool accepted, const QString &confirmationCode, const QString &filingMessage);
-    // Sends the PDF to the client for download; every outcome is shown.
     void sendForEDelivery(int formCode, const QString &receiverEmail, const QString &sin, const QString &firstName,
                           const QString &pdfPath);
-    // Sends the PDF to the client for signing; a T183's or RC71's request id
-    // is kept in that form.  Every outcome is shown.
     void sendForESignature(int formCode, bool withPagePosition, const QString &receiverEmail, const QString &sin,
                            const QString &name, const QString &pdfPath);
-    // Fetches a newer client-letter template: 0 current, 100 downloaded,
-    // 106 no answer or a failed download, 111 a bad answer, 99 or 112 the
-    // log-in failed.
     int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
-    // True when the service's e-mail and password are set; otherwise says so.
     bool checkSignatureServiceSettings();
-    // 0 and the access token, 99 refused or no answer (the user was told),
-    // 112 no account set.
     int loginSignatureService(QString &token);
 
     // ---- printing to PDF (Form_Return_print.cpp)
@@ -203,7 +194,3 @@ private:
     // Width of the tree pane when Maximize View last hid it.
     int m_widthBeforeMaximize = 0;
 };
-
-// The text whose SHA-256 signs an e-signature service request: the product
-// code, func, the product code again, form, value and the program's constant.
-void buildRequestSignatureInput(const char *func, const QString &form, const QString &value, CString &out);

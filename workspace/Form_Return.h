@@ -5,14 +5,18 @@
 // that tells whether the return changed since it was last written.
 //
 // Operations by topic:
-//   Form_Return.cpp         construction, identity, status, navigation
-//   Form_Return_pages.cpp   opening, styling, reloading and committing pages
-//   Form_Return_events.cpp  the events the pages post, going to a form, pane widths
-//   Form_Return_print.cpp   printing, T1135 filing and signature entry points
-//   Form_Return_file.cpp    writing the return file and the close prompt
+//   Form_Return.cpp          construction, identity, status, navigation
+//   Form_Return_pages.cpp    opening, styling, reloading and committing pages
+//   Form_Return_events.cpp   the events the pages post, going to a form, pane widths
+//   Form_Return_print.cpp    printing to PDF and the e-delivery after it
+//   Form_Return_esign.cpp    the e-signature commands, forwarded to the
+//                            service's client (esign/InkvaultClient.h)
+//   Form_Return_t1135.cpp    the T1135's check and its online filing
+//   Form_Return_online.cpp   the online filing of the T1 return
+//   Form_Return_file.cpp     writing the return file and the close prompt
 //   Form_Return_commands.cpp adding, sharing, removing and ordering entries;
-//                           slip summary, planning, optimising, validation
-//   Form_Return_couple.cpp  change of province and splitting a coupled return
+//                            slip summary, planning, optimising, validation
+//   Form_Return_couple.cpp   change of province and splitting a coupled return
 #include <functional>
 #include <QDate>
 #include <QFileInfo>
@@ -23,7 +27,7 @@
 
 #include "CString.h"
 #include "CTaxData_Form.h"
-#include "FilingReportTarget.h"
+#include "FilingOutcome.h"
 
 class ActionShowReturn;
 class BaseTaxPage;
@@ -36,7 +40,7 @@ namespace Ui {
 class Form_Return;
 }
 
-class Form_Return : public QWidget, public FilingReportTarget
+class Form_Return : public QWidget
 {
     Q_OBJECT
 public:
@@ -147,8 +151,8 @@ public:
     // The T1135's own check: above 0 the errors (shown unless the ask-first
     // question was answered No), else 0 (the pass message when asked for).
     int checkT1135Form(int editionCode, int formType, bool showPassMessage, bool askBeforeShowing);
-    // The filing dialogs' reports go to reportFiling.
-    int reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message) override;
+    // What the filing dialogs report goes to reportFiling.
+    FilingReporter filingReporter();
 
     // ---- the online T1 filing (Form_Return_online.cpp)
     // Checks, validates and reviews the shown person's return, then sends

@@ -128,5 +128,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFilingOutcome)
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    int rc = 0;
+    {
+        TestFilingOutcome tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    Q_UNUSED(app)
+    return rc;
+}
 #include "tst_filingoutcome.moc"

@@ -137,6 +137,11 @@ private:
     LogStart m_logStart = LogStart::Probe;
 };
 
+// The information box the whole program uses, through the message hook; a
+// null parent means the main window.  Here, so that services without a
+// widget can tell the user (defined in TabWndApp.cpp).
+int showInformation(const QString &text, QWidget *parent = nullptr);
+
 // Makes the folder (and its parents) exist and gives it to its owner alone
 // (0700); false when it does not exist afterwards or keeps other rights.
 bool makePrivateFolder(const QString &path);

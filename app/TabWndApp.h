@@ -30,9 +30,8 @@ private:
     static TabWndApp *s_instance;
 };
 
-// Message boxes the whole program uses.  A null parent means the main
-// window, except for askQuestionWithButtons.
-int showInformation(const QString &text, QWidget *parent = nullptr);
+// Message boxes the whole program uses (showInformation: AppServices.h).  A
+// null parent means the main window, except for askQuestionWithButtons.
 bool askQuestion(const QString &text, QWidget *parent = nullptr);
 QMessageBox::StandardButton askQuestionWithButtons(const QString &text, QWidget *parent,
                                                    QMessageBox::StandardButtons buttons);

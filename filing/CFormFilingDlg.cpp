@@ -10,10 +10,11 @@
 #include "BwWaitCursor.h"
 #include "CFilingResult.h"
 #include "DlgFilingResult.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
-#include "FilingReportTarget.h"
 #include "FilingTerms.h"
 #include "FilingTransport.h"
+#include "FormCodeTests.h"
 #include "FormTables.h"
 #include "KeywordMap.h"
 #include "RepresentativeService.h"
@@ -33,10 +34,18 @@ QString formNameOf(int formType)
 
 } // namespace
 
+FilingReporter CFormFilingDlg::reporterUnderWaitCursor() const
+{
+    return [this](int formCode, bool accepted, const QString &text, const QString &message) {
+        BwWaitCursor wait;
+        return m_report ? m_report(formCode, accepted, text, message) : 0;
+    };
+}
+
 CFormFilingDlg::CFormFilingDlg(const QString &efilerId, const QString &efilerPassword, int formType, const CString &xml,
-                               FamilyTaxData *family, QWidget *parent)
-    : QDialog(parent), m_view(parent), m_formType(formType), m_efilerId(efilerId), m_efilerPassword(efilerPassword),
-      m_family(family), m_xml(xml), m_ui(new Ui::CFormFilingDlg)
+                               FamilyTaxData *family, QWidget *parent, FilingReporter report)
+    : QDialog(parent), m_report(std::move(report)), m_formType(formType), m_efilerId(efilerId),
+      m_efilerPassword(efilerPassword), m_family(family), m_xml(xml), m_ui(new Ui::CFormFilingDlg)
 {
     m_ui->setupUi(this);
     // Enter on the fresh dialog must not file anything.
@@ -99,8 +108,7 @@ void CFormFilingDlg::accept()
     KeywordMap request;
     request.set(QStringLiteral("efilerid"), m_efilerId);
     request.set(QStringLiteral("password"), m_efilerPassword);
-    // 117 and 181 (117 with the bit of 64 set) go to the representative services.
-    if (((m_formType - FORM_T1013) & ~64) == 0)
+    if (isT1013OrT185(m_formType))
         fileThroughRepresentativeService(request);
     else
         fileThroughFormService(request);
@@ -151,34 +159,11 @@ int CFormFilingDlg::fileThroughFormService(KeywordMap &request)
         return rc;
     }
 
-    // Only a confirmation number makes a filing accepted.
-    if (!outcome.confirmationNumber.isEmpty())
-        m_accepted = true;
-    {
-        BwWaitCursor wait;
-        if (auto *target = dynamic_cast<FilingReportTarget *>(m_view))
-            target->reportFilingOutcome(m_formType, m_accepted, outcome.confirmationNumber, outcome.message);
-    }
-
-    QString path;
-    QString result;
-    if (m_accepted) {
-        CString logPath;
-        app->filingFilePath(logPath, 0);
-        path = logPath;
-        m_family->recordFilingStatus(m_formType, 1, outcome.confirmationNumber);
-        result = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QStringLiteral("T1135"), now);
-        app->appendNetfileLog(m_displayName, result, outcome.confirmationNumber, outcome.message);
-    } else {
-        result = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
-                     .arg(QString(m_displayName), outcome.errorText, now);
-        m_family->recordFilingStatus(m_formType, -1, result);
-        CString resultPath;
-        app->filingFilePath(resultPath, 1);
-        path = resultPath;
-    }
+    const FilingDecision decision =
+        settleT1135Filing(*m_family, m_formType, m_displayName, outcome, now, reporterUnderWaitCursor());
+    m_accepted = decision.accepted;
     DlgFilingResult dlg(title, this);
-    dlg.setResult(result, outcome.message, QString(), path);
+    dlg.setResult(decision.summary, decision.details, QString(), decision.path);
     bwExec(&dlg);
     return 0;
 }
@@ -188,7 +173,7 @@ int CFormFilingDlg::fileThroughRepresentativeService(KeywordMap &request)
     TabWndApp *app = TabWndApp::instance();
     const bool t1013 = m_formType == FORM_T1013;
     if (t1013) {
-        request.set(QStringLiteral("taxyear"), QStringLiteral("2024"));
+        request.set(QStringLiteral("taxyear"), QString::number(kTaxYear));
     } else if (m_formType == FORM_T185) {
         request.set(QStringLiteral("softwarecode"), QString(app->config().EfileSoftwareCode) + QLatin1Char('P'));
         request.set(QStringLiteral("revdate"), QStringLiteral("2025-04-23"));
@@ -216,50 +201,27 @@ int CFormFilingDlg::fileThroughRepresentativeService(KeywordMap &request)
         return 0;
     }
 
-    const QString codes = QStringList(result.responseCodes).join(QLatin1Char(','));
-    CString logPath;
-    app->filingFilePath(logPath, 0);
-    const QString now = BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-
-    // A T1013 counts only when the service received exactly one form.
-    m_accepted = false;
-    if ((!t1013 || result.receivedFormsCount == 1) && !result.confirmationNumber.IsEmpty())
-        m_accepted = true;
-    {
-        BwWaitCursor wait;
-        if (auto *target = dynamic_cast<FilingReportTarget *>(m_view))
-            target->reportFilingOutcome(m_formType, m_accepted, result.confirmationNumber, result.message);
-    }
-
+    const FilingDecision decision =
+        settleRepresentativeFiling(*m_family, m_formType, m_formName, m_displayName, result, reporterUnderWaitCursor());
+    m_accepted = decision.accepted;
     if (m_accepted) {
-        m_family->recordFilingStatus(m_formType, 1, result.confirmationNumber);
-        const QString summary = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QString(m_formName), now);
-        QString details = summary + QStringLiteral("\nThe confirmation number is ") + result.confirmationNumber;
-        if (!codes.isEmpty())
-            details += QStringLiteral("\nFiling services return these codes: %1").arg(codes);
-        app->appendNetfileLog(m_displayName, summary, result.confirmationNumber, result.message);
         DlgFilingResult dlg(title, this);
-        dlg.setResult(summary, plainTextAsHtml(details), QString(), logPath);
+        dlg.setResult(decision.summary, plainTextAsHtml(decision.details), QString(), decision.path);
         bwExec(&dlg);
         return 0;
     }
 
-    m_family->recordFilingStatus(m_formType, -1, codes);
-    const QString summary = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
-                                .arg(QString(m_formName), QString(result.message), codes);
-    CString resultPath;
-    app->filingFilePath(resultPath, 1);
     if (t1013) {
         DlgMsgWithLink box(QStringLiteral("Online Filing Error Occured"), this);
-        box.setMsg1(summary);
+        box.setMsg1(decision.summary);
         box.setMsg2(QStringLiteral("To find out what the error code means, follow the link below"));
         box.setLink(QStringLiteral("https://") + QString(app->config().WrenfoldWebServer)
                     + QStringLiteral("/faq/index.php?action=artikel&cat=6&id=35&artlang=en"));
         box.exec();
     } else {
         DlgFilingResult dlg(title, this);
-        dlg.setResult(QStringLiteral("Online Filing Error Occured"), plainTextAsHtml(summary),
-                      QCoreApplication::translate("CFormFilingDlg", "Check filing result file"), resultPath);
+        dlg.setResult(QStringLiteral("Online Filing Error Occured"), plainTextAsHtml(decision.summary),
+                      QCoreApplication::translate("CFormFilingDlg", "Check filing result file"), decision.path);
         bwExec(&dlg);
     }
     return 0;

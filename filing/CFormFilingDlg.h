@@ -1,11 +1,13 @@
 #pragma once
 // Files one form online: names the form and the filer, and on its submit
-// button runs the whole exchange with the agency (terms, request, report,
-// record, log, result).  Cancel is the default button.
+// button runs the exchange with the agency (terms, request) and shows its
+// result; what the result means for the return is settled in
+// FilingOutcome.h.  Cancel is the default button.
 #include <QDialog>
 #include <QString>
 
 #include "CString.h"
+#include "FilingOutcome.h"
 
 class FamilyTaxData;
 class KeywordMap;
@@ -19,9 +21,9 @@ class CFormFilingDlg : public QDialog
     Q_OBJECT
 public:
     // xml: the form's document, kept by reference (the caller keeps it
-    // alive).  parent: the return view, which takes the filing report.
+    // alive).  report: where the outcome is reported (may be empty).
     CFormFilingDlg(const QString &efilerId, const QString &efilerPassword, int formType, const CString &xml,
-                   FamilyTaxData *family, QWidget *parent);
+                   FamilyTaxData *family, QWidget *parent, FilingReporter report = FilingReporter());
     ~CFormFilingDlg() override;
 
     void setHeader(const CString &displayName, const CString &sin);
@@ -44,7 +46,9 @@ public slots:
     void accept() override;
 
 private:
-    QWidget *m_view;
+    // The report under the wait cursor, which goes before any box.
+    FilingReporter reporterUnderWaitCursor() const;
+    FilingReporter m_report;
     CString m_formName;
     int m_formType;
     QString m_efilerId;

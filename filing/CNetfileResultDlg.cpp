@@ -4,16 +4,15 @@
 #include <QPushButton>
 
 #include "BwChoosers.h"
-#include "BwClock.h"
 #include "BwUtils.h"
 #include "BwWaitCursor.h"
 #include "CFilingResult.h"
 #include "DlgFilingResult.h"
 #include "EfileService.h"
 #include "FamilyTaxData.h"
-#include "FilingTransport.h"
-#include "FilingReportTarget.h"
+#include "FilingOutcome.h"
 #include "FilingTerms.h"
+#include "FilingTransport.h"
 #include "KeywordMap.h"
 #include "NetfileService.h"
 #include "PpgAfterNetfile_tab1.h"
@@ -27,11 +26,6 @@ namespace {
 constexpr int kNetfileNotComposed = -10;
 constexpr int kEfileNotBuilt = 104;
 
-QString utf8Arg(const CString &s)
-{
-    return QString::fromUtf8(s.toStdStringUTF8(0).c_str());
-}
-
 } // namespace
 
 bool isTestingMode()
@@ -40,9 +34,9 @@ bool isTestingMode()
 }
 
 CNetfileResultDlg::CNetfileResultDlg(int dialogMode, FamilyTaxData *familyReturn, int refile, CString *xml,
-                                     QWidget *parent)
-    : QDialog(parent), parentView(dynamic_cast<FilingReportTarget *>(parent)), mode(dialogMode),
-      m_ui(new Ui::CNetfileResultDlg), family(familyReturn), refileFlag(refile), returnXml(xml)
+                                     QWidget *parent, FilingReporter report)
+    : QDialog(parent), m_report(std::move(report)), mode(dialogMode), m_ui(new Ui::CNetfileResultDlg),
+      family(familyReturn), refileFlag(refile), returnXml(xml)
 {
     m_ui->setupUi(this);
     setWindowTitle(mode == 1 ? QStringLiteral("EFile Tax Return to CRA") : QStringLiteral("NetFile Tax Return to CRA"));
@@ -141,25 +135,23 @@ void CNetfileResultDlg::fileNetfile()
     if (rc != kNetfileNotComposed && rc != kFilingRequestNotXml)
         posted = true;
     const QString title = QStringLiteral("Netfile Filing Result");
-    CString resultPath;
-    app->filingFilePath(resultPath, 1);
-
-    if (rc == 0 && record.accepted) {
-        app->appendNetfileLog(personName, resultText, record.confirmationNumber, record.message);
-        CString logPath;
-        app->filingFilePath(logPath, 0);
-        const QString overview =
-            QStringLiteral(
-                "Netfile is submitted successfully. The confirmation code is [%1].\nResult code is [%2]\nTime: %3")
-                .arg(QString(record.confirmationNumber), QString(record.errorText),
-                     BwClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (rc == 0) {
+        const FilingDecision decision = settleNetfileReturn(record, personName, resultText);
+        if (!decision.accepted) {
+            DlgFilingResult dlg(title, this);
+            dlg.setResult(decision.summary, decision.details, tr("Check filing result file"), decision.path);
+            bwExec(&dlg);
+            confirmation = CString();
+            filed = false;
+            return;
+        }
         {
             DlgFilingResult dlg(title, this);
-            dlg.setResult(overview, record.message, tr("Check filing log file"), logPath);
+            dlg.setResult(decision.summary, decision.details, tr("Check filing log file"), decision.path);
             bwExec(&dlg);
         }
-        confirmation = record.confirmationNumber;
-        message = record.message;
+        confirmation = decision.confirmation;
+        message = decision.message;
         filed = true;
         if (!email.IsEmpty() || balance > 0.01 || balance < -0.01) {
             WizardBase wizard(this, QStringLiteral("CRA Online Service"));
@@ -170,16 +162,8 @@ void CNetfileResultDlg::fileNetfile()
         }
         return;
     }
-    if (rc == 0) {
-        DlgFilingResult dlg(title, this);
-        dlg.setResult(
-            QStringLiteral("Netfile submission is NOT successful!\nResult code is [%1]").arg(QString(record.errorText)),
-            record.message, tr("Check filing result file"), resultPath);
-        bwExec(&dlg);
-        confirmation = CString();
-        filed = false;
-        return;
-    }
+    CString resultPath;
+    app->filingFilePath(resultPath, 1);
     QString details;
     if (rc == kFilingRequestNotXml)
         details = plainTextAsHtml(requestNotXmlMessage(QStringLiteral("T1 return")));
@@ -241,70 +225,28 @@ void CNetfileResultDlg::fileEfile(const CString &efileNumber, const CString &efi
         return;
     }
 
-    if (record.accepted) {
-        app->appendNetfileLog(personName, resultText, record.confirmationNumber, record.message);
-        CString logPath;
-        app->filingFilePath(logPath, 0);
-        const QString overview = QStringLiteral("Efile is submitted successfully. Result code is [%1]. The "
-                                                "confirmation number is [%2].\n%3")
-                                     .arg(utf8Arg(record.resultCode), utf8Arg(record.confirmationNumber), utf8Arg(now));
+    const FilingDecision decision = settleEfileReturn(record, personName, resultText, dcnText, now, m_report);
+    const QString linkText = QStringLiteral("Check filing log file (%1)").arg(decision.reported);
+    if (decision.accepted) {
         // The agency's message is an HTML fragment; the note is plain text and
         // must not run on with it in the dialog.
-        QString detailsHtml = record.message;
-        if (!record.cvIndicator.IsEmpty()) {
-            const int indicator = atoi(record.cvIndicator.toStdStringUTF8(0).c_str());
-            CString note;
-            if (indicator == 2139)
-                note.LoadString("(E) 2139 - The CRA is performing pre-assessment verification on this return. "
-                                "Supporting documentation may or may not be requested. Please do not submit any "
-                                "documentation unless you are asked to do so.");
-            else if (indicator == 24)
-                note.LoadString("(E) 24 - The CRA may perform a verification of this taxpayer's return. If so, the "
-                                "processing may be delayed and supporting documentation may be requested. Please do "
-                                "not submit any documentation unless you are asked to do so.");
-            if (!note.IsEmpty()) {
-                record.message = record.message + QStringLiteral("\n\n") + note;
-                detailsHtml += QStringLiteral("<br/><br/>") + plainTextAsHtml(note);
-            }
-        }
-        int reported = 0;
-        if (parentView)
-            reported = parentView->reportFilingOutcome(1, true, record.confirmationNumber, record.message);
+        QString detailsHtml = decision.details;
+        if (!decision.note.isEmpty())
+            detailsHtml += QStringLiteral("<br/><br/>") + plainTextAsHtml(decision.note);
         {
             DlgFilingResult dlg(title, this);
-            dlg.setResult(overview, detailsHtml, QStringLiteral("Check filing log file (%1)").arg(reported), logPath);
+            dlg.setResult(decision.summary, detailsHtml, linkText, decision.path);
             bwExec(&dlg);
         }
-        confirmation = record.confirmationNumber;
-        message = record.message;
+        confirmation = decision.confirmation;
+        message = decision.message;
         filed = true;
         return;
     }
 
     filed = false;
-    confirmation = CString();
-    QString overview;
-    if (record.hasCode184()) {
-        overview = QString::asprintf("Efile submission for [%s] failed. Document Control Number is [%s].\nEFile result "
-                                     "code is [%s], Error clue codes are [%s]. ",
-                                     personName.toStdStringUTF8(0).c_str(), dcnText.toStdStringUTF8(0).c_str(),
-                                     record.resultCode.toStdStringUTF8(0).c_str(),
-                                     record.errorText.toStdStringUTF8(0).c_str());
-        confirmation = QString::asprintf("code=%s, clue=%s", record.resultCode.toStdStringUTF8(0).c_str(),
-                                         record.errorText.toStdStringUTF8(0).c_str());
-    } else {
-        overview = QString::asprintf(
-            "Efile submission for [%s] failed. Document Control Number is [%s].\nEFile result code is [%s]. ",
-            personName.toStdStringUTF8(0).c_str(), dcnText.toStdStringUTF8(0).c_str(),
-            record.resultCode.toStdStringUTF8(0).c_str());
-        confirmation = QString::asprintf("code=%s", record.resultCode.toStdStringUTF8(0).c_str());
-    }
-    overview += utf8Arg(now);
-    int reported = 0;
-    if (parentView)
-        reported = parentView->reportFilingOutcome(1, false, confirmation, overview);
-    app->filingFilePath(resultPath, 1);
+    confirmation = decision.confirmation;
     DlgFilingResult dlg(title, this);
-    dlg.setResult(overview, record.message, QStringLiteral("Check filing log file (%1)").arg(reported), resultPath);
+    dlg.setResult(decision.summary, decision.details, linkText, decision.path);
     bwExec(&dlg);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The last step before a T1 return leaves the program: shows whose return is
 // sent and its result line, and on OK transmits it (NETFILE for a taxpayer's
-// own filing, EFILE for a tax professional's), shows the agency's answer and
-// leaves for the opener whether the return was filed.
+// own filing, EFILE for a tax professional's), shows the agency's answer as
+// FilingOutcome.h settles it and leaves for the opener whether the return
+// was filed.
 #include <QDialog>
 #include <QMutex>
 #include <QString>
 
 #include "CString.h"
+#include "FilingOutcome.h"
 
 class FamilyTaxData;
-class FilingReportTarget;
 class QAbstractButton;
 
 namespace Ui {
@@ -25,9 +26,9 @@ class CNetfileResultDlg : public QDialog
     Q_OBJECT
 public:
     // mode 1 EFILE, else NETFILE.  returnXml is not owned and must outlive the
-    // dialog.  parent: the opening return view, which takes the filing
-    // reports when it implements FilingReportTarget.
-    CNetfileResultDlg(int mode, FamilyTaxData *family, int refileFlag, CString *returnXml, QWidget *parent);
+    // dialog.  report: where an EFILE outcome is reported (may be empty).
+    CNetfileResultDlg(int mode, FamilyTaxData *family, int refileFlag, CString *returnXml, QWidget *parent,
+                      FilingReporter report = FilingReporter());
     ~CNetfileResultDlg() override;
 
     void setTexts(const QString &resultText, const QString &personName);
@@ -54,7 +55,7 @@ private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
 
 private:
-    FilingReportTarget *parentView;
+    FilingReporter m_report;
     QMutex filingMutex;
     int mode;
     Ui::CNetfileResultDlg *m_ui;

@@ -1,7 +1,6 @@
 #include "DlgSendFileForHelp.h"
 #include "ui_DlgSendFileForHelp.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegExp>
 #include <regex>
@@ -10,7 +9,7 @@
 #include "BwChoosers.h"
 #include "CString.h"
 #include "Form_Return.h"
-#include "QWebClient.h"
+#include "SupportUpload.h"
 #include "TabWndApp.h"
 
 DlgSendFileForHelp::DlgSendFileForHelp(QWidget *parent) : QDialog(parent), m_ui(new Ui::DlgSendFileForHelp)
@@ -39,30 +38,6 @@ bool isValidEmailAddress(const QString &text)
 {
     static const std::regex pattern(R"((\w+)(\.|_)?(\w*)@(\w+)(\.(\w+))+)", std::regex::ECMAScript);
     return std::regex_match(text.toStdString(), pattern);
-}
-
-QString supportUploadName(const QString &fileName, const QDateTime &when)
-{
-    return when.toString(QStringLiteral("MMddHHmm-")) + fileName;
-}
-
-bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email, const QString &message,
-                       const QDateTime &when)
-{
-    const QString title = TabWndApp::instance() ? QString(TabWndApp::instance()->productTitle()) : QString();
-    QWebClient client(QStringLiteral("https://%1/php/fileupload2.php").arg(host), filePath,
-                      supportUploadName(QFileInfo(filePath).fileName(), when), QStringLiteral("file"));
-    client.addQueryItem(QStringLiteral("email"), email);
-    client.addQueryItem(QStringLiteral("msg"),
-                        QStringLiteral("%1\n%2").arg(title + QStringLiteral(" special"), message));
-    client.addQueryItem(QStringLiteral("path"), filePath);
-    try {
-        QString answer;
-        // post() also answers true for an error status with a body.
-        return client.post(answer) && client.lastStatus() >= 200 && client.lastStatus() < 300;
-    } catch (const QWebClientError &) {
-        return false;
-    }
 }
 
 void sendReturnFileForHelp(Form_Return *view, QWidget *parent, const QString &host, const QDateTime &when)

@@ -1,6 +1,7 @@
 #pragma once
 // Sending a return file to the maker's support: the dialog that asks for the
-// user's e-mail address and a short message, and the upload itself.
+// user's e-mail address and a short message, and the command around it (the
+// upload itself: SupportUpload.h).
 #include "BwClock.h"
 #include <QDialog>
 #include <QString>
@@ -34,15 +35,6 @@ private:
 
 // A second, looser syntax check of an e-mail address (whole text).
 bool isValidEmailAddress(const QString &text);
-
-// "MMddHHmm-" of when, then the file's own name.
-QString supportUploadName(const QString &fileName, const QDateTime &when);
-
-// Posts the file with the address and the message to the support page of
-// host.  True only when the server took it (a 2xx status); every other
-// outcome, a thrown client error included, is false.
-bool uploadFileForHelp(const QString &host, const QString &filePath, const QString &email, const QString &message,
-                       const QDateTime &when);
 
 // The whole command on the return shown in view: commit, ask, upload, tell.
 // host: the product web server.

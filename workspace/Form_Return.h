@@ -5,14 +5,18 @@
 // that tells whether the return changed since it was last written.
 //
 // Operations by topic:
-//   Form_Return.cpp         construction, identity, status, navigation
-//   Form_Return_pages.cpp   opening, styling, reloading and committing pages
-//   Form_Return_events.cpp  the events the pages post, going to a form, pane widths
-//   Form_Return_print.cpp   printing, T1135 filing and signature entry points
-//   Form_Return_file.cpp    writing the return file and the close prompt
+//   Form_Return.cpp          construction, identity, status, navigation
+//   Form_Return_pages.cpp    opening, styling, reloading and committing pages
+//   Form_Return_events.cpp   the events the pages post, going to a form, pane widths
+//   Form_Return_print.cpp    printing to PDF and the e-delivery after it
+//   Form_Return_esign.cpp    the e-signature commands, forwarded to the
+//                            service's client (esign/InkvaultClient.h)
+//   Form_Return_t1135.cpp    the T1135's check and its online filing
+//   Form_Return_online.cpp   the online filing of the T1 return
+//   Form_Return_file.cpp     writing the return file and the close prompt
 //   Form_Return_commands.cpp adding, sharing, removing and ordering entries;
-//                           slip summary, planning, optimising, validation
-//   Form_Return_couple.cpp  change of province and splitting a coupled return
+//                            slip summary, planning, optimising, validation
+//   Form_Return_couple.cpp   change of province and splitting a coupled return
 #include <functional>
 #include <QDate>
 #include <QFileInfo>
@@ -23,7 +27,7 @@
 
 #include "CString.h"
 #include "CTaxData_Form.h"
-#include "FilingReportTarget.h"
+#include "FilingOutcome.h"
 
 class ActionShowReturn;
 class BaseTaxPage;
@@ -36,7 +40,7 @@ namespace Ui {
 class Form_Return;
 }
 
-class Form_Return : public QWidget, public FilingReportTarget
+class Form_Return : public QWidget
 {
     Q_OBJECT
 public:
@@ -94,25 +98,16 @@ public:
     int printReturn();
     int fileT1135Online();
 
-    // ---- the e-signature service (Form_Return_esign*.cpp)
-    // Reports an electronic filing's result: 0 sent or switched off, -1 no
-    // account set (the user was told), -99 a long answer, -100 no answer.
+    // ---- the e-signature service (Form_Return_esign.cpp)
+    // The service's client (InkvaultClient.h) over this return, its boxes
+    // under this view; the results are the client's.
     int reportFiling(int formCode, bool accepted, const QString &confirmationCode, const QString &filingMessage);
-    // Sends the PDF to the client for download; every outcome is shown.
     void sendForEDelivery(int formCode, const QString &receiverEmail, const QString &sin, const QString &firstName,
                           const QString &pdfPath);
-    // Sends the PDF to the client for signing; a T183's or RC71's request id
-    // is kept in that form.  Every outcome is shown.
     void sendForESignature(int formCode, bool withPagePosition, const QString &receiverEmail, const QString &sin,
                            const QString &name, const QString &pdfPath);
-    // Fetches a newer client-letter template: 0 current, 100 downloaded,
-    // 106 no answer or a failed download, 111 a bad answer, 99 or 112 the
-    // log-in failed.
     int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
-    // True when the service's e-mail and password are set; otherwise says so.
     bool checkSignatureServiceSettings();
-    // 0 and the access token, 99 refused or no answer (the user was told),
-    // 112 no account set.
     int loginSignatureService(QString &token);
 
     // ---- printing to PDF (Form_Return_print.cpp)
@@ -156,8 +151,8 @@ public:
     // The T1135's own check: above 0 the errors (shown unless the ask-first
     // question was answered No), else 0 (the pass message when asked for).
     int checkT1135Form(int editionCode, int formType, bool showPassMessage, bool askBeforeShowing);
-    // The filing dialogs' reports go to reportFiling.
-    int reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message) override;
+    // What the filing dialogs report goes to reportFiling.
+    FilingReporter filingReporter();
 
     // ---- the online T1 filing (Form_Return_online.cpp)
     // Checks, validates and reviews the shown person's return, then sends
@@ -203,7 +198,3 @@ private:
     // Width of the tree pane when Maximize View last hid it.
     int m_widthBeforeMaximize = 0;
 };
-
-// The text whose SHA-256 signs an e-signature service request: the product
-// code, func, the product code again, form, value and the program's constant.
-void buildRequestSignatureInput(const char *func, const QString &form, const QString &value, CString &out);

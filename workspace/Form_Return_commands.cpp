@@ -22,7 +22,7 @@
 #include "FolderView.h"
 #include "FormPredicates.h"
 #include "MainWindow.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "ReturnReview.h"
 #include "ReturnValidation.h"
 #include "ReturnViewSettings.h"
@@ -337,7 +337,7 @@ void Form_Return::openTaxPlanning()
     if (!m_family)
         return;
     ScratchFamily scratch(*m_family);
-    pendingServices().taxPlanning(scratch.family, this);
+    dialogEntryPoints().taxPlanning(scratch.family, this);
 }
 
 void Form_Return::optimiseCouple()
@@ -385,15 +385,15 @@ void Form_Return::optimiseCouple()
     spec.width = 930;
     spec.height = 540;
     spec.finishText = tr("Optimize");
-    if (!pendingServices().shareableAmountsWizard(spec, amounts, *m_family, this))
+    if (!dialogEntryPoints().shareableAmountsWizard(spec, amounts, *m_family, this))
         return;
 
     double pensionSplit = 0.0;
     int result = 0;
     {
         ScratchFamily scratch(*m_family);
-        pendingServices().shareAmountsBetweenSpouses(scratch.family, amounts);
-        result = pendingServices().optimizeDialog(scratch.family, amounts, this, pensionSplit);
+        dialogEntryPoints().shareAmountsBetweenSpouses(scratch.family, amounts);
+        result = dialogEntryPoints().optimizeDialog(scratch.family, amounts, this, pensionSplit);
     }
     if (result != 1)
         return;
@@ -461,7 +461,7 @@ bool Form_Return::confirmRefileAllowed()
     if (!m_family)
         return false;
     QList<CString> messages;
-    pendingServices().checkRefileAllowed(*m_family, 2, messages);
+    dialogEntryPoints().checkRefileAllowed(*m_family, 2, messages);
     if (!messages.isEmpty()) {
         showInformation(messages.first(), this);
         return false;

@@ -141,7 +141,7 @@ void Form_Return::fileReturnOnline()
     const CString resultLine = m_family->summaryText(0);
     CString returnXml(xml);
     {
-        CNetfileResultDlg dlg(2, m_family, refile, &returnXml, this);
+        CNetfileResultDlg dlg(2, m_family, refile, &returnXml, this, filingReporter());
         dlg.setTexts(resultLine, personName);
         bwExec(&dlg);
         if (dlg.filed) {

@@ -36,7 +36,7 @@ int Form_Return::fileT1135Online()
     // The dialog keeps a reference to the statement, which outlives it here.
     const CString xml(statement);
     {
-        CFormFilingDlg dlg(QString(), QString(), FORM_T1135, xml, m_family, this);
+        CFormFilingDlg dlg(QString(), QString(), FORM_T1135, xml, m_family, this, filingReporter());
         dlg.setHeader(displayName, sin);
         bwExec(&dlg);
     }
@@ -68,7 +68,9 @@ int Form_Return::checkT1135Form(int editionCode, int formType, bool showPassMess
     return result;
 }
 
-int Form_Return::reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message)
+FilingReporter Form_Return::filingReporter()
 {
-    return reportFiling(formCode, accepted, text, message);
+    return [this](int formCode, bool accepted, const QString &text, const QString &message) {
+        return reportFiling(formCode, accepted, text, message);
+    };
 }

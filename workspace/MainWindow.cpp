@@ -1,5 +1,5 @@
 #include "MainWindow.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 #include "CT1AppConfig.h"
 #include "Edition.h"
 #include "Form_Return.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "PreferenceDlg.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
@@ -41,7 +41,7 @@ void MainWindow::openTaxDataDialog(bool autoFill)
     Form_Return *view = currentReturnView();
     if (view)
         view->getStringValue(1, sin);
-    pendingServices().taxDataDialog(autoFill ? 1 : 2, sin, view, this);
+    dialogEntryPoints().taxDataDialog(autoFill ? 1 : 2, sin, view, this);
 }
 
 void MainWindow::on_actionPreference_triggered()
@@ -327,5 +327,5 @@ void MainWindow::on_actionSend_E_Auth_for_E_Signature_triggered()
 
 void MainWindow::actionGeneratePrintFiles()
 {
-    pendingServices().generatePrintFiles(askQuestion(tr("Creat test data file?"), this));
+    dialogEntryPoints().generatePrintFiles(askQuestion(tr("Creat test data file?"), this));
 }

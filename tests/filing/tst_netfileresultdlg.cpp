@@ -14,7 +14,7 @@
 #include "BwClock.h"
 #include "CNetfileResultDlg.h"
 #include "FakeAgency.h"
-#include "FilingReportTarget.h"
+#include "FilingOutcome.h"
 #include "FilingTransport.h"
 #include "MessageRecorder.h"
 #include "PreparerSettings.h"
@@ -32,7 +32,7 @@ const char kNow[] = "2025-03-14 09:30:00";
 const char kResultLine[] = "Total income 52,000.00, Refund 120.50";
 
 // The return view's part: records each filing report.
-class ReportingView : public QWidget, public FilingReportTarget
+class ReportingView : public QWidget
 {
 public:
     struct Report
@@ -44,10 +44,12 @@ public:
     };
     QList<Report> reports;
     int reply = 0;
-    int reportFilingOutcome(int formCode, bool accepted, const QString &text, const QString &message) override
+    FilingReporter reporter()
     {
-        reports.append({formCode, accepted, text, message});
-        return reply;
+        return [this](int formCode, bool accepted, const QString &text, const QString &message) {
+            reports.append({formCode, accepted, text, message});
+            return reply;
+        };
     }
 };
 
@@ -165,7 +167,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, testing);
         publishTestMode(testing);
-        CNetfileResultDlg dlg(mode, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(mode, family, 0, &xml, &view, view.reporter());
         QTEST(dlg.windowTitle(), "title");
         dlg.setTexts(kResultLine, "Jane Doe");
         dlg.show();
@@ -182,7 +184,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueCancel();
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         QCOMPARE(bwExec(&dlg), 0);
         QVERIFY(!dlg.filed);
         QVERIFY(dlg.confirmation.isEmpty());
@@ -199,7 +201,7 @@ private slots:
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueOk();
         dialogs.queueCancel(); // the terms
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         bwExec(&dlg);
         QCOMPARE(dialogs.count(), 2);
         QVERIFY(!dlg.filed);
@@ -236,7 +238,7 @@ private slots:
         scriptNetfile(dialogs);
         if (wizard)
             dialogs.queueOk();
-        CNetfileResultDlg dlg(2, f, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, f, 0, &xml, &view, view.reporter());
         dlg.setTexts(kResultLine, "Jane Doe");
         bwExec(&dlg);
 
@@ -273,7 +275,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
         scriptNetfile(dialogs);
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         dlg.confirmation = CString("earlier");
         dlg.setTexts(kResultLine, "Jane Doe");
         bwExec(&dlg);
@@ -314,7 +316,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
         scriptNetfile(dialogs);
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         bwExec(&dlg);
         QCOMPARE(dialogs.count(), 3);
         const auto &result = dialogs.records().at(2);
@@ -366,7 +368,7 @@ private slots:
             dialogs.queueOk();
             dialogs.queueOk();
         }
-        CNetfileResultDlg dlg(mode, family, 0, &broken, &view);
+        CNetfileResultDlg dlg(mode, family, 0, &broken, &view, view.reporter());
         dlg.setTexts(kResultLine, "Jane Doe");
         bwExec(&dlg);
         const auto &result = dialogs.records().last();
@@ -403,7 +405,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
         scriptNetfile(dialogs, field);
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         bwExec(&dlg);
         const auto requests = requestsTo(FakeAgency::netfilePath);
         QCOMPARE(requests.size(), 2);
@@ -422,7 +424,7 @@ private slots:
         MessageRecorder rec;
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
-        CNetfileResultDlg dlg(2, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(2, family, 0, &xml, &view, view.reporter());
         dialogs.queue(ScriptedDialogs::Act::Ok, [&dlg](QDialog *) {
             // Pressed again while the answer is held back.
             QTimer::singleShot(300, &dlg, [&dlg] { dlg.ui()->buttonBox->button(QDialogButtonBox::Ok)->click(); });
@@ -452,7 +454,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueOk();
-        CNetfileResultDlg dlg(1, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(1, family, 0, &xml, &view, view.reporter());
         bwExec(&dlg);
         QCOMPARE(rec.texts(), QStringList{"Please enter EFiler ID/password and RepID into preference from menu "
                                           "Start | Preference."});
@@ -496,7 +498,7 @@ private slots:
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueOk();
         dialogs.queueOk();
-        CNetfileResultDlg dlg(1, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(1, family, 0, &xml, &view, view.reporter());
         dlg.setTexts(kResultLine, "Jane Doe");
         bwExec(&dlg);
         QCOMPARE(dialogs.classes(), (QStringList{"CNetfileResultDlg", "DlgFilingResult"}));
@@ -550,7 +552,7 @@ private slots:
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueOk();
         dialogs.queueOk();
-        CNetfileResultDlg dlg(1, f, 0, &xml, &view);
+        CNetfileResultDlg dlg(1, f, 0, &xml, &view, view.reporter());
         dlg.setTexts(kResultLine, "Jane Doe");
         bwExec(&dlg);
         QCOMPARE(dialogs.count(), 2);
@@ -577,7 +579,7 @@ private slots:
         ScriptedChoosers choosers(dialogs.runner());
         dialogs.queueOk();
         dialogs.queueOk();
-        CNetfileResultDlg dlg(1, family, 0, &xml, &view);
+        CNetfileResultDlg dlg(1, family, 0, &xml, &view, view.reporter());
         bwExec(&dlg);
         QCOMPARE(dialogs.count(), 2);
         QCOMPARE(dialogs.records().at(1).text("lblOverview"), QStringLiteral("EFile Filing Failed"));

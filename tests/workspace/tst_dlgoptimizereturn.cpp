@@ -11,7 +11,7 @@
 #include "DlgOptimizeReturn.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "PersonFixture.h"
 #include "ReturnBuilder.h"
 #include "ScriptedChoosers.h"
@@ -62,7 +62,7 @@ private slots:
         mw = MainWindow::instance();
     }
 
-    void cleanup() { resetPendingServices(); }
+    void cleanup() { resetDialogEntryPoints(); }
 
     // The slider takes the whole dollars and the scratch family is
     // recalculated with them; the best split keeps its cents.
@@ -207,7 +207,7 @@ private slots:
         auto *family = new FamilyTaxData(0);
         fillCouple(*family, 0.0);
         QScopedPointer<Form_Return> view(new Form_Return(nullptr, family, mw, nullptr, 1, 12));
-        pendingServices().shareAmountsBetweenSpouses = [](FamilyTaxData &scratch, DataShareAmtDlg &) {
+        dialogEntryPoints().shareAmountsBetweenSpouses = [](FamilyTaxData &scratch, DataShareAmtDlg &) {
             for (IndividualTaxData *p : {scratch.self(), scratch.spouse()})
                 t1032(p)->electedAmount = 1234.56;
         };

@@ -18,7 +18,7 @@
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "ReturnFile.h"
 #include "ReturnViewFixture.h"
 #include "ScriptedChoosers.h"
@@ -93,7 +93,7 @@ private slots:
         app()->config().MODEDEBUG = true;
     }
 
-    void cleanup() { resetPendingServices(); }
+    void cleanup() { resetDialogEntryPoints(); }
 
     void addSlipActions_data()
     {
@@ -171,7 +171,7 @@ private slots:
         Window empty;
         MessageRecorder rec;
         int planning = 0;
-        pendingServices().taxPlanning = [&](FamilyTaxData &, QWidget *) { ++planning; };
+        dialogEntryPoints().taxPlanning = [&](FamilyTaxData &, QWidget *) { ++planning; };
         for (MainWindow *w : {&win.w, &empty.w}) {
             for (const char *name :
                  {"actionAdd_T4A_slip", "actionAdd_a_tax_note", "actionSlip_summary", "actionShare_slip_with_spouse",
@@ -268,7 +268,7 @@ private slots:
         MessageRecorder rec;
         rec.queueAnswer(BwAnswer::Yes);
         QList<bool> answers;
-        pendingServices().generatePrintFiles = [&](bool yes) { answers << yes; };
+        dialogEntryPoints().generatePrintFiles = [&](bool yes) { answers << yes; };
         QMetaObject::invokeMethod(&win.w, "actionGeneratePrintFiles");
         QCOMPARE(rec.texts(), QStringList{"Creat test data file?"});
         QCOMPARE(answers, QList<bool>{true});
@@ -276,7 +276,7 @@ private slots:
         int kind = 0;
         QString sin = "unset";
         Form_Return *view = reinterpret_cast<Form_Return *>(1);
-        pendingServices().taxDataDialog = [&](int k, const QString &s, Form_Return *v, QWidget *) {
+        dialogEntryPoints().taxDataDialog = [&](int k, const QString &s, Form_Return *v, QWidget *) {
             kind = k;
             sin = s;
             view = v;

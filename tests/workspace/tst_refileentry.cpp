@@ -6,7 +6,7 @@
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "PersonFixture.h"
 #include "TabWndApp.h"
 
@@ -26,7 +26,7 @@ private slots:
     void defaultRunsTheCheck()
     {
         QFETCH(bool, bankrupt);
-        resetPendingServices();
+        resetDialogEntryPoints();
         auto *family = new FamilyTaxData(0);
         TaxData_T1New *t1 = giveNamedT1(family->self(), "Ann", "Roy", "046454286");
         if (bankrupt) {

@@ -19,7 +19,7 @@
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "ReturnValidation.h"
 #include "ReturnViewFixture.h"
 #include "ScriptedChoosers.h"
@@ -68,7 +68,7 @@ private slots:
 
     void cleanup()
     {
-        resetPendingServices();
+        resetDialogEntryPoints();
         AddTaxFormDlg::setFilterText(QString());
     }
 
@@ -440,7 +440,7 @@ private slots:
         QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(true)));
         FamilyTaxData *scratchSeen = nullptr;
         QString nameSeen;
-        pendingServices().taxPlanning = [&](FamilyTaxData &scratch, QWidget *parent) {
+        dialogEntryPoints().taxPlanning = [&](FamilyTaxData &scratch, QWidget *parent) {
             scratchSeen = &scratch;
             CString name;
             scratch.getStringValue(17, name);
@@ -458,8 +458,8 @@ private slots:
     {
         MessageRecorder rec;
         int wizardRuns = 0;
-        pendingServices().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &, FamilyTaxData &,
-                                                       QWidget *) { return ++wizardRuns, 0; };
+        dialogEntryPoints().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &, FamilyTaxData &,
+                                                         QWidget *) { return ++wizardRuns, 0; };
         {
             QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(false)));
             view->optimiseCouple();
@@ -490,8 +490,8 @@ private slots:
         WizardSpec spec;
         double pension[4] = {};
         bool optimised = false;
-        pendingServices().shareableAmountsWizard = [&](const WizardSpec &s, DataShareAmtDlg &a, FamilyTaxData &,
-                                                       QWidget *) {
+        dialogEntryPoints().shareableAmountsWizard = [&](const WizardSpec &s, DataShareAmtDlg &a, FamilyTaxData &,
+                                                         QWidget *) {
             spec = s;
             pension[0] = a.fld_Pension_1_Claimed.get();
             pension[1] = a.fld_Pension_2_Claimed.get();
@@ -499,7 +499,7 @@ private slots:
             pension[3] = a.fld_Pension_2.get();
             return 0;
         };
-        pendingServices().optimizeDialog = [&](FamilyTaxData &, DataShareAmtDlg &, QWidget *, double &) {
+        dialogEntryPoints().optimizeDialog = [&](FamilyTaxData &, DataShareAmtDlg &, QWidget *, double &) {
             optimised = true;
             return 1;
         };
@@ -533,16 +533,16 @@ private slots:
         double donations[2] = {};
         FamilyTaxData *scratchShared = nullptr;
         FamilyTaxData *scratchOptimised = nullptr;
-        pendingServices().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &a, FamilyTaxData &,
-                                                       QWidget *) {
+        dialogEntryPoints().shareableAmountsWizard = [&](const WizardSpec &, DataShareAmtDlg &a, FamilyTaxData &,
+                                                         QWidget *) {
             donations[0] = a.fld_Donation_1_Claimed.get();
             donations[1] = a.fld_Donation_2_Claimed.get();
             return 1;
         };
-        pendingServices().shareAmountsBetweenSpouses = [&](FamilyTaxData &scratch, DataShareAmtDlg &) {
+        dialogEntryPoints().shareAmountsBetweenSpouses = [&](FamilyTaxData &scratch, DataShareAmtDlg &) {
             scratchShared = &scratch;
         };
-        pendingServices().optimizeDialog = [&](FamilyTaxData &scratch, DataShareAmtDlg &, QWidget *, double &split) {
+        dialogEntryPoints().optimizeDialog = [&](FamilyTaxData &scratch, DataShareAmtDlg &, QWidget *, double &split) {
             scratchOptimised = &scratch;
             split = 2500.0;
             return 1;
@@ -654,14 +654,14 @@ private slots:
         QScopedPointer<Form_Return> view(makeView(fixture::makeFamily(false)));
         MessageRecorder rec;
         int mode = 0;
-        pendingServices().checkRefileAllowed = [&](FamilyTaxData &, int m, QList<CString> &messages) {
+        dialogEntryPoints().checkRefileAllowed = [&](FamilyTaxData &, int m, QList<CString> &messages) {
             mode = m;
             messages << CString("first reason") << CString("second reason");
         };
         QVERIFY(!view->confirmRefileAllowed());
         QCOMPARE(mode, 2);
         QCOMPARE(rec.texts(), QStringList{"first reason"});
-        pendingServices().checkRefileAllowed = [](FamilyTaxData &, int, QList<CString> &) {};
+        dialogEntryPoints().checkRefileAllowed = [](FamilyTaxData &, int, QList<CString> &) {};
         QVERIFY(view->confirmRefileAllowed());
         QCOMPARE(rec.count(), 1);
     }

@@ -7,7 +7,7 @@
 
 #include "DataShareAmtDlg.h"
 #include "DoubleLineEdit.h"
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 #include "ReturnBuilder.h"
 #include "ScriptedChoosers.h"
 #include "ShareAmtDlg_tab1.h"
@@ -28,7 +28,7 @@ class TestShareAmtDlg : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { resetPendingServices(); }
+    void cleanup() { resetDialogEntryPoints(); }
 
     void showsClaimedAndTypesShareable()
     {
@@ -94,7 +94,7 @@ private slots:
             return wizard->result();
         });
         WizardSpec spec{QStringLiteral("Identify Shareable Amounts"), 930, 540, QStringLiteral("Optimize")};
-        QCOMPARE(pendingServices().shareableAmountsWizard(spec, d, b.family(), nullptr), 1);
+        QCOMPARE(dialogEntryPoints().shareableAmountsWizard(spec, d, b.family(), nullptr), 1);
         QCOMPARE(title, spec.title);
         QCOMPARE(finish, QStringLiteral("Optimize"));
         QCOMPARE(size, QSize(930, 540));
@@ -111,7 +111,7 @@ private slots:
             dlg->reject();
             return dlg->result();
         });
-        QCOMPARE(pendingServices().shareableAmountsWizard(WizardSpec{}, d, b.family(), nullptr), 0);
+        QCOMPARE(dialogEntryPoints().shareableAmountsWizard(WizardSpec{}, d, b.family(), nullptr), 0);
     }
 };
 

@@ -23,7 +23,7 @@ struct WizardSpec
     QString finishText; // empty: the wizard's own
 };
 
-struct PendingServices
+struct DialogEntryPoints
 {
     // The Auto-Fill (kind 1) or notice-of-assessment (kind 2) download dialog,
     // over the application's database, for the SIN and the view (may be null).
@@ -46,9 +46,9 @@ struct PendingServices
 };
 
 // The one set of the program; members may be replaced, never left empty.
-PendingServices &pendingServices();
+DialogEntryPoints &dialogEntryPoints();
 // Restores every default.
-void resetPendingServices();
+void resetDialogEntryPoints();
 
 // Says in window's status bar that what is not part of this build yet
 // (nothing without a window).

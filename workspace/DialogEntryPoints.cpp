@@ -1,4 +1,4 @@
-#include "PendingServices.h"
+#include "DialogEntryPoints.h"
 
 #include <QMainWindow>
 #include <QSqlDatabase>
@@ -37,9 +37,9 @@ private:
     Form_Return *m_view;
 };
 
-PendingServices defaults()
+DialogEntryPoints defaults()
 {
-    PendingServices s;
+    DialogEntryPoints s;
     s.taxDataDialog = [](int kind, const QString &sin, Form_Return *view, QWidget *parent) {
         QSqlDatabase db = QSqlDatabase::database();
         ReturnViewTree tree(view);
@@ -78,13 +78,13 @@ PendingServices defaults()
 }
 } // namespace
 
-PendingServices &pendingServices()
+DialogEntryPoints &dialogEntryPoints()
 {
-    static PendingServices s = defaults();
+    static DialogEntryPoints s = defaults();
     return s;
 }
 
-void resetPendingServices()
+void resetDialogEntryPoints()
 {
-    pendingServices() = defaults();
+    dialogEntryPoints() = defaults();
 }

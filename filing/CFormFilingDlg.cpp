@@ -11,6 +11,7 @@
 #include "CFilingResult.h"
 #include "DlgFilingResult.h"
 #include "FamilyTaxData.h"
+#include "FilingKeywords.h"
 #include "FilingReportTarget.h"
 #include "FilingTerms.h"
 #include "FilingTransport.h"
@@ -131,7 +132,7 @@ int CFormFilingDlg::fileThroughFormService(KeywordMap &request)
 
     CString email;
     double balance = 0;
-    m_family->fillNetfileKeywords(request, agreement, email, balance, testCase);
+    fillNetfileKeywords(*m_family, request, agreement, email, balance, testCase);
 
     FormFilingOutcome outcome;
     {

@@ -110,15 +110,6 @@ public:
     bool setStringValue(int id, const CString &text);
     CString personFileName();
     void recordFilingStatus(int formType, int status, const CString &text);
-    void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
-    void fillEfileKeywords(KeywordMap &map, int withSignatures);
-    // The T1 return document and the filing checks of the current person
-    // (FamilyTaxData_filing.cpp).
-    void buildReturnXml(QString &xml, unsigned char mode);
-    int checkRefileAllowed(unsigned edition, QList<CString> &messages);
-    int checkEfileEligibility(unsigned char edition, QList<CString> &messages);
-    int setForRefile();
-    int unsetForRefile();
     int prerequisiteFormType(int type) const;
 
     // ---- recalculation
@@ -213,9 +204,6 @@ public:
     // the first No (ReturnReviewFamily.cpp).
     bool reviewFamily(int mode, bool amended, QWidget *parent = nullptr);
 
-    // ---- the T1135 filing, on the current person: its statement
-    // (IndividualTaxData_t1135.cpp) and its own check (validation/T1135Validation.cpp)
-    int buildT1135Xml(QString &out);
     int validateT1135Form(unsigned char editionCode, QList<ValidationMsgGroup *> &groups);
 
     // ---- spouse optimisation, on a scratch copy of a coupled family; bodies

@@ -13,11 +13,13 @@
 #include "DataPpgSignupEmail.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
+#include "FilingEligibility.h"
 #include "FilingSwitches.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "PersonValueId.h"
 #include "PpgSignupEmail_tab1.h"
+#include "ReturnXml.h"
 #include "TabWndApp.h"
 #include "WizardBase.h"
 
@@ -62,13 +64,13 @@ void Form_Return::fileReturnOnline()
     refreshOpenPages();
     QList<CString> messages;
     if (refile != 0) {
-        m_family->checkRefileAllowed(g_editionCode, messages);
+        checkRefileAllowed(*m_family, g_editionCode, messages);
         if (!messages.isEmpty()) {
             showInformation(messages.first(), nullptr);
             return;
         }
     }
-    m_family->checkEfileEligibility(g_editionCode, messages);
+    checkEfileEligibility(*m_family, g_editionCode, messages);
     if (!messages.isEmpty()) {
         showInformation(messages.first(), nullptr);
         return;
@@ -122,11 +124,11 @@ void Form_Return::fileReturnOnline()
                             nullptr);
             return;
         }
-        m_family->buildReturnXml(xml, 2);
+        buildReturnXml(*m_family, xml, 2);
         copy.write(xml.toUtf8());
         copy.close();
     } else {
-        m_family->buildReturnXml(xml, 2);
+        buildReturnXml(*m_family, xml, 2);
     }
 
     if (!m_family->reviewFamily(2, refile != 0, m_mainWindow))

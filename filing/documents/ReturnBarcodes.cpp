@@ -1,10 +1,13 @@
 // The T1 barcode of a paper return: the fixed header from the T1, the line
 // records the return's form-amount writer collects, and the count of the
 // Selected Financial Data barcode pages.
+#include "ReturnBarcodes.h"
+
 #include "BarcodeFixedData.h"
 #include "BwXml.h"
 #include "CTaxData_T5013.h"
 #include "FixedBarcodeItem.h"
+#include "FormAmounts.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "IndividualTaxData.h"
@@ -56,7 +59,7 @@ void setAnswer(FixedBarcodeItem &item, int stored)
 }
 
 // The free data of one form run in barcode mode, then the end mark.
-template <typename WriteFn> void appendSfdFreeData(IndividualTaxData *person, CMemoryBlock &block, WriteFn write)
+template <typename WriteFn> void appendSfdFreeData(CMemoryBlock &block, WriteFn write)
 {
     CString output;
     int status = 0;
@@ -69,7 +72,7 @@ template <typename WriteFn> void appendSfdFreeData(IndividualTaxData *person, CM
     param.lines = &lines;
     param.count = 0;
     write(param);
-    person->appendBarcodeFreeData(lines, block);
+    appendBarcodeFreeData(lines, block);
     block.Append("-EOD");
 }
 
@@ -199,12 +202,12 @@ StatementValues fromIdentity(const StatementIdentity &id, const CString &sin, do
 
 } // namespace
 
-void IndividualTaxData::buildT1Barcode(CMemoryBlock &block)
+void buildT1Barcode(IndividualTaxData &person, CMemoryBlock &block)
 {
-    if (!t1Form())
+    if (!person.t1Form())
         return;
     T1ReturnBarcodeFixedData header(PreparerSettings::current().NetfileSoftwareCode);
-    fillT1BarcodeHeader(header);
+    fillT1BarcodeHeader(person, header);
     header.OutputToMemoryBlock(block);
 
     CString output;
@@ -217,24 +220,24 @@ void IndividualTaxData::buildT1Barcode(CMemoryBlock &block)
     param.status = &status;
     param.lines = &lines;
     param.count = 0;
-    writeFormAmounts(2, param);
+    writeFormAmounts(person, 2, param);
     appendBarcodeFreeData(lines, block);
     block.Append("-EOD");
 }
 
-void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
+void fillT1BarcodeHeader(IndividualTaxData &person, T1ReturnBarcodeFixedData &h)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     h.i03.SetAllCharsTo('0');
     h.i04.SetValueLeftPadding(t1->sin.get(), '0');
     h.i05.SetValue(GetDateStr(t1->birthDate.get(), 1));
-    const int prov = province();
+    const int prov = person.province();
     h.i06.SetValue(provinceAbbr(prov));
     h.i07.SetValue(CString(prov <= PROV_CODE_LAST_RESIDENT ? "MJ" : "  "));
     h.i08.SetValue(CString(QString::number((t1->maritalStatus + 1) % 10)));
-    if (needsSpouseData()) {
+    if (person.needsSpouseData()) {
         CString spouseSin = t1->spouseSin.get();
         spouseSin.remove(QLatin1Char(' '));
         h.i09.SetValueLeftPadding(spouseSin, '0');
@@ -294,7 +297,7 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
         if (prov == 3)
             h.i30.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptAmount2)));
     }
-    h.i31.SetValue(CString(QString::asprintf("%02d", countSfdForms())));
+    h.i31.SetValue(CString(QString::asprintf("%02d", person.countSfdForms())));
     h.i34.SetAllCharsTo(' ');
     h.i36.SetValue(CString(t1->CanClaimSpouse() && t1->spouseSelfEmployed != 0 ? "1" : "0"));
     h.i37.SetValue(CString(t1->citizenship == 0 ? "1" : t1->citizenship == 1 ? "2" : "0"));
@@ -335,7 +338,7 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
         setAnswer(h.i49, t1->donorConsent);
 }
 
-void IndividualTaxData::appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block)
+void appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block)
 {
     bool first = true;
     for (const auto &entry : lines) {
@@ -365,14 +368,14 @@ void IndividualTaxData::appendBarcodeFreeData(const NetfileLineMap &lines, CMemo
     }
 }
 
-int IndividualTaxData::countSfdBarcodePages()
+int countSfdBarcodePages(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1 || t1->IsBankrupt())
         return 0;
     int count = 0;
     int t777s = 0;
-    for (ReturnEntry *e : forms()) {
+    for (ReturnEntry *e : person.forms()) {
         if (!e)
             continue;
         if (e->type == FORM_T1163 || e->type == FORM_T1273)
@@ -390,9 +393,9 @@ int IndividualTaxData::countSfdBarcodePages()
     return count < 0 ? 0 : count;
 }
 
-void IndividualTaxData::fillDefaultSfdHeader(SFDBarcodeFixedData &h)
+void fillDefaultSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &h)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     h.i04.SetAllCharsTo(' ');
     h.i05.SetValue(CString("0"));
     h.i06.SetAllCharsTo('0');
@@ -410,7 +413,7 @@ void IndividualTaxData::fillDefaultSfdHeader(SFDBarcodeFixedData &h)
     clearCoOwners(h);
 }
 
-void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
+void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -424,10 +427,10 @@ void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock 
     v.taxShelter = form->taxShelterNumber.get();
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page)
+void buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -440,10 +443,10 @@ void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBloc
     // The farming statement has no tax shelter number: item 15 stays blank.
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page)
+void buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -455,10 +458,10 @@ void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBloc
     v.taxShelter = form->taxShelterNumber.get();
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page)
+void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -479,43 +482,43 @@ void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *fo
     if (form->webIncomePercent > 0.5)
         h.i21.SetValueLeftPadding(CString(QString::number(cutTowardZero(form->webIncomePercent))), ' ');
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT777SfdBarcode(TaxData_T777New *form, CMemoryBlock &block, int page)
+void buildT777SfdBarcode(IndividualTaxData &person, TaxData_T777New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, "07");
-    fillDefaultSfdHeader(h);
+    fillDefaultSfdHeader(person, h);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildTL2SfdBarcode(TaxData_TL2_New *form, CMemoryBlock &block, int page)
+void buildTL2SfdBarcode(IndividualTaxData &person, TaxData_TL2_New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, "08");
-    fillDefaultSfdHeader(h);
+    fillDefaultSfdHeader(person, h);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2091SfdBarcode(TaxData_T2091 *form, CMemoryBlock &block, int page)
+void buildT2091SfdBarcode(IndividualTaxData &person, TaxData_T2091 *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
     SFDBarcodeFixedData h;
     startSfdHeader(h, page, form->getType() == FORM_T2091_WS ? "12" : "11");
-    fillDefaultSfdHeader(h);
+    fillDefaultSfdHeader(person, h);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page)
+void buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page)
 {
     if (!form)
         return;
@@ -546,8 +549,7 @@ void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream
         v.partnershipBN = id->partnershipBN.get();
         fillStatementIdentity(h, v);
         h.OutputToMemoryBlock(block);
-        appendSfdFreeData(this, block,
-                          [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });
+        appendSfdFreeData(block, [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });
         block.WriteToT1BarcodeArchive(archive);
     }
 }

@@ -16,12 +16,9 @@
 #include "StatementIdentity.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2042New.h"
-#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
-#include "TaxData_T777New.h"
-#include "TaxData_TL2_New.h"
 #include "TaxEnums.h"
 
 namespace {
@@ -198,6 +195,41 @@ StatementValues fromIdentity(const StatementIdentity &id, const CString &sin, do
     v.partnershipBN = id.partnershipBN.get();
     v.owners = &id;
     return v;
+}
+
+// The statement codes of the statements that carry no identification of
+// their own; null for any other form.
+const char *defaultStatementCode(int formType)
+{
+    switch (formType) {
+    case FORM_T777: return "07";
+    case FORM_TL2: return "08";
+    case FORM_T2091: return "11";
+    case FORM_T2091_WS: return "12";
+    default: return nullptr;
+    }
+}
+
+// Their identification items: the person's SIN in item 7, blanks and zeros
+// elsewhere.
+void fillDefaultSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &h)
+{
+    TaxData_T1New *t1 = person.t1Form();
+    h.i04.SetAllCharsTo(' ');
+    h.i05.SetValue(CString("0"));
+    h.i06.SetAllCharsTo('0');
+    h.i07.SetValueLeftPadding(t1 ? t1->sin.get() : CString(), '0');
+    h.i08.SetAllCharsTo(' ');
+    h.i09.SetAllCharsTo(' ');
+    h.i10.SetAllCharsTo(' ');
+    h.i11.SetValue(CString("00000000"));
+    h.i12.SetValue(CString("00000000"));
+    h.i13.SetAllCharsTo('0');
+    h.i14.SetValue(CString("0000"));
+    h.i15.SetAllCharsTo(' ');
+    h.i16.SetValue(CString("0"));
+    h.i17.SetAllCharsTo(' ');
+    clearCoOwners(h);
 }
 
 } // namespace
@@ -393,26 +425,6 @@ int countSfdBarcodePages(IndividualTaxData &person)
     return count < 0 ? 0 : count;
 }
 
-void fillDefaultSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &h)
-{
-    TaxData_T1New *t1 = person.t1Form();
-    h.i04.SetAllCharsTo(' ');
-    h.i05.SetValue(CString("0"));
-    h.i06.SetAllCharsTo('0');
-    h.i07.SetValueLeftPadding(t1 ? t1->sin.get() : CString(), '0');
-    h.i08.SetAllCharsTo(' ');
-    h.i09.SetAllCharsTo(' ');
-    h.i10.SetAllCharsTo(' ');
-    h.i11.SetValue(CString("00000000"));
-    h.i12.SetValue(CString("00000000"));
-    h.i13.SetAllCharsTo('0');
-    h.i14.SetValue(CString("0000"));
-    h.i15.SetAllCharsTo(' ');
-    h.i16.SetValue(CString("0"));
-    h.i17.SetAllCharsTo(' ');
-    clearCoOwners(h);
-}
-
 void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
 {
     if (!form)
@@ -485,34 +497,13 @@ void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &b
     appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void buildT777SfdBarcode(IndividualTaxData &person, TaxData_T777New *form, CMemoryBlock &block, int page)
+void buildDefaultSfdBarcode(IndividualTaxData &person, CTaxData_Form *form, CMemoryBlock &block, int page)
 {
-    if (!form)
+    const char *code = form ? defaultStatementCode(form->getType()) : nullptr;
+    if (!code)
         return;
     SFDBarcodeFixedData h;
-    startSfdHeader(h, page, "07");
-    fillDefaultSfdHeader(person, h);
-    h.OutputToMemoryBlock(block);
-    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
-}
-
-void buildTL2SfdBarcode(IndividualTaxData &person, TaxData_TL2_New *form, CMemoryBlock &block, int page)
-{
-    if (!form)
-        return;
-    SFDBarcodeFixedData h;
-    startSfdHeader(h, page, "08");
-    fillDefaultSfdHeader(person, h);
-    h.OutputToMemoryBlock(block);
-    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
-}
-
-void buildT2091SfdBarcode(IndividualTaxData &person, TaxData_T2091 *form, CMemoryBlock &block, int page)
-{
-    if (!form)
-        return;
-    SFDBarcodeFixedData h;
-    startSfdHeader(h, page, form->getType() == FORM_T2091_WS ? "12" : "11");
+    startSfdHeader(h, page, code);
     fillDefaultSfdHeader(person, h);
     h.OutputToMemoryBlock(block);
     appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });

@@ -5,18 +5,15 @@
 #include "NetfileValues.h"
 
 class CMemoryBlock;
+class CTaxData_Form;
 class CTaxData_T5013;
 class IndividualTaxData;
 class MyDataStream;
-class SFDBarcodeFixedData;
 class T1ReturnBarcodeFixedData;
 class TaxData_T2042New;
-class TaxData_T2091;
 class TaxData_T2121New;
 class TaxData_T2125_New;
 class TaxData_T776New;
-class TaxData_T777New;
-class TaxData_TL2_New;
 
 // Nothing is appended without a T1.
 void buildT1Barcode(IndividualTaxData &person, CMemoryBlock &block);
@@ -31,12 +28,10 @@ void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page);
 void buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page);
 void buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page);
 void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page);
-void buildT777SfdBarcode(IndividualTaxData &person, TaxData_T777New *form, CMemoryBlock &block, int page);
-void buildTL2SfdBarcode(IndividualTaxData &person, TaxData_TL2_New *form, CMemoryBlock &block, int page);
-void buildT2091SfdBarcode(IndividualTaxData &person, TaxData_T2091 *form, CMemoryBlock &block, int page);
+// A T777, TL2, T2091 or T2091 worksheet: the statement code by the form's
+// type, the person's SIN and no identification of the form's own; nothing
+// for a form of any other type.
+void buildDefaultSfdBarcode(IndividualTaxData &person, CTaxData_Form *form, CMemoryBlock &block, int page);
 // One barcode per used activity, each written to the archive; page counts on
 // from the caller's value.
 void buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page);
-// The identification items of a statement without its own: the person's SIN
-// in item 7, blanks and zeros elsewhere.
-void fillDefaultSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &header);

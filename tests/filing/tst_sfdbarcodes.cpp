@@ -94,14 +94,20 @@ private slots:
         CTaxData_Form *form = a.p->getForm(type, 0, true);
         QVERIFY(form);
         CMemoryBlock block;
-        if (auto *t777 = dynamic_cast<TaxData_T777New *>(form))
-            buildT777SfdBarcode(*a.p, t777, block, 1);
-        else if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
-            buildTL2SfdBarcode(*a.p, tl2, block, 1);
-        else if (auto *t2091 = dynamic_cast<TaxData_T2091 *>(form))
-            buildT2091SfdBarcode(*a.p, t2091, block, 1);
+        buildDefaultSfdBarcode(*a.p, form, block, 1);
         QCOMPARE(at(block.data(), 1, 24), QByteArray("0301") + code + "  0000000046454286");
         QVERIFY(block.data().endsWith("-EOD"));
+    }
+
+    // A statement with an identification of its own, or no form, gets no
+    // barcode from the default builder.
+    void defaultFillSkipsOtherForms()
+    {
+        Person a;
+        CMemoryBlock block;
+        buildDefaultSfdBarcode(*a.p, a.p->getForm(FORM_T776, 0, true), block, 1);
+        buildDefaultSfdBarcode(*a.p, nullptr, block, 1);
+        QVERIFY(block.data().isEmpty());
     }
 
     void t777CarriesOnlyTheSin()
@@ -110,7 +116,7 @@ private slots:
         auto *form = dynamic_cast<TaxData_T777New *>(a.p->getForm(FORM_T777, 0, true));
         QVERIFY(form);
         CMemoryBlock block;
-        buildT777SfdBarcode(*a.p, form, block, 2);
+        buildDefaultSfdBarcode(*a.p, form, block, 2);
         const QByteArray h = block.data().left(SFDBarcodeFixedData::kLength);
         QCOMPARE(at(h, 5, 2), QByteArray("07"));
         QCOMPARE(at(h, 7, 2), QByteArray("  "));

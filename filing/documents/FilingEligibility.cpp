@@ -32,7 +32,7 @@ int checkRefileAllowed(IndividualTaxData &person, unsigned edition, QList<CStrin
 int checkEfileEligibility(IndividualTaxData &person, unsigned char edition, QList<CString> &messages)
 {
     const bool testMode = PreparerSettings::current().MODEDEBUG;
-    if (person.province() <= 13 || edition == 2 || !testMode)
+    if (person.province() <= PROV_CODE_LAST_RESIDENT || edition == 2 || !testMode)
         messages.append(CString(kCannotCreate));
     TaxData_T1New *t1 = person.t1Form();
     if (!t1) {

@@ -326,7 +326,7 @@ void fillT1BarcodeHeader(IndividualTaxData &person, T1ReturnBarcodeFixedData &h)
     if (t1->IsBankrupt()) {
         h.i28.SetValue(CString("1"));
         h.i29.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptNetIncome)));
-        if (prov == 3)
+        if (prov == PROV_MB)
             h.i30.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptAmount2)));
     }
     h.i31.SetValue(CString(QString::asprintf("%02d", person.countSfdForms())));
@@ -339,7 +339,7 @@ void fillT1BarcodeHeader(IndividualTaxData &person, T1ReturnBarcodeFixedData &h)
     h.i40.SetValue(CString("0"));
     h.i41.SetValue(CString("0"));
     h.i42.SetAllCharsTo('0');
-    if (t1->getMainTaxProvince() == 13) {
+    if (t1->getMainTaxProvince() == PROV_YT) {
         if (t1->firstNationValue > 0) {
             h.i39.SetValue(CString("1"));
             h.i42.SetValue(t1->yukonFnSettlement.get());
@@ -347,12 +347,12 @@ void fillT1BarcodeHeader(IndividualTaxData &person, T1ReturnBarcodeFixedData &h)
         } else if (t1->aboriginalLand == 1) {
             h.i39.SetValue(CString("2"));
         }
-    } else if (prov == 7) {
+    } else if (prov == PROV_NT) {
         setAnswer(h.i40, t1->tlichoLand);
         setAnswer(h.i41, t1->delineLand);
         if (t1->delineLand == 0)
             setAnswer(h.i43, t1->firstNationIdent);
-    } else if (prov == 5) {
+    } else if (prov == PROV_NL) {
         setAnswer(h.i39, t1->aboriginalLand);
     }
     h.i44.SetValue(t1->currentResidenceProvince > 0 ? provinceAbbr(t1->currentResidenceProvince) : CString("  "));

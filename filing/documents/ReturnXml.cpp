@@ -6,6 +6,7 @@
 
 #include "BwXml.h"
 #include "CNetfileGenObj.h"
+#include "Edition.h"
 #include "FamilyTaxData.h"
 #include "FilingPhone.h"
 #include "FixedBarcodeItem.h"
@@ -134,7 +135,7 @@ void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mo
     if (static_cast<quint8>(t1->flag3.get()) != 0)
         map.set(QStringLiteral("multiyear"), kYes);
     map.set(QStringLiteral("sin"), t1->sin.get());
-    map.set(QStringLiteral("taxyear"), QStringLiteral("2024"));
+    map.set(QStringLiteral("taxyear"), QString::number(kTaxYear));
     map.set(QStringLiteral("bdate"), GetDateStr(t1->birthDate.get(), 2));
     map.set(QStringLiteral("marital"), QString::number(t1->maritalStatus + 1));
     const bool maritalChanged = t1->maritalChanged != 0;
@@ -154,7 +155,7 @@ void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mo
     }
 
     switch (person.province()) {
-    case 13:
+    case PROV_YT:
         if (t1->aboriginalLand == 0) {
             map.set(QStringLiteral("AborLandResidence"), kYes);
             map.set(QStringLiteral("ytfirstnation"), t1->yukonFnSettlement.get());
@@ -163,7 +164,7 @@ void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mo
             map.set(QStringLiteral("AborLandResidence"), kNo);
         }
         break;
-    case 7:
+    case PROV_NT:
         setAnswer(map, "tlicho", t1->tlichoLand);
         if (t1->delineLand == 0) {
             map.set(QStringLiteral("deline"), kYes);
@@ -172,7 +173,7 @@ void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mo
             map.set(QStringLiteral("deline"), kNo);
         }
         break;
-    case 5: setAnswer(map, "AborLandResidence", t1->aboriginalLand); break;
+    case PROV_NL: setAnswer(map, "AborLandResidence", t1->aboriginalLand); break;
     default: break;
     }
 
@@ -197,7 +198,7 @@ void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mo
         map.setXml(QStringLiteral("mailing_address_block"), block);
     }
     const QDate moved = t1->moveDate.get();
-    if (moved.isValid() && (moved.year() == 2024 || moved.year() == 2025))
+    if (moved.isValid() && (moved.year() == kTaxYear || moved.year() == kTaxYear + 1))
         map.set(QStringLiteral("dateofmove"), GetDateStr(moved, 2));
     if (t1->IsImmigrant())
         map.set(QStringLiteral("EntryDate"), GetDateStr(t1->entryDate.get(), 2));

@@ -1,7 +1,8 @@
-# The filing templates (resources/net) travel in the model's library, which
-# builds the XML.  The agency's XML namespace host is written once, here: the
-# templates name it as @WF_AGENCY_NS@ (and its former domain, used by one
-# service, as @WF_AGENCY_FORMER_NS@) and are copied into the build with it.
+# The filing templates (resources/net) travel in the filing documents'
+# library, which builds the XML.  The agency's XML namespace host is written
+# once, here: the templates name it as @WF_AGENCY_NS@ (and its former domain,
+# used by one service, as @WF_AGENCY_FORMER_NS@) and are copied into the
+# build with it.
 set(WF_AGENCY_NS_HOST "www.cra-arc.gc.ca")
 set(WF_AGENCY_FORMER_NS_HOST "www.ccra-adrc.gc.ca")
 set(WF_AGENCY_NS "http://${WF_AGENCY_NS_HOST}")
@@ -37,6 +38,6 @@ string(APPEND _qrc "  </qresource>\n</RCC>\n")
 file(WRITE ${CMAKE_BINARY_DIR}/resources/net.qrc.in "${_qrc}")
 configure_file(${CMAKE_BINARY_DIR}/resources/net.qrc.in ${CMAKE_BINARY_DIR}/resources/net.qrc COPYONLY)
 
-target_sources(wf_model PRIVATE ${CMAKE_BINARY_DIR}/resources/net.qrc)
-target_compile_definitions(wf_model PUBLIC WF_AGENCY_NS_HOST="${WF_AGENCY_NS_HOST}"
-                                           WF_AGENCY_FORMER_NS_HOST="${WF_AGENCY_FORMER_NS_HOST}")
+target_sources(wf_filingdocs PRIVATE ${CMAKE_BINARY_DIR}/resources/net.qrc)
+target_compile_definitions(wf_filingdocs PUBLIC WF_AGENCY_NS_HOST="${WF_AGENCY_NS_HOST}"
+                                                WF_AGENCY_FORMER_NS_HOST="${WF_AGENCY_FORMER_NS_HOST}")

@@ -12,6 +12,7 @@
 #include "DlgFilingResult.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
+#include "FilingKeywords.h"
 #include "FilingTerms.h"
 #include "FilingTransport.h"
 #include "FormCodeTests.h"
@@ -139,7 +140,7 @@ int CFormFilingDlg::fileThroughFormService(KeywordMap &request)
 
     CString email;
     double balance = 0;
-    m_family->fillNetfileKeywords(request, agreement, email, balance, testCase);
+    fillNetfileKeywords(*m_family, request, agreement, email, balance, testCase);
 
     FormFilingOutcome outcome;
     {

@@ -10,6 +10,7 @@
 #include "DlgFilingResult.h"
 #include "EfileService.h"
 #include "FamilyTaxData.h"
+#include "FilingKeywords.h"
 #include "FilingOutcome.h"
 #include "FilingTerms.h"
 #include "FilingTransport.h"
@@ -129,7 +130,7 @@ void CNetfileResultDlg::fileNetfile()
                     testCase = 0;
             }
         }
-        family->fillNetfileKeywords(map, agreement, email, balance, testCase);
+        fillNetfileKeywords(*family, map, agreement, email, balance, testCase);
         rc = sendNetfileReturn(map, returnXml->toStdStringUTF8(0), &record);
     }
     if (rc != kNetfileNotComposed && rc != kFilingRequestNotXml)
@@ -194,7 +195,7 @@ void CNetfileResultDlg::fileEfile(const CString &efileNumber, const CString &efi
         if (!testCaseText.isEmpty())
             map.set(QStringLiteral("testid"), testCaseText);
     }
-    family->fillEfileKeywords(map, 1);
+    fillEfileKeywords(*family, map, 1);
     const CString dcnText = efileNumber + map.value(QStringLiteral("dcn"));
 
     CFilingResult record(1);

@@ -105,15 +105,6 @@ public:
     bool setStringValue(int id, const CString &text);
     CString personFileName();
     void recordFilingStatus(int formType, int status, const CString &text);
-    void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
-    void fillEfileKeywords(KeywordMap &map, int withSignatures);
-    // The T1 return document and the filing checks of the current person
-    // (FamilyTaxData_filing.cpp).
-    void buildReturnXml(QString &xml, unsigned char mode);
-    int checkRefileAllowed(unsigned edition, QList<CString> &messages);
-    int checkEfileEligibility(unsigned char edition, QList<CString> &messages);
-    int setForRefile();
-    int unsetForRefile();
     int prerequisiteFormType(int type) const;
 
     // ---- recalculation
@@ -188,9 +179,6 @@ public:
     int serializeFamily(unsigned char editionCode, MyDataStream &ar);
     // Writes or reads the settings block; 0, or -1 on a stream error.
     int serializeSettings(unsigned char editionCode, MyDataStream &ar);
-    // ---- the T1135 filing, on the current person: its statement
-    // (IndividualTaxData_t1135.cpp)
-    int buildT1135Xml(QString &out);
 
     // ---- spouse optimisation, on a scratch copy of a coupled family; bodies
     //      in FamilyTaxData_optimise.cpp.  The caller sets the wait cursor.

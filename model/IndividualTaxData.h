@@ -293,57 +293,6 @@ public:
     // The same, only when the person has at least one slip.
     void accumulateSlipTotalsIfAny(SlipTotals &totals, SlipFormSet &forms);
 
-    // ---- keyword maps of the NETFILE and EFILE requests (IndividualTaxData_netfile.cpp)
-    // Both only add entries.  The NETFILE map also hands back the e-mail
-    // address and the balance; testCaseId > 0 adds the test case.
-    void fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId);
-    // withSignatures 1 adds the T183 and RC71 electronic-signature entries.
-    void fillEfileKeywords(KeywordMap &map, int withSignatures);
-
-    // ---- the T1 return document and the filing checks
-    //      (IndividualTaxData_returnxml.cpp, _formamounts.cpp, _eligibility.cpp).
-    //      Mode 1 EFILE, 2 NETFILE.  Without a T1 nothing is written.
-    void buildReturnXml(QString &xml, unsigned char mode);
-    void writeReturnHeader(QString &out, unsigned char mode, int *status);
-    void writeDeceasedPart(QString &out, unsigned char mode, int *status);
-    void writeBankruptcyPart(QString &out, unsigned char mode, int *status);
-    void writeReturnClosing(QString &out, unsigned char mode, int *status);
-    void writeSpouseBlock(CString &out, unsigned char mode, int *status);
-    void writeMailingAddressBlock(QString &out, unsigned char mode, int *status);
-    // The body's line records; sets the T1's line-50340 marker.
-    void writeFormAmounts(unsigned char mode, NetfileGenObjParamStru &param);
-    void writeJurisdictionLines(unsigned char mode, NetfileGenObjParamStru &param);
-    void writeJurisdictionGroup(unsigned char mode, NetfileGenObjParamStru &param, const int *codes, int count);
-    // Number of records written.
-    int writeSfdRecords(unsigned char mode, NetfileGenObjParamStru &param);
-    int writeT2091Records(unsigned char mode, NetfileGenObjParamStru &param);
-    // Both append one text per failed rule and give the list's length.
-    int checkRefileAllowed(unsigned edition, QList<CString> &messages);
-    int checkEfileEligibility(unsigned char edition, QList<CString> &messages);
-    // Keeps the T1-KS as it stands (form 159) and marks the T1 for Re-File;
-    // -1 (nothing changed on the T1) without a T1 or a T1-KS.
-    int setForRefile();
-    int unsetForRefile();
-
-    // ---- the 2D-barcode data of a paper return (IndividualTaxData_barcode.cpp)
-    //      Nothing is appended without a T1.
-    void buildT1Barcode(CMemoryBlock &block);
-    void fillT1BarcodeHeader(T1ReturnBarcodeFixedData &header);
-    void appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block);
-    int countSfdBarcodePages();
-    // One Selected Financial Data barcode per form (page: its page number).
-    void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page);
-    void buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page);
-    void buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page);
-    void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page);
-    void buildT777SfdBarcode(TaxData_T777New *form, CMemoryBlock &block, int page);
-    void buildTL2SfdBarcode(TaxData_TL2_New *form, CMemoryBlock &block, int page);
-    void buildT2091SfdBarcode(TaxData_T2091 *form, CMemoryBlock &block, int page);
-    // One barcode per used activity, each written to the archive; page
-    // counts on from the caller's value.
-    void buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page);
-    void fillDefaultSfdHeader(SFDBarcodeFixedData &header);
-
     // ---- filing status and totals
     void recordFilingStatus(int formCode, int status, const CString &text);
     CString summaryText(int flag = 0);
@@ -482,14 +431,6 @@ public:
     // A form type that a reader consumes and throws away.
     bool isDroppedOnLoad(int type) const;
 
-    // ---- the T1135 filing (IndividualTaxData_t1135.cpp; the check in validation/T1135Validation.cpp)
-    // Appends the whole statement to out: 0, -100 when the return holds no
-    // single T1135, -101 when the statement would not be well-formed XML,
-    // else the first failing step's code.
-    int buildT1135Xml(QString &out);
-    // The software elements (first part) and the closing tags; the filler's code.
-    int appendT1135Header(QString &out, KeywordMap &map);
-    int appendT1135Closing(QString &out, const KeywordMap &map);
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

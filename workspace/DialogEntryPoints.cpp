@@ -11,6 +11,7 @@
 #include "DlgOptimizeReturn.h"
 #include "DlgTaxPlanning.h"
 #include "FamilyTaxData.h"
+#include "FilingEligibility.h"
 #include "Form_Return.h"
 #include "PrintTypeTables.h"
 #include "ShareAmtDlg_tab1.h"
@@ -72,7 +73,7 @@ DialogEntryPoints defaults()
         return result;
     };
     s.checkRefileAllowed = [](FamilyTaxData &family, int mode, QList<CString> &messages) {
-        family.checkRefileAllowed(static_cast<unsigned>(mode), messages);
+        checkRefileAllowed(family, static_cast<unsigned>(mode), messages);
     };
     return s;
 }

@@ -13,12 +13,14 @@
 #include "DataPpgSignupEmail.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
+#include "FilingEligibility.h"
 #include "FilingSwitches.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
 #include "PersonValueId.h"
 #include "PpgSignupEmail_tab1.h"
 #include "ReturnReview.h"
+#include "ReturnXml.h"
 #include "TabWndApp.h"
 #include "WizardBase.h"
 
@@ -63,13 +65,13 @@ void Form_Return::fileReturnOnline()
     refreshOpenPages();
     QList<CString> messages;
     if (refile != 0) {
-        m_family->checkRefileAllowed(g_editionCode, messages);
+        checkRefileAllowed(*m_family, g_editionCode, messages);
         if (!messages.isEmpty()) {
             showInformation(messages.first(), nullptr);
             return;
         }
     }
-    m_family->checkEfileEligibility(g_editionCode, messages);
+    checkEfileEligibility(*m_family, g_editionCode, messages);
     if (!messages.isEmpty()) {
         showInformation(messages.first(), nullptr);
         return;
@@ -123,11 +125,11 @@ void Form_Return::fileReturnOnline()
                             nullptr);
             return;
         }
-        m_family->buildReturnXml(xml, 2);
+        buildReturnXml(*m_family, xml, 2);
         copy.write(xml.toUtf8());
         copy.close();
     } else {
-        m_family->buildReturnXml(xml, 2);
+        buildReturnXml(*m_family, xml, 2);
     }
 
     if (!reviewFamily(*m_family, 2, refile != 0, m_mainWindow))

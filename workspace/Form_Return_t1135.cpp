@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "T1135Statement.h"
 #include "T1135Validation.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
@@ -28,7 +29,7 @@ int Form_Return::fileT1135Online()
     const CString displayName = firstName + QStringLiteral(" ") + lastName;
 
     QString statement;
-    const int rc = m_family->buildT1135Xml(statement);
+    const int rc = buildT1135Xml(*m_family, statement);
     if (rc != 0) {
         showInformation(QString::asprintf("%s message creation failed, error code=[%d].", "T1135 Filing", rc), nullptr);
         return 111;

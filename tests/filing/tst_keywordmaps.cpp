@@ -5,6 +5,7 @@
 #include "CTaxData_RC71.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
+#include "FilingKeywords.h"
 #include "IndividualTaxData.h"
 #include "KeywordMap.h"
 #include "PersonFixture.h"
@@ -121,7 +122,7 @@ private slots:
         KeywordMap map;
         CString email("old");
         double balance = 99;
-        doc.fillNetfileKeywords(map, 1, email, balance, testCaseId);
+        fillNetfileKeywords(doc, map, 1, email, balance, testCaseId);
         QCOMPARE(entriesOf(map), expected);
         QCOMPARE(QString(email), QStringLiteral("ann@mail.example"));
         QCOMPARE(balance, double(t1->L48500) - double(t1->L48400));
@@ -150,7 +151,7 @@ private slots:
         KeywordMap map;
         CString email;
         double balance = 0;
-        back->fillNetfileKeywords(map, 1, email, balance, 0);
+        fillNetfileKeywords(*back, map, 1, email, balance, 0);
         QCOMPARE(QString(map.value("accesscode")), QStringLiteral("QW12ER34"));
         QCOMPARE(QString(map.value("firsttime")), QStringLiteral("0"));
     }
@@ -176,13 +177,13 @@ private slots:
         KeywordMap map;
         CString email("old");
         double balance = 0;
-        doc.fillNetfileKeywords(map, 1, email, balance, 0);
+        fillNetfileKeywords(doc, map, 1, email, balance, 0);
         QCOMPARE(entriesOf(map), QStringList({"sin=046454286", "bod=1961-12-24", "agreement=1", "firsttime=1",
                                               "givenname=Lee", "secondname=X", "familyname=Park"}));
         QVERIFY(email.isEmpty());
 
         KeywordMap efile;
-        doc.fillEfileKeywords(efile, 1);
+        fillEfileKeywords(doc, efile, 1);
         QCOMPARE(efile.value("firsttime"), CString("1"));
         QCOMPARE(efile.value("givenname"), CString("Lee"));
     }
@@ -325,7 +326,7 @@ private slots:
         KeywordMap map;
         if (!testid.isNull())
             map.set("testid", testid);
-        doc.fillEfileKeywords(map, withSignatures);
+        fillEfileKeywords(doc, map, withSignatures);
         QCOMPARE(entriesOf(map), expected);
     }
 };

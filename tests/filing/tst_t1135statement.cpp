@@ -7,6 +7,7 @@
 #include "NetfileRequests.h"
 #include "PreparerSettings.h"
 #include "T1135Fixture.h"
+#include "T1135Statement.h"
 #include "T1135Validation.h"
 #include "ValidationMsgGroup.h"
 
@@ -85,7 +86,7 @@ private slots:
     {
         QScopedPointer<FamilyTaxData> f(t1135fixture::makeFamily());
         QString xml;
-        QCOMPARE(f->buildT1135Xml(xml), 0);
+        QCOMPARE(buildT1135Xml(*f, xml), 0);
         QVERIFY2(xml.startsWith(QLatin1String(kStart)), qPrintable(xml.left(200).replace("\r", "<CR>")));
         QVERIFY2(xml.endsWith(QLatin1String(kEnd)), qPrintable(xml.right(200)));
         // Every line of the templates and the body ends in CR LF.
@@ -108,7 +109,7 @@ private slots:
         t->gainLoss = -20.25;
         t->preparerName = QStringLiteral("Tax & Co");
         QString xml;
-        QCOMPARE(f->buildT1135Xml(xml), 0);
+        QCOMPARE(buildT1135Xml(*f, xml), 0);
 
         std::string request;
         QCOMPARE(buildNetfileRequest(false, envelopeMap(), xml.toStdString(), request), 0);
@@ -168,7 +169,7 @@ private slots:
         const QString c(QChar{control});
         QScopedPointer<FamilyTaxData> f(t1135fixture::makeFamily(true, "Ja" + c + "ne", "Do" + c + "e"));
         QString xml;
-        QCOMPARE(f->buildT1135Xml(xml), 0);
+        QCOMPARE(buildT1135Xml(*f, xml), 0);
         QVERIFY(!xml.contains(c));
         std::string request;
         QCOMPARE(buildNetfileRequest(false, envelopeMap(), xml.toStdString(), request), 0);
@@ -194,7 +195,7 @@ private slots:
         if (count == 2)
             QVERIFY(f->self()->addFormInstance(FORM_T1135));
         QString xml;
-        QCOMPARE(f->buildT1135Xml(xml), -100);
+        QCOMPARE(buildT1135Xml(*f, xml), -100);
         QVERIFY(xml.isEmpty());
     }
 
@@ -203,7 +204,7 @@ private slots:
     {
         QScopedPointer<FamilyTaxData> f(t1135fixture::makeSection216Family());
         QString xml;
-        QCOMPARE(f->buildT1135Xml(xml), 0);
+        QCOMPARE(buildT1135Xml(*f, xml), 0);
         QVERIFY(xml.contains(QLatin1String("<ccms:SocialInsuranceNumber>527000145</ccms:SocialInsuranceNumber>")));
         QVERIFY(xml.endsWith(QLatin1String(kEnd)));
     }

@@ -2,11 +2,12 @@
 // lines the return adds from its T1 (in a fixed order that later steps rely
 // on, since they test what is already written), the Selected Financial Data
 // records and the T2091 records.
-#include "IndividualTaxData.h"
+#include "FormAmounts.h"
 
 #include "AmountRules.h"
 #include "CNetfileGenObj.h"
 #include "CTaxData_T5013.h"
+#include "IndividualTaxData.h"
 #include "NetfileValues.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_T1163New.h"
@@ -48,22 +49,34 @@ bool isWritten(const NetfileGenObjParamStru &param, int code)
     return param.lines && param.lines->count(code) != 0;
 }
 
+void writeJurisdictionGroup(IndividualTaxData &person, NetfileGenObjParamStru &param, const int *codes, int count)
+{
+    if (!person.hasForm(FORM_T2203) || !param.lines || !hasAnyLineCode(*param.lines, codes, count))
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] == 0 || (i > 0 && !person.isProvinceWithBusinessIncome(i)))
+            continue;
+        if (!isWritten(param, codes[i]))
+            NETFILE_DOLLAR_VALUE_Func(codes[i], 1, param);
+    }
+}
+
 } // namespace
 
-void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamStru &param)
+void writeFormAmounts(IndividualTaxData &person, unsigned char mode, NetfileGenObjParamStru &param)
 {
     CNetfileGenObj visitor;
-    enumForms(visitor, &param);
+    person.enumForms(visitor, &param);
 
     // Everything after the forms' own lines comes from the T1.
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
-    if (!isNonResidentProvince())
-        writeJurisdictionLines(mode, param);
+    if (!person.isNonResidentProvince())
+        writeJurisdictionLines(person, param);
 
-    const bool rc381 = hasForm(FORM_RC381);
-    const bool sch8 = hasForm(FORM_SCH8);
+    const bool rc381 = person.hasForm(FORM_RC381);
+    const bool sch8 = person.hasForm(FORM_SCH8);
     t1->line50340Marker = -1;
     if ((isAmountPositive(t1->amountE1) || isAmountPositive(t1->amountE2)) && !rc381 && !sch8) {
         if (static_cast<quint8>(t1->flagF0.get()) != 0) {
@@ -92,7 +105,7 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
         {&IndividualTaxData::hasProfessionalIncome, 13699, &t1->L13699, 13700, &t1->L13700},
     };
     for (const IncomePair &p : pairs) {
-        if (!(this->*p.holds)())
+        if (!(person.*p.holds)())
             continue;
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(p.gross, *p.grossField, param);
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(p.net, *p.netField, param);
@@ -117,8 +130,8 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
     if (isAmountPresent(t1->L12700) && !isWritten(param, 12700))
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(12700, t1->L12700, param);
 
-    auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6);
-    if (!wrote55220 && hasForm(FORM_SCH6) && sch6 && sch6->isFirstPartInNetfile() && t1->maritalStatus == 2
+    auto *sch6 = person.formOf<TaxData_Sch6>(FORM_SCH6);
+    if (!wrote55220 && person.hasForm(FORM_SCH6) && sch6 && sch6->isFirstPartInNetfile() && t1->maritalStatus == 2
         && sch6->flagS1 == 0)
         NETFILE_NUMERIC_VALUE_Func(55220, 1, param);
 
@@ -131,13 +144,13 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
         NETFILE_DOLLAR_VALUE_Func(55320, t1->L55320, param);
     }
 
-    if (hasForm(FORM_T778) && isAmountPositive(t1->amountT))
-        NETFILE_DOLLAR_VALUE_Func(55300, netfileT778Amount(), param);
+    if (person.hasForm(FORM_T778) && isAmountPositive(t1->amountT))
+        NETFILE_DOLLAR_VALUE_Func(55300, person.netfileT778Amount(), param);
 
-    if (!hasForm(FORM_T5004))
+    if (!person.hasForm(FORM_T5004))
         NETFILE_DOLLAR_VALUE_Func(67650, t1->F67650, param);
 
-    if (!hasForm(FORM_T691)) {
+    if (!person.hasForm(FORM_T691)) {
         NETFILE_DOLLAR_VALUE_Func(67830, t1->F67830, param);
         const bool carrying = t1->L22100 > 0.99999999;
         const bool anyD = isAmountPositive(t1->amountD1) || isAmountPositive(t1->amountD2)
@@ -157,14 +170,14 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
         NETFILE_DOLLAR_VALUE_Func(67910, t1->securityOption1 + t1->F67910b, param);
     }
 
-    if (!hasForm(FORM_T936)) {
+    if (!person.hasForm(FORM_T936)) {
         NETFILE_DOLLAR_VALUE_Func(68080, t1->F68080, param);
         NETFILE_DOLLAR_VALUE_Func(68100, t1->F68100, param);
         NETFILE_DOLLAR_VALUE_Func(68110, t1->F68110, param);
     }
 
     // A restricted farm loss goes as a whole positive number, 0 included.
-    if (hasFarmingIncome() && t1->restrictedFarmLoss != 0 && t1->L54950 < 0.0) {
+    if (person.hasFarmingIncome() && t1->restrictedFarmLoss != 0 && t1->L54950 < 0.0) {
         NetfileLineValue loss;
         loss.kind = NetfileLineValue::WholeDollars;
         loss.amount = static_cast<double>(-static_cast<qint64>(t1->L54950.get()));
@@ -172,33 +185,20 @@ void IndividualTaxData::writeFormAmounts(unsigned char mode, NetfileGenObjParamS
     }
 
     if ((mode & 2) == 0)
-        NETFILE_NUMERIC_VALUE_Func(49000, hasForm(FORM_RC71) ? 3 : t1->preparationChoice == 1 ? 2 : 1, param);
+        NETFILE_NUMERIC_VALUE_Func(49000, person.hasForm(FORM_RC71) ? 3 : t1->preparationChoice == 1 ? 2 : 1, param);
 }
 
-void IndividualTaxData::writeJurisdictionLines(unsigned char mode, NetfileGenObjParamStru &param)
+void writeJurisdictionLines(IndividualTaxData &person, NetfileGenObjParamStru &param)
 {
-    writeJurisdictionGroup(mode, param, kFirstGroup, kJurisdictions);
-    writeJurisdictionGroup(mode, param, kSecondGroup, kJurisdictions);
-    writeJurisdictionGroup(mode, param, kThirdGroup, kJurisdictions);
-    writeJurisdictionGroup(mode, param, kFourthGroup, kJurisdictions);
+    writeJurisdictionGroup(person, param, kFirstGroup, kJurisdictions);
+    writeJurisdictionGroup(person, param, kSecondGroup, kJurisdictions);
+    writeJurisdictionGroup(person, param, kThirdGroup, kJurisdictions);
+    writeJurisdictionGroup(person, param, kFourthGroup, kJurisdictions);
 }
 
-void IndividualTaxData::writeJurisdictionGroup(unsigned char, NetfileGenObjParamStru &param, const int *codes,
-                                               int count)
+int writeSfdRecords(IndividualTaxData &person, unsigned char mode, NetfileGenObjParamStru &param)
 {
-    if (!hasForm(FORM_T2203) || !param.lines || !hasAnyLineCode(*param.lines, codes, count))
-        return;
-    for (int i = 0; i < count; ++i) {
-        if (codes[i] == 0 || (i > 0 && !isProvinceWithBusinessIncome(i)))
-            continue;
-        if (!isWritten(param, codes[i]))
-            NETFILE_DOLLAR_VALUE_Func(codes[i], 1, param);
-    }
-}
-
-int IndividualTaxData::writeSfdRecords(unsigned char mode, NetfileGenObjParamStru &param)
-{
-    const int n = countSfdForms();
+    const int n = person.countSfdForms();
     if (n < 1)
         return 0;
     CString scratch;
@@ -216,7 +216,7 @@ int IndividualTaxData::writeSfdRecords(unsigned char mode, NetfileGenObjParamStr
     // One pass per kind, each in list order, for forms of the expected class.
     auto pass = [&](int code, auto *classTag) {
         using Class = std::remove_pointer_t<decltype(classTag)>;
-        for (ReturnEntry *e : forms())
+        for (ReturnEntry *e : person.forms())
             if (e && e->type == code && dynamic_cast<Class *>(e->object))
                 record(e->object);
     };
@@ -226,7 +226,7 @@ int IndividualTaxData::writeSfdRecords(unsigned char mode, NetfileGenObjParamStr
     pass(FORM_T2121, static_cast<TaxData_T2121New *>(nullptr));
     pass(FORM_T2042, static_cast<TaxData_T2042New *>(nullptr));
     pass(FORM_T1163, static_cast<TaxData_T1163New *>(nullptr));
-    for (ReturnEntry *e : forms()) {
+    for (ReturnEntry *e : person.forms()) {
         auto *t5013 = e && e->type == FORM_T5013 ? dynamic_cast<CTaxData_T5013 *>(e->object) : nullptr;
         if (!t5013)
             continue;
@@ -239,7 +239,7 @@ int IndividualTaxData::writeSfdRecords(unsigned char mode, NetfileGenObjParamStr
             ++written;
         }
     }
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (t1 && isAmountPositive(t1->amountX)) {
         pass(FORM_T777, static_cast<TaxData_T777New *>(nullptr));
         pass(FORM_TL2, static_cast<TaxData_TL2_New *>(nullptr));
@@ -247,12 +247,12 @@ int IndividualTaxData::writeSfdRecords(unsigned char mode, NetfileGenObjParamStr
     return written;
 }
 
-int IndividualTaxData::writeT2091Records(unsigned char mode, NetfileGenObjParamStru &param)
+int writeT2091Records(IndividualTaxData &person, unsigned char mode, NetfileGenObjParamStru &param)
 {
     CString scratch;
     CString &out = param.output ? *param.output : scratch;
     int written = 0;
-    for (ReturnEntry *e : forms()) {
+    for (ReturnEntry *e : person.forms()) {
         if (!e || (e->type != FORM_T2091 && e->type != FORM_T2091_WS) || !dynamic_cast<TaxData_T2091 *>(e->object))
             continue;
         writeSfdOpenTag(out);

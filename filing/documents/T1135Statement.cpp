@@ -2,6 +2,8 @@
 // closing tags from templates; the form writes the body in between.
 #include <string>
 
+#include "T1135Statement.h"
+
 #include "BwXml.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
@@ -32,9 +34,9 @@ int appendFilled(QString &out, const char *templatePath, const KeywordMap &map)
 
 } // namespace
 
-int IndividualTaxData::buildT1135Xml(QString &out)
+int buildT1135Xml(IndividualTaxData &person, QString &out)
 {
-    auto *form = dynamic_cast<TaxData_T1135New *>(getForm(FORM_T1135, 0, false));
+    auto *form = dynamic_cast<TaxData_T1135New *>(person.getForm(FORM_T1135, 0, false));
     if (!form)
         return -100;
     initNetTemplates();
@@ -65,7 +67,7 @@ int IndividualTaxData::buildT1135Xml(QString &out)
     return isWellFormedXml(out) ? 0 : kStatementNotWellFormed;
 }
 
-int IndividualTaxData::appendT1135Header(QString &out, KeywordMap &map)
+int appendT1135Header(QString &out, KeywordMap &map)
 {
     map.set(QStringLiteral("swcode"), PreparerSettings::current().NetfileSoftwareCode + QStringLiteral("M"));
     // Fixed: the revision date of the statement's schema, not a setting.
@@ -74,14 +76,14 @@ int IndividualTaxData::appendT1135Header(QString &out, KeywordMap &map)
     return appendFilled(out, kPart1, map);
 }
 
-int IndividualTaxData::appendT1135Closing(QString &out, const KeywordMap &map)
+int appendT1135Closing(QString &out, const KeywordMap &map)
 {
     initNetTemplates();
     return appendFilled(out, kPartEnd, map);
 }
 
-int FamilyTaxData::buildT1135Xml(QString &out)
+int buildT1135Xml(FamilyTaxData &family, QString &out)
 {
-    IndividualTaxData *person = currentPerson();
-    return person ? person->buildT1135Xml(out) : -100;
+    IndividualTaxData *person = family.currentPerson();
+    return person ? buildT1135Xml(*person, out) : -100;
 }

@@ -1,9 +1,10 @@
 // The keyword maps that fill the NETFILE and EFILE request envelopes.
-#include "IndividualTaxData.h"
+#include "FilingKeywords.h"
 
 #include "BwXml.h"
 #include "CTaxData_RC71.h"
 #include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
 #include "KeywordMap.h"
 #include "PreparerSettings.h"
 #include "TaxData_T1159.h"
@@ -69,10 +70,10 @@ QString signTime(const QDateTime &at)
 
 } // namespace
 
-void IndividualTaxData::fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance,
-                                            int testCaseId)
+void fillNetfileKeywords(IndividualTaxData &person, KeywordMap &map, int agreement, CString &email, double &balance,
+                         int testCaseId)
 {
-    const FilerIdentity id = readIdentity(*this);
+    const FilerIdentity id = readIdentity(person);
     email = id.email;
     balance = id.balance;
 
@@ -81,7 +82,7 @@ void IndividualTaxData::fillNetfileKeywords(KeywordMap &map, int agreement, CStr
     map.set(QStringLiteral("agreement"), QString::number(agreement));
     if (id.returning) {
         map.set(QStringLiteral("firsttime"), QStringLiteral("0"));
-        const TaxData_T1New *t1 = t1Form();
+        const TaxData_T1New *t1 = person.t1Form();
         if (t1 && !t1->netfileAccessCode.IsEmptyIfRemoveBlank())
             map.set(QStringLiteral("accesscode"), t1->netfileAccessCode.get());
     } else {
@@ -91,11 +92,11 @@ void IndividualTaxData::fillNetfileKeywords(KeywordMap &map, int agreement, CStr
         map.set(QStringLiteral("testcaseID"), QString::number(testCaseId));
 }
 
-void IndividualTaxData::fillEfileKeywords(KeywordMap &map, int withSignatures)
+void fillEfileKeywords(IndividualTaxData &person, KeywordMap &map, int withSignatures)
 {
     const PreparerSettings &settings = PreparerSettings::current();
-    TaxData_T183New *t183 = formOf<TaxData_T183New>(FORM_T183);
-    CTaxData_RC71 *rc71 = formOf<CTaxData_RC71>(FORM_RC71);
+    TaxData_T183New *t183 = person.formOf<TaxData_T183New>(FORM_T183);
+    CTaxData_RC71 *rc71 = person.formOf<CTaxData_RC71>(FORM_RC71);
 
     map.set(QStringLiteral("efilerID"), settings.BusinessEFileNum);
     map.set(QStringLiteral("efpasd"), settings.BusinessEFilePassword);
@@ -113,7 +114,7 @@ void IndividualTaxData::fillEfileKeywords(KeywordMap &map, int withSignatures)
             map.set(QStringLiteral("testcaseID"), QString::number(number));
     }
 
-    setFilerKeys(map, readIdentity(*this));
+    setFilerKeys(map, readIdentity(person));
 
     if (rc71)
         map.set(QStringLiteral("discounterRegNum"), rc71->discounterCode.get());
@@ -149,14 +150,15 @@ void IndividualTaxData::fillEfileKeywords(KeywordMap &map, int withSignatures)
     }
 }
 
-void FamilyTaxData::fillNetfileKeywords(KeywordMap &map, int agreement, CString &email, double &balance, int testCaseId)
+void fillNetfileKeywords(FamilyTaxData &family, KeywordMap &map, int agreement, CString &email, double &balance,
+                         int testCaseId)
 {
-    if (IndividualTaxData *p = currentPerson())
-        p->fillNetfileKeywords(map, agreement, email, balance, testCaseId);
+    if (IndividualTaxData *p = family.currentPerson())
+        fillNetfileKeywords(*p, map, agreement, email, balance, testCaseId);
 }
 
-void FamilyTaxData::fillEfileKeywords(KeywordMap &map, int withSignatures)
+void fillEfileKeywords(FamilyTaxData &family, KeywordMap &map, int withSignatures)
 {
-    if (IndividualTaxData *p = currentPerson())
-        p->fillEfileKeywords(map, withSignatures);
+    if (IndividualTaxData *p = family.currentPerson())
+        fillEfileKeywords(*p, map, withSignatures);
 }

@@ -7,6 +7,7 @@
 #include "FixedBarcodeItem.h"
 #include "PersonFixture.h"
 #include "PreparerSettings.h"
+#include "ReturnBarcodes.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct Person
     QByteArray header()
     {
         T1ReturnBarcodeFixedData h(PreparerSettings::current().NetfileSoftwareCode);
-        p->fillT1BarcodeHeader(h);
+        fillT1BarcodeHeader(*p, h);
         CMemoryBlock block;
         h.OutputToMemoryBlock(block);
         return block.data();
@@ -355,7 +356,7 @@ private slots:
         lines[10100].kind = kind;
         lines[10100].amount = amount;
         CMemoryBlock block;
-        a.p->appendBarcodeFreeData(lines, block);
+        appendBarcodeFreeData(lines, block);
         QCOMPARE(block.data(), text);
     }
 
@@ -367,7 +368,7 @@ private slots:
         lines[10100] = {NetfileLineValue::WholeDollars, 52.75, CString()};
         lines[30000] = {NetfileLineValue::Text, 0.0, CString("AB")};
         CMemoryBlock block;
-        a.p->appendBarcodeFreeData(lines, block);
+        appendBarcodeFreeData(lines, block);
         QCOMPARE(block.data(), QByteArray("1010052-12000&35-30000AB"));
     }
 
@@ -375,35 +376,35 @@ private slots:
     {
         Person a;
         CMemoryBlock block;
-        a.p->buildT1Barcode(block);
+        buildT1Barcode(*a.p, block);
         QVERIFY(block.data().startsWith(a.header()));
         QVERIFY(block.data().endsWith("-EOD"));
 
         Person b;
         b.t1->givenName = QString::fromUtf8("Éloïse");
         CMemoryBlock nameBlock;
-        b.p->buildT1Barcode(nameBlock);
+        buildT1Barcode(*b.p, nameBlock);
         QCOMPARE(b.header().size(), 484);
         QCOMPARE(at(b.header(), 50, 30), QByteArray("\xc3\x89lo\xc3\xafse").leftJustified(30, ' '));
         QCOMPARE(at(b.header(), 80, 3), QByteArray("Roy"));
 
         FamilyTaxData empty{0};
         CMemoryBlock none;
-        empty.self()->buildT1Barcode(none);
+        buildT1Barcode(*empty.self(), none);
         QCOMPARE(none.size(), 0);
     }
 
     void sfdPages()
     {
         Person a;
-        QCOMPARE(a.p->countSfdBarcodePages(), 0);
+        QCOMPARE(countSfdBarcodePages(*a.p), 0);
         a.p->getForm(FORM_T777S, 0, true);
-        QCOMPARE(a.p->countSfdBarcodePages(), 0);
+        QCOMPARE(countSfdBarcodePages(*a.p), 0);
         a.p->getForm(FORM_T1163, 0, true);
         a.p->getForm(FORM_T776, 0, true);
-        QCOMPARE(a.p->countSfdBarcodePages(), 1); // T776 and T777S, less one for the T777S
+        QCOMPARE(countSfdBarcodePages(*a.p), 1); // T776 and T777S, less one for the T777S
         a.t1->bankruptcyDate = QDate(2024, 6, 1);
-        QCOMPARE(a.p->countSfdBarcodePages(), 0);
+        QCOMPARE(countSfdBarcodePages(*a.p), 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "CNetfileGenObj.h"
 #include "CTaxData_T5013.h"
 #include "FamilyTaxData.h"
+#include "FormAmounts.h"
 #include "NetfileValues.h"
 #include "PersonFixture.h"
 #include "TaxData_T2125_New.h"
@@ -230,7 +231,7 @@ private slots:
         v.kind = 3;
         v.amount = 7;
         r.lines[written] = v;
-        a.p->writeJurisdictionLines(2, r.param);
+        writeJurisdictionLines(*a.p, r.param);
         QTEST(r.line(5686), "l5686");
         QTEST(r.line(5627), "l5627");
         // The return's own jurisdiction (8) counts as active.
@@ -289,7 +290,7 @@ private slots:
             a.t1->L55320 = 88;
         }
         Run r(static_cast<unsigned char>(mode));
-        a.p->writeFormAmounts(static_cast<unsigned char>(mode), r.param);
+        writeFormAmounts(*a.p, static_cast<unsigned char>(mode), r.param);
         QTEST(r.line(code), "expected");
         QCOMPARE(a.t1->line50340Marker.get(), setup == "e1" ? 8 : -1);
     }
@@ -303,14 +304,14 @@ private slots:
         addEntry(a.p, FORM_T2125, new Marked<TaxData_T2125_New>("[business 2]", int(FORM_T2125)));
         QCOMPARE(a.p->countSfdForms(), 4);
         Run r;
-        QCOMPARE(a.p->writeSfdRecords(2, r.param), 3);
+        QCOMPARE(writeSfdRecords(*a.p, 2, r.param), 3);
         const QString rec = "<sfd:SelectedFinancialData>%1</sfd:SelectedFinancialData>";
         QCOMPARE(QString(r.body), "<t1:SelectedFinancialDataRecordCount>04</t1:SelectedFinancialDataRecordCount>"
                                       + rec.arg("[business 1]") + rec.arg("[business 2]") + rec.arg("[rental]"));
         // The employment-expense form only with amount X.
         a.t1->amountX = 0.01;
         Run withX;
-        QCOMPARE(a.p->writeSfdRecords(2, withX.param), 4);
+        QCOMPARE(writeSfdRecords(*a.p, 2, withX.param), 4);
         QVERIFY(QString(withX.body).endsWith(rec.arg("[expenses]")));
     }
 
@@ -318,10 +319,10 @@ private slots:
     {
         Person a;
         Run r;
-        QCOMPARE(a.p->writeSfdRecords(2, r.param), 0);
+        QCOMPARE(writeSfdRecords(*a.p, 2, r.param), 0);
         QVERIFY(r.body.isEmpty());
         a.p->getForm(FORM_T2091, 0, true);
-        QCOMPARE(a.p->writeT2091Records(2, r.param), 1);
+        QCOMPARE(writeT2091Records(*a.p, 2, r.param), 1);
         QCOMPARE(QString(r.body), QStringLiteral("<sfd:SelectedFinancialData></sfd:SelectedFinancialData>"));
     }
 };

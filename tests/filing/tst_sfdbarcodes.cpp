@@ -8,6 +8,7 @@
 #include "FamilyTaxData.h"
 #include "FixedBarcodeItem.h"
 #include "PersonFixture.h"
+#include "ReturnBarcodes.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
@@ -62,7 +63,7 @@ private slots:
         form->kind = professional;
         form->percentOwned = 45.5;
         CMemoryBlock block;
-        a.p->buildT2125SfdBarcode(type, form, block, 7);
+        buildT2125SfdBarcode(type, form, block, 7);
         const QByteArray text = block.data();
         QVERIFY(text.size() >= SFDBarcodeFixedData::kLength + 4);
         QCOMPARE(at(text, 1, 2), QByteArray("03"));
@@ -93,14 +94,20 @@ private slots:
         CTaxData_Form *form = a.p->getForm(type, 0, true);
         QVERIFY(form);
         CMemoryBlock block;
-        if (auto *t777 = dynamic_cast<TaxData_T777New *>(form))
-            a.p->buildT777SfdBarcode(t777, block, 1);
-        else if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
-            a.p->buildTL2SfdBarcode(tl2, block, 1);
-        else if (auto *t2091 = dynamic_cast<TaxData_T2091 *>(form))
-            a.p->buildT2091SfdBarcode(t2091, block, 1);
+        buildDefaultSfdBarcode(*a.p, form, block, 1);
         QCOMPARE(at(block.data(), 1, 24), QByteArray("0301") + code + "  0000000046454286");
         QVERIFY(block.data().endsWith("-EOD"));
+    }
+
+    // A statement with an identification of its own, or no form, gets no
+    // barcode from the default builder.
+    void defaultFillSkipsOtherForms()
+    {
+        Person a;
+        CMemoryBlock block;
+        buildDefaultSfdBarcode(*a.p, a.p->getForm(FORM_T776, 0, true), block, 1);
+        buildDefaultSfdBarcode(*a.p, nullptr, block, 1);
+        QVERIFY(block.data().isEmpty());
     }
 
     void t777CarriesOnlyTheSin()
@@ -109,7 +116,7 @@ private slots:
         auto *form = dynamic_cast<TaxData_T777New *>(a.p->getForm(FORM_T777, 0, true));
         QVERIFY(form);
         CMemoryBlock block;
-        a.p->buildT777SfdBarcode(form, block, 2);
+        buildDefaultSfdBarcode(*a.p, form, block, 2);
         const QByteArray h = block.data().left(SFDBarcodeFixedData::kLength);
         QCOMPARE(at(h, 5, 2), QByteArray("07"));
         QCOMPARE(at(h, 7, 2), QByteArray("  "));
@@ -177,7 +184,7 @@ private slots:
             QBuffer buf(&archive);
             buf.open(QIODevice::WriteOnly);
             MyDataStream out(&buf);
-            a.p->buildT5013SfdBarcodes(form, out, page);
+            buildT5013SfdBarcodes(form, out, page);
         }
         QCOMPARE(page, 5);
         QBuffer buf(&archive);
@@ -203,7 +210,7 @@ private slots:
             QBuffer out(&fishing);
             out.open(QIODevice::WriteOnly);
             MyDataStream s(&out);
-            a.p->buildT5013SfdBarcodes(form, s, page);
+            buildT5013SfdBarcodes(form, s, page);
         }
         QCOMPARE(page, 6);
         QBuffer fb(&fishing);
@@ -245,7 +252,7 @@ private slots:
             QBuffer buf(&archive);
             buf.open(QIODevice::WriteOnly);
             MyDataStream out(&buf);
-            a.p->buildT5013SfdBarcodes(form, out, page);
+            buildT5013SfdBarcodes(form, out, page);
         }
         QCOMPARE(page, count);
         QBuffer buf(&archive);
@@ -285,7 +292,7 @@ private slots:
             QBuffer buf(&archive);
             buf.open(QIODevice::WriteOnly);
             MyDataStream out(&buf);
-            a.p->buildT5013SfdBarcodes(form, out, page);
+            buildT5013SfdBarcodes(form, out, page);
         }
         QBuffer buf(&archive);
         buf.open(QIODevice::ReadOnly);
@@ -368,28 +375,28 @@ private slots:
             t776->propertyAddress = street;
             t776->propertyPostalCode = code;
             t776->taxShelterNumber = shelterNo;
-            a.p->buildT776SfdBarcode(t776, block, 3);
+            buildT776SfdBarcode(t776, block, 3);
         } else if (t2125) {
             t2125->sin = sin;
             t2125->percentOwned = 45.5;
             t2125->businessAddress = street;
             t2125->businessPostalCode = code;
             t2125->taxShelterNumber = shelterNo;
-            a.p->buildT2125SfdBarcode(type, t2125, block, 3);
+            buildT2125SfdBarcode(type, t2125, block, 3);
         } else if (t2121) {
             t2121->sin = sin;
             t2121->percentOwned = 45.5;
             t2121->businessPostalCode = code; // not written: no business address
             t2121->taxShelterNumber = shelterNo;
             t2121->methodFlag = 0;
-            a.p->buildT2121SfdBarcode(t2121, block, 3);
+            buildT2121SfdBarcode(t2121, block, 3);
         } else {
             t2042->sin = sin;
             t2042->farm.percentOwned = 45.5;
             t2042->businessAddress = street;
             t2042->businessPostalCode = code;
             t2042->methodFlag = 1;
-            a.p->buildT2042SfdBarcode(t2042, block, 3);
+            buildT2042SfdBarcode(t2042, block, 3);
         }
         const QByteArray h = block.data().left(SFDBarcodeFixedData::kLength);
         QCOMPARE(at(h, 1, 4), QByteArray("0303"));
@@ -435,7 +442,7 @@ private slots:
         form->mainProduct = QStringLiteral("Bread");
         form->industryDescription = QStringLiteral("Bakery");
         CMemoryBlock block;
-        a.p->buildT2125SfdBarcode(FORM_T2125, form, block, 1);
+        buildT2125SfdBarcode(FORM_T2125, form, block, 1);
         const QByteArray h = block.data();
         QCOMPARE(at(h, 144, 4), item18);
         QCOMPARE(at(h, 148, 96), QByteArray("Bread").leftJustified(96, ' '));
@@ -450,9 +457,9 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->sectionKind(0), -1);
         QCOMPARE(form->GetCountOfBarcodeSFDForms(), 0);
-        QCOMPARE(a.p->countSfdBarcodePages(), 0);
+        QCOMPARE(countSfdBarcodePages(*a.p), 0);
         form->kind1 = 0; // rental
-        QCOMPARE(a.p->countSfdBarcodePages(), 1);
+        QCOMPARE(countSfdBarcodePages(*a.p), 1);
     }
 
     void headerLengths()

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "FamilyTaxData.h"
+#include "FilingEligibility.h"
 #include "MessageRecorder.h"
 #include "PersonFixture.h"
 #include "PreparerSettings.h"
@@ -157,7 +158,7 @@ private slots:
         }
         QList<CString> messages;
         messages << CString("earlier");
-        const int n = a.family.checkEfileEligibility(static_cast<unsigned char>(edition), messages);
+        const int n = checkEfileEligibility(a.family, static_cast<unsigned char>(edition), messages);
         QCOMPARE(texts(messages), QStringList{"earlier"} + expected);
         QCOMPARE(n, messages.size());
         if (setup == "t1dd" && testMode) {
@@ -200,7 +201,7 @@ private slots:
         if (setup == "emigrant")
             a.t1->departureDate = QDate(2024, 9, 1);
         QList<CString> messages;
-        QCOMPARE(a.family.checkRefileAllowed(static_cast<unsigned>(edition), messages), expected.isEmpty() ? 0 : 1);
+        QCOMPARE(checkRefileAllowed(a.family, static_cast<unsigned>(edition), messages), expected.isEmpty() ? 0 : 1);
         QCOMPARE(texts(messages), expected.isEmpty() ? QStringList() : QStringList{expected});
     }
 
@@ -208,23 +209,23 @@ private slots:
     {
         Person a;
         // Without the summary form the kept copy is made, nothing else changes.
-        QCOMPARE(a.family.setForRefile(), -1);
+        QCOMPARE(::setForRefile(a.family), -1);
         QVERIFY(a.p->hasForm(FORM_T1KS_REFILE));
         QCOMPARE(a.t1->refileFlag.get(), 0);
 
         auto *summary = static_cast<TaxData_T1KSNew *>(a.p->getForm(FORM_T1KS, 0, true));
         summary->L15000 = 1234.5;
-        QCOMPARE(a.family.setForRefile(), 0);
+        QCOMPARE(::setForRefile(a.family), 0);
         QCOMPARE(a.t1->refileFlag.get(), 1);
         auto *kept = static_cast<TaxData_T1KSNew *>(a.p->getForm(FORM_T1KS_REFILE, 0, false));
         QCOMPARE(kept->L15000.get(), 1234.5);
         QCOMPARE(kept->getType(), int(FORM_T1KS_REFILE));
-        QCOMPARE(a.family.unsetForRefile(), 0);
+        QCOMPARE(::unsetForRefile(a.family), 0);
         QCOMPARE(a.t1->refileFlag.get(), 0);
 
         FamilyTaxData noT1(0);
         noT1.self()->setProvinceCode(PROV_SEC216);
-        QCOMPARE(noT1.setForRefile(), -1);
+        QCOMPARE(::setForRefile(noT1), -1);
         QVERIFY(!noT1.self()->hasForm(FORM_T1KS_REFILE));
     }
 };

@@ -2,12 +2,15 @@
 // from its template (with the spouse and mailing-address blocks built here),
 // the deceased and bankruptcy parts of an EFILE document, the body of form
 // amounts and financial-data records, and the closing.
-#include "IndividualTaxData.h"
+#include "ReturnXml.h"
 
 #include "BwXml.h"
 #include "CNetfileGenObj.h"
+#include "Edition.h"
+#include "FamilyTaxData.h"
 #include "FilingPhone.h"
 #include "FixedBarcodeItem.h"
+#include "FormAmounts.h"
 #include "FormTables.h"
 #include "KeywordMap.h"
 #include "NetfileRequests.h"
@@ -76,20 +79,20 @@ CString streetText(const TaxData_T1New &t1)
 
 } // namespace
 
-void IndividualTaxData::buildReturnXml(QString &xml, unsigned char mode)
+void buildReturnXml(IndividualTaxData &person, QString &xml, unsigned char mode)
 {
     // Without a T1 there is no return to write (the eligibility check stops
     // such a return first).
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     int status = 0;
-    writeReturnHeader(xml, mode, &status);
+    writeReturnHeader(person, xml, mode);
     if (mode & 1) {
         if (t1->IsDeceasedForEfileReporting())
-            writeDeceasedPart(xml, mode, &status);
+            writeDeceasedPart(person, xml);
         if (t1->IsBankrupt())
-            writeBankruptcyPart(xml, mode, &status);
+            writeBankruptcyPart(person, xml);
     }
 
     CString body;
@@ -101,17 +104,17 @@ void IndividualTaxData::buildReturnXml(QString &xml, unsigned char mode)
     param.status = &status;
     param.lines = &lines;
     param.count = 0;
-    writeFormAmounts(mode, param);
+    writeFormAmounts(person, mode, param);
     if (!t1->IsBankrupt())
-        writeSfdRecords(mode, param);
-    writeT2091Records(mode, param);
+        writeSfdRecords(person, mode, param);
+    writeT2091Records(person, mode, param);
     xml += body;
-    writeReturnClosing(xml, mode, &status);
+    writeReturnClosing(xml, mode);
 }
 
-void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int *)
+void writeReturnHeader(IndividualTaxData &person, QString &out, unsigned char mode)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     const PreparerSettings &settings = PreparerSettings::current();
@@ -132,7 +135,7 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
     if (static_cast<quint8>(t1->flag3.get()) != 0)
         map.set(QStringLiteral("multiyear"), kYes);
     map.set(QStringLiteral("sin"), t1->sin.get());
-    map.set(QStringLiteral("taxyear"), QStringLiteral("2024"));
+    map.set(QStringLiteral("taxyear"), QString::number(kTaxYear));
     map.set(QStringLiteral("bdate"), GetDateStr(t1->birthDate.get(), 2));
     map.set(QStringLiteral("marital"), QString::number(t1->maritalStatus + 1));
     const bool maritalChanged = t1->maritalChanged != 0;
@@ -151,8 +154,8 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
         map.set(QStringLiteral("FilingQROInd"), kNo);
     }
 
-    switch (province()) {
-    case 13:
+    switch (person.province()) {
+    case PROV_YT:
         if (t1->aboriginalLand == 0) {
             map.set(QStringLiteral("AborLandResidence"), kYes);
             map.set(QStringLiteral("ytfirstnation"), t1->yukonFnSettlement.get());
@@ -161,7 +164,7 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
             map.set(QStringLiteral("AborLandResidence"), kNo);
         }
         break;
-    case 7:
+    case PROV_NT:
         setAnswer(map, "tlicho", t1->tlichoLand);
         if (t1->delineLand == 0) {
             map.set(QStringLiteral("deline"), kYes);
@@ -170,7 +173,7 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
             map.set(QStringLiteral("deline"), kNo);
         }
         break;
-    case 5: setAnswer(map, "AborLandResidence", t1->aboriginalLand); break;
+    case PROV_NL: setAnswer(map, "AborLandResidence", t1->aboriginalLand); break;
     default: break;
     }
 
@@ -179,7 +182,7 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
         CString sinText, given, second, family, email;
         QDate birth;
         double balance = 0.0;
-        getIdentity(sinText, given, second, family, email, birth, balance);
+        person.getIdentity(sinText, given, second, family, email, birth, balance);
         map.setXml(QStringLiteral("firstname"), given.isEmpty() ? CString("X") : convertToXMLString(given));
         map.setXml(QStringLiteral("lastname"), convertToXMLString(t1->familyName.get()));
     } else {
@@ -191,11 +194,11 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
     map.set(QStringLiteral("ResiType"), QStringLiteral("3"));
     if (efile || t1->mailOutsideCanada == 0) {
         QString block;
-        writeMailingAddressBlock(block, mode, nullptr);
+        writeMailingAddressBlock(person, block);
         map.setXml(QStringLiteral("mailing_address_block"), block);
     }
     const QDate moved = t1->moveDate.get();
-    if (moved.isValid() && (moved.year() == 2024 || moved.year() == 2025))
+    if (moved.isValid() && (moved.year() == kTaxYear || moved.year() == kTaxYear + 1))
         map.set(QStringLiteral("dateofmove"), GetDateStr(moved, 2));
     if (t1->IsImmigrant())
         map.set(QStringLiteral("EntryDate"), GetDateStr(t1->entryDate.get(), 2));
@@ -214,9 +217,9 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
     if (!t1->email.IsEmptyIfRemoveBlank())
         map.set(QStringLiteral("email"), t1->email.get());
     map.set(QStringLiteral("language"), QString::number(t1->languageChoice + 1));
-    if (needsSpouseData()) {
+    if (person.needsSpouseData()) {
         CString block;
-        writeSpouseBlock(block, mode, nullptr);
+        writeSpouseBlock(person, block);
         map.setXml(QStringLiteral("tpTaxpayerSpouseData_block"), block);
     }
     const int citizen = t1->citizenship;
@@ -227,16 +230,16 @@ void IndividualTaxData::writeReturnHeader(QString &out, unsigned char mode, int 
         else if (t1->electionsCanada == 1)
             map.set(QStringLiteral("elecanauth"), QStringLiteral("02"));
     }
-    map.set(QStringLiteral("isIndian"), hasForm(FORM_T90) ? kYes : QStringLiteral("0"));
+    map.set(QStringLiteral("isIndian"), person.hasForm(FORM_T90) ? kYes : QStringLiteral("0"));
     if (t1->isDonorInfoNeeded())
         map.set(QStringLiteral("Donor"), t1->donorConsent != 0 ? kNo : kYes);
 
     appendTemplate(out, efile ? ":/net/net/epart1.xmt" : ":/net/net/npart1.xmt", map, 64);
 }
 
-void IndividualTaxData::writeDeceasedPart(QString &out, unsigned char, int *)
+void writeDeceasedPart(IndividualTaxData &person, QString &out)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     KeywordMap map;
@@ -246,9 +249,9 @@ void IndividualTaxData::writeDeceasedPart(QString &out, unsigned char, int *)
     appendTemplate(out, ":/net/net/epartdec.xmt", map, 1);
 }
 
-void IndividualTaxData::writeBankruptcyPart(QString &out, unsigned char, int *)
+void writeBankruptcyPart(IndividualTaxData &person, QString &out)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     KeywordMap map;
@@ -257,7 +260,7 @@ void IndividualTaxData::writeBankruptcyPart(QString &out, unsigned char, int *)
     appendTemplate(out, ":/net/net/epartbnk.xmt", map, 1);
 }
 
-void IndividualTaxData::writeReturnClosing(QString &out, unsigned char mode, int *)
+void writeReturnClosing(QString &out, unsigned char mode)
 {
     initNetTemplates();
     std::string text;
@@ -265,9 +268,9 @@ void IndividualTaxData::writeReturnClosing(QString &out, unsigned char mode, int
     out += QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-void IndividualTaxData::writeSpouseBlock(CString &out, unsigned char, int *)
+void writeSpouseBlock(IndividualTaxData &person, CString &out)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     writeXMLString(out, "tp:SpouseSocialInsuranceNumber", t1->spouseSin.get(), 0);
@@ -287,9 +290,9 @@ void IndividualTaxData::writeSpouseBlock(CString &out, unsigned char, int *)
                    .arg(repay);
 }
 
-void IndividualTaxData::writeMailingAddressBlock(QString &out, unsigned char, int *)
+void writeMailingAddressBlock(IndividualTaxData &person, QString &out)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     CString inner;
@@ -326,4 +329,10 @@ void IndividualTaxData::writeMailingAddressBlock(QString &out, unsigned char, in
     block += inner;
     writeXMLCloseTagString(block, "tp:TaxpayerMailingAddress");
     out += block;
+}
+
+void buildReturnXml(FamilyTaxData &family, QString &xml, unsigned char mode)
+{
+    if (IndividualTaxData *p = family.currentPerson())
+        buildReturnXml(*p, xml, mode);
 }

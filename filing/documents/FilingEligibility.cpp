@@ -1,9 +1,10 @@
 // Whether a return may be re-filed or filed electronically at all, and the
 // Re-File marking.  Each check appends one text per failed rule.
-#include "IndividualTaxData.h"
+#include "FilingEligibility.h"
 
 #include "AmountRules.h"
 #include "BwMessageHook.h"
+#include "FamilyTaxData.h"
 #include "PreparerSettings.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1KSNew.h"
@@ -14,9 +15,9 @@ namespace {
 const char *const kCannotCreate = "Wrenfold cannot create NETFILE/EFILE for this return file.";
 }
 
-int IndividualTaxData::checkRefileAllowed(unsigned edition, QList<CString> &messages)
+int checkRefileAllowed(IndividualTaxData &person, unsigned edition, QList<CString> &messages)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return messages.size();
     if (t1->IsBankrupt() || t1->IsPostBankrupt()) {
@@ -28,12 +29,12 @@ int IndividualTaxData::checkRefileAllowed(unsigned edition, QList<CString> &mess
     return messages.size();
 }
 
-int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CString> &messages)
+int checkEfileEligibility(IndividualTaxData &person, unsigned char edition, QList<CString> &messages)
 {
     const bool testMode = PreparerSettings::current().MODEDEBUG;
-    if (province() <= 13 || edition == 2 || !testMode)
+    if (person.province() <= PROV_CODE_LAST_RESIDENT || edition == 2 || !testMode)
         messages.append(CString(kCannotCreate));
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1) {
         messages.append(CString(kCannotCreate));
         return messages.size();
@@ -86,7 +87,7 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
                 CString("This tax return is not eligible for NetFile/EFile, because the tax payer is in bankruptcy."));
     }
 
-    if (hasForm(FORM_T1DD)) {
+    if (person.hasForm(FORM_T1DD)) {
         if (testMode)
             messageHook()->information(nullptr, QStringLiteral("Wrenfold 2020"),
                                        QStringLiteral("Netfile will skip T1DD form."));
@@ -95,17 +96,18 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
                                     "deposit information with CRA first by contacting CRA office, then remove form "
                                     "T1DD before creating the NETFILE."));
     }
-    if (countForms(FORM_T2209) > 3)
+    if (person.countForms(FORM_T2209) > 3)
         messages.append(
             CString("This return is not eligible for Netfile or Efile, because it contains more than 3 T2209 forms."));
-    if (countSfdForms() > 12)
+    if (person.countSfdForms() > 12)
         messages.append(CString("The tax return is not eligible for NETFILE/EFILE, because tax return has more than 12 "
                                 "self-business and/or work expenses forms."));
-    if (residency == 3 && (hasForm(FORM_T2125) || hasForm(FORM_T776) || hasForm(FORM_T2125_COMMISSION)))
+    if (residency == 3
+        && (person.hasForm(FORM_T2125) || person.hasForm(FORM_T776) || person.hasForm(FORM_T2125_COMMISSION)))
         messages.append(CString(
             "Please file a paper return, since business and/or rental income is/are reported in the tax return."));
 
-    for (ReturnEntry *e : forms()) {
+    for (ReturnEntry *e : person.forms()) {
         if (!e)
             continue;
         if (e->type == FORM_T1273) {
@@ -120,30 +122,55 @@ int IndividualTaxData::checkEfileEligibility(unsigned char edition, QList<CStrin
     }
 
     // The provincial managers' own check decides nothing here.
-    provMgr().checkFilingEligibility();
+    person.provMgr().checkFilingEligibility();
     return messages.size();
 }
 
-int IndividualTaxData::setForRefile()
+int setForRefile(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return -1;
-    auto *kept = dynamic_cast<TaxData_T1KSNew *>(getForm(FORM_T1KS_REFILE, 0, true));
+    auto *kept = dynamic_cast<TaxData_T1KSNew *>(person.getForm(FORM_T1KS_REFILE, 0, true));
     if (!kept)
         return -1;
-    auto *summary = dynamic_cast<TaxData_T1KSNew *>(getForm(FORM_T1KS, 0, false));
+    auto *summary = dynamic_cast<TaxData_T1KSNew *>(person.getForm(FORM_T1KS, 0, false));
     if (!summary)
         return -1;
     *kept = *summary;
     t1->refileFlag = 1;
-    recordFilingStatus(FORM_T1, 2, CString());
+    person.recordFilingStatus(FORM_T1, 2, CString());
     return 0;
 }
 
-int IndividualTaxData::unsetForRefile()
+int unsetForRefile(IndividualTaxData &person)
 {
-    if (TaxData_T1New *t1 = t1Form())
+    if (TaxData_T1New *t1 = person.t1Form())
         t1->refileFlag = 0;
+    return 0;
+}
+
+int checkRefileAllowed(FamilyTaxData &family, unsigned edition, QList<CString> &messages)
+{
+    IndividualTaxData *p = family.currentPerson();
+    return p ? checkRefileAllowed(*p, edition, messages) : messages.size();
+}
+
+int checkEfileEligibility(FamilyTaxData &family, unsigned char edition, QList<CString> &messages)
+{
+    IndividualTaxData *p = family.currentPerson();
+    return p ? checkEfileEligibility(*p, edition, messages) : messages.size();
+}
+
+int setForRefile(FamilyTaxData &family)
+{
+    IndividualTaxData *p = family.currentPerson();
+    return p ? setForRefile(*p) : -1;
+}
+
+int unsetForRefile(FamilyTaxData &family)
+{
+    if (IndividualTaxData *p = family.currentPerson())
+        unsetForRefile(*p);
     return 0;
 }

@@ -1,10 +1,13 @@
 // The T1 barcode of a paper return: the fixed header from the T1, the line
 // records the return's form-amount writer collects, and the count of the
 // Selected Financial Data barcode pages.
+#include "ReturnBarcodes.h"
+
 #include "BarcodeFixedData.h"
 #include "BwXml.h"
 #include "CTaxData_T5013.h"
 #include "FixedBarcodeItem.h"
+#include "FormAmounts.h"
 #include "FormPredicates.h"
 #include "FormTables.h"
 #include "IndividualTaxData.h"
@@ -13,12 +16,9 @@
 #include "StatementIdentity.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2042New.h"
-#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
-#include "TaxData_T777New.h"
-#include "TaxData_TL2_New.h"
 #include "TaxEnums.h"
 
 namespace {
@@ -56,7 +56,7 @@ void setAnswer(FixedBarcodeItem &item, int stored)
 }
 
 // The free data of one form run in barcode mode, then the end mark.
-template <typename WriteFn> void appendSfdFreeData(IndividualTaxData *person, CMemoryBlock &block, WriteFn write)
+template <typename WriteFn> void appendSfdFreeData(CMemoryBlock &block, WriteFn write)
 {
     CString output;
     int status = 0;
@@ -69,7 +69,7 @@ template <typename WriteFn> void appendSfdFreeData(IndividualTaxData *person, CM
     param.lines = &lines;
     param.count = 0;
     write(param);
-    person->appendBarcodeFreeData(lines, block);
+    appendBarcodeFreeData(lines, block);
     block.Append("-EOD");
 }
 
@@ -197,14 +197,49 @@ StatementValues fromIdentity(const StatementIdentity &id, const CString &sin, do
     return v;
 }
 
+// The statement codes of the statements that carry no identification of
+// their own; null for any other form.
+const char *defaultStatementCode(int formType)
+{
+    switch (formType) {
+    case FORM_T777: return "07";
+    case FORM_TL2: return "08";
+    case FORM_T2091: return "11";
+    case FORM_T2091_WS: return "12";
+    default: return nullptr;
+    }
+}
+
+// Their identification items: the person's SIN in item 7, blanks and zeros
+// elsewhere.
+void fillDefaultSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &h)
+{
+    TaxData_T1New *t1 = person.t1Form();
+    h.i04.SetAllCharsTo(' ');
+    h.i05.SetValue(CString("0"));
+    h.i06.SetAllCharsTo('0');
+    h.i07.SetValueLeftPadding(t1 ? t1->sin.get() : CString(), '0');
+    h.i08.SetAllCharsTo(' ');
+    h.i09.SetAllCharsTo(' ');
+    h.i10.SetAllCharsTo(' ');
+    h.i11.SetValue(CString("00000000"));
+    h.i12.SetValue(CString("00000000"));
+    h.i13.SetAllCharsTo('0');
+    h.i14.SetValue(CString("0000"));
+    h.i15.SetAllCharsTo(' ');
+    h.i16.SetValue(CString("0"));
+    h.i17.SetAllCharsTo(' ');
+    clearCoOwners(h);
+}
+
 } // namespace
 
-void IndividualTaxData::buildT1Barcode(CMemoryBlock &block)
+void buildT1Barcode(IndividualTaxData &person, CMemoryBlock &block)
 {
-    if (!t1Form())
+    if (!person.t1Form())
         return;
     T1ReturnBarcodeFixedData header(PreparerSettings::current().NetfileSoftwareCode);
-    fillT1BarcodeHeader(header);
+    fillT1BarcodeHeader(person, header);
     header.OutputToMemoryBlock(block);
 
     CString output;
@@ -217,24 +252,24 @@ void IndividualTaxData::buildT1Barcode(CMemoryBlock &block)
     param.status = &status;
     param.lines = &lines;
     param.count = 0;
-    writeFormAmounts(2, param);
+    writeFormAmounts(person, 2, param);
     appendBarcodeFreeData(lines, block);
     block.Append("-EOD");
 }
 
-void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
+void fillT1BarcodeHeader(IndividualTaxData &person, T1ReturnBarcodeFixedData &h)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1)
         return;
     h.i03.SetAllCharsTo('0');
     h.i04.SetValueLeftPadding(t1->sin.get(), '0');
     h.i05.SetValue(GetDateStr(t1->birthDate.get(), 1));
-    const int prov = province();
+    const int prov = person.province();
     h.i06.SetValue(provinceAbbr(prov));
     h.i07.SetValue(CString(prov <= PROV_CODE_LAST_RESIDENT ? "MJ" : "  "));
     h.i08.SetValue(CString(QString::number((t1->maritalStatus + 1) % 10)));
-    if (needsSpouseData()) {
+    if (person.needsSpouseData()) {
         CString spouseSin = t1->spouseSin.get();
         spouseSin.remove(QLatin1Char(' '));
         h.i09.SetValueLeftPadding(spouseSin, '0');
@@ -291,10 +326,10 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
     if (t1->IsBankrupt()) {
         h.i28.SetValue(CString("1"));
         h.i29.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptNetIncome)));
-        if (prov == 3)
+        if (prov == PROV_MB)
             h.i30.SetValue(nineDigits(bankruptcyRounded(t1->postBankruptAmount2)));
     }
-    h.i31.SetValue(CString(QString::asprintf("%02d", countSfdForms())));
+    h.i31.SetValue(CString(QString::asprintf("%02d", person.countSfdForms())));
     h.i34.SetAllCharsTo(' ');
     h.i36.SetValue(CString(t1->CanClaimSpouse() && t1->spouseSelfEmployed != 0 ? "1" : "0"));
     h.i37.SetValue(CString(t1->citizenship == 0 ? "1" : t1->citizenship == 1 ? "2" : "0"));
@@ -304,7 +339,7 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
     h.i40.SetValue(CString("0"));
     h.i41.SetValue(CString("0"));
     h.i42.SetAllCharsTo('0');
-    if (t1->getMainTaxProvince() == 13) {
+    if (t1->getMainTaxProvince() == PROV_YT) {
         if (t1->firstNationValue > 0) {
             h.i39.SetValue(CString("1"));
             h.i42.SetValue(t1->yukonFnSettlement.get());
@@ -312,12 +347,12 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
         } else if (t1->aboriginalLand == 1) {
             h.i39.SetValue(CString("2"));
         }
-    } else if (prov == 7) {
+    } else if (prov == PROV_NT) {
         setAnswer(h.i40, t1->tlichoLand);
         setAnswer(h.i41, t1->delineLand);
         if (t1->delineLand == 0)
             setAnswer(h.i43, t1->firstNationIdent);
-    } else if (prov == 5) {
+    } else if (prov == PROV_NL) {
         setAnswer(h.i39, t1->aboriginalLand);
     }
     h.i44.SetValue(t1->currentResidenceProvince > 0 ? provinceAbbr(t1->currentResidenceProvince) : CString("  "));
@@ -335,7 +370,7 @@ void IndividualTaxData::fillT1BarcodeHeader(T1ReturnBarcodeFixedData &h)
         setAnswer(h.i49, t1->donorConsent);
 }
 
-void IndividualTaxData::appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block)
+void appendBarcodeFreeData(const NetfileLineMap &lines, CMemoryBlock &block)
 {
     bool first = true;
     for (const auto &entry : lines) {
@@ -365,14 +400,14 @@ void IndividualTaxData::appendBarcodeFreeData(const NetfileLineMap &lines, CMemo
     }
 }
 
-int IndividualTaxData::countSfdBarcodePages()
+int countSfdBarcodePages(IndividualTaxData &person)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = person.t1Form();
     if (!t1 || t1->IsBankrupt())
         return 0;
     int count = 0;
     int t777s = 0;
-    for (ReturnEntry *e : forms()) {
+    for (ReturnEntry *e : person.forms()) {
         if (!e)
             continue;
         if (e->type == FORM_T1163 || e->type == FORM_T1273)
@@ -390,27 +425,7 @@ int IndividualTaxData::countSfdBarcodePages()
     return count < 0 ? 0 : count;
 }
 
-void IndividualTaxData::fillDefaultSfdHeader(SFDBarcodeFixedData &h)
-{
-    TaxData_T1New *t1 = t1Form();
-    h.i04.SetAllCharsTo(' ');
-    h.i05.SetValue(CString("0"));
-    h.i06.SetAllCharsTo('0');
-    h.i07.SetValueLeftPadding(t1 ? t1->sin.get() : CString(), '0');
-    h.i08.SetAllCharsTo(' ');
-    h.i09.SetAllCharsTo(' ');
-    h.i10.SetAllCharsTo(' ');
-    h.i11.SetValue(CString("00000000"));
-    h.i12.SetValue(CString("00000000"));
-    h.i13.SetAllCharsTo('0');
-    h.i14.SetValue(CString("0000"));
-    h.i15.SetAllCharsTo(' ');
-    h.i16.SetValue(CString("0"));
-    h.i17.SetAllCharsTo(' ');
-    clearCoOwners(h);
-}
-
-void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
+void buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -424,10 +439,10 @@ void IndividualTaxData::buildT776SfdBarcode(TaxData_T776New *form, CMemoryBlock 
     v.taxShelter = form->taxShelterNumber.get();
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page)
+void buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -440,10 +455,10 @@ void IndividualTaxData::buildT2042SfdBarcode(TaxData_T2042New *form, CMemoryBloc
     // The farming statement has no tax shelter number: item 15 stays blank.
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page)
+void buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -455,10 +470,10 @@ void IndividualTaxData::buildT2121SfdBarcode(TaxData_T2121New *form, CMemoryBloc
     v.taxShelter = form->taxShelterNumber.get();
     fillStatementIdentity(h, v);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page)
+void buildT2125SfdBarcode(int formType, TaxData_T2125_New *form, CMemoryBlock &block, int page)
 {
     if (!form)
         return;
@@ -479,43 +494,22 @@ void IndividualTaxData::buildT2125SfdBarcode(int formType, TaxData_T2125_New *fo
     if (form->webIncomePercent > 0.5)
         h.i21.SetValueLeftPadding(CString(QString::number(cutTowardZero(form->webIncomePercent))), ' ');
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildT777SfdBarcode(TaxData_T777New *form, CMemoryBlock &block, int page)
+void buildDefaultSfdBarcode(IndividualTaxData &person, CTaxData_Form *form, CMemoryBlock &block, int page)
 {
-    if (!form)
+    const char *code = form ? defaultStatementCode(form->getType()) : nullptr;
+    if (!code)
         return;
     SFDBarcodeFixedData h;
-    startSfdHeader(h, page, "07");
-    fillDefaultSfdHeader(h);
+    startSfdHeader(h, page, code);
+    fillDefaultSfdHeader(person, h);
     h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
+    appendSfdFreeData(block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
 }
 
-void IndividualTaxData::buildTL2SfdBarcode(TaxData_TL2_New *form, CMemoryBlock &block, int page)
-{
-    if (!form)
-        return;
-    SFDBarcodeFixedData h;
-    startSfdHeader(h, page, "08");
-    fillDefaultSfdHeader(h);
-    h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
-}
-
-void IndividualTaxData::buildT2091SfdBarcode(TaxData_T2091 *form, CMemoryBlock &block, int page)
-{
-    if (!form)
-        return;
-    SFDBarcodeFixedData h;
-    startSfdHeader(h, page, form->getType() == FORM_T2091_WS ? "12" : "11");
-    fillDefaultSfdHeader(h);
-    h.OutputToMemoryBlock(block);
-    appendSfdFreeData(this, block, [form](NetfileGenObjParamStru &p) { form->WriteFreeData(2, p); });
-}
-
-void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page)
+void buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream &archive, int &page)
 {
     if (!form)
         return;
@@ -546,8 +540,7 @@ void IndividualTaxData::buildT5013SfdBarcodes(CTaxData_T5013 *form, MyDataStream
         v.partnershipBN = id->partnershipBN.get();
         fillStatementIdentity(h, v);
         h.OutputToMemoryBlock(block);
-        appendSfdFreeData(this, block,
-                          [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });
+        appendSfdFreeData(block, [form, activity](NetfileGenObjParamStru &p) { form->WriteFreeData(2, activity, p); });
         block.WriteToT1BarcodeArchive(archive);
     }
 }

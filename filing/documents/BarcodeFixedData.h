@@ -15,7 +15,7 @@ public:
     static constexpr int kLength = 484;
 
     FixedBarcodeItem i01{this, 2, "01"};
-    FixedBarcodeItem i02{this, 4, "2024"};
+    FixedBarcodeItem i02; // the tax year, set by the constructor
     FixedBarcodeItem i03{this, 8, "00000000"};
     FixedBarcodeItem i04{this, 9};
     FixedBarcodeItem i05{this, 8};

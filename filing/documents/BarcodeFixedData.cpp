@@ -1,7 +1,9 @@
 #include "BarcodeFixedData.h"
 
+#include "Edition.h"
+
 T1ReturnBarcodeFixedData::T1ReturnBarcodeFixedData(const CString &softwareCode)
-    : i32(this, 3, softwareCode.toStdStringUTF8().c_str())
+    : i02(this, 4, QByteArray::number(kTaxYear).constData()), i32(this, 3, softwareCode.toStdStringUTF8().c_str())
 {}
 
 CString sfdOwnPercentText(double percent)

@@ -12,6 +12,7 @@
 #include "PersonFixture.h"
 #include "PersonValueId.h"
 #include "PreparerSettings.h"
+#include "ReturnXml.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct Person
     QString xml(unsigned char mode)
     {
         QString out;
-        p->buildReturnXml(out, mode);
+        buildReturnXml(*p, out, mode);
         return out;
     }
 };
@@ -116,7 +117,7 @@ private slots:
         a.t1->spouseNetIncome = net;
         a.t1->spouseUccbRepay = repayment;
         CString block;
-        a.p->writeSpouseBlock(block, 2, nullptr);
+        writeSpouseBlock(*a.p, block);
         QVERIFY2(block.startsWith("<tp:SpouseSocialInsuranceNumber>527000145</tp:SpouseSocialInsuranceNumber>"
                                   "<tp:SpouseGivenName>"),
                  qPrintable(block));
@@ -181,7 +182,7 @@ private slots:
         a.t1->postalCode = "k1a 0b1";
         a.t1->homeAddressSame = home;
         QString block;
-        a.p->writeMailingAddressBlock(block, 1, nullptr);
+        writeMailingAddressBlock(*a.p, block);
         QTEST(block, "expected");
     }
 
@@ -431,7 +432,7 @@ private slots:
         a.t1->postBankruptNetIncome = amount;
         a.t1->postBankruptAdjNetIncome = amount;
         QString part;
-        a.p->writeBankruptcyPart(part, 1, nullptr);
+        writeBankruptcyPart(*a.p, part);
         QTEST(textAt(part, "t1:PostBankruptcyNetIncomeAmount"), "expected");
         QTEST(textAt(part, "t1:PostBankruptcyAdjustedNetIncomeAmount"), "expected");
         QCOMPARE(textAt(part, "t1:BankruptcyIndicator"), QStringLiteral("1"));
@@ -469,7 +470,7 @@ private slots:
         FamilyTaxData family(0);
         family.self()->setProvinceCode(15);
         QString xml;
-        family.buildReturnXml(xml, 2);
+        buildReturnXml(family, xml, 2);
         QVERIFY(xml.isEmpty());
     }
 

@@ -430,7 +430,6 @@ public:
     void moveSummaryFormFirst();
     // A form type that a reader consumes and throws away.
     bool isDroppedOnLoad(int type) const;
-
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

@@ -183,14 +183,6 @@ int FamilyTaxData::setNumericValue(int id, int flag, double amount)
 
 // ---- copy and compare
 
-bool FamilyTaxData::copyValuesFrom(const FamilyTaxData &other)
-{
-    const bool selfOk = m_pSelf->copyValuesFrom(*other.m_pSelf);
-    const bool spouseOk = m_pSpouse->copyValuesFrom(*other.m_pSpouse);
-    m_nCurrent = other.m_nCurrent;
-    return selfOk && spouseOk;
-}
-
 void FamilyTaxData::assign(const FamilyTaxData &other)
 {
     m_pSelf->assign(*other.m_pSelf);
@@ -281,12 +273,6 @@ bool FamilyTaxData::getStringValue(int id, CString &text)
 {
     IndividualTaxData *p = currentPerson();
     return p && p->getStringValue(id, text);
-}
-
-bool FamilyTaxData::getAmountValue(int id, double &amount)
-{
-    IndividualTaxData *p = currentPerson();
-    return p && p->getAmountValue(id, amount);
 }
 
 bool FamilyTaxData::getIntValue(int id, int &value)

@@ -20,8 +20,8 @@ class TaxData_T1New;
 
 // Seam of the recalculation driver: when one is installed the driver runs
 // each stage and summary step through it and reports each exchange.  Tests
-// record the call sequence with it; unset, the driver calls the person
-// returns directly.
+// record the call sequence with it; unset, the driver runs each person's
+// recalculation directly.
 class RecalcSeam
 {
 public:
@@ -81,7 +81,6 @@ public:
     int setNumericValue(int id, int flag, double amount);
 
     // ---- copy and compare
-    bool copyValuesFrom(const FamilyTaxData &other);
     void assign(const FamilyTaxData &other);
     bool equals(const FamilyTaxData &other) const;
     bool differsFrom(const FamilyTaxData &other) const;
@@ -100,7 +99,6 @@ public:
     void removeForm(CTaxData_Form *form, bool withCounterpart);
     CString summaryText(int flag = 0);
     bool getStringValue(int id, CString &text);
-    bool getAmountValue(int id, double &amount);
     bool getIntValue(int id, int &value);
     bool setStringValue(int id, const CString &text);
     CString personFileName();

@@ -9,6 +9,7 @@
 #include "CTaxData_Form.h"
 #include "CTaxData_T2205.h"
 #include "FormPredicates.h"
+#include "PersonRecalculation.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch6.h"
@@ -25,7 +26,7 @@ RecalcSeam *g_seam = nullptr;
 int runStage(IndividualTaxData &p, bool wizard, int type, int stage, bool isSpouse)
 {
     return g_seam ? g_seam->runStage(p, wizard, type, stage, isSpouse)
-                  : p.calculateStage(wizard, type, stage, isSpouse);
+                  : PersonRecalculation(p).calculateStage(wizard, type, stage, isSpouse);
 }
 
 void runAfter(IndividualTaxData &p, bool primary, IndividualTaxData *partner)
@@ -33,7 +34,7 @@ void runAfter(IndividualTaxData &p, bool primary, IndividualTaxData *partner)
     if (g_seam)
         g_seam->runAfter(p, primary, partner);
     else
-        p.syncAfterCalculation(primary, partner);
+        PersonRecalculation(p).syncAfterCalculation(primary, partner);
 }
 
 // The partner's form of a shared entry.  Statements that may occur several
@@ -70,12 +71,12 @@ RecalcSeam::~RecalcSeam() = default;
 
 int RecalcSeam::runStage(IndividualTaxData &p, bool wizard, int type, int stage, bool isSpouse)
 {
-    return p.calculateStage(wizard, type, stage, isSpouse);
+    return PersonRecalculation(p).calculateStage(wizard, type, stage, isSpouse);
 }
 
 void RecalcSeam::runAfter(IndividualTaxData &p, bool primary, IndividualTaxData *partner)
 {
-    p.syncAfterCalculation(primary, partner);
+    PersonRecalculation(p).syncAfterCalculation(primary, partner);
 }
 
 void RecalcSeam::exchanged(int) {}
@@ -296,9 +297,9 @@ void FamilyTaxData::resettlePensionSplit(IndividualTaxData &c, IndividualTaxData
         return;
     exchangePensionElection(c, p);
     if (cf->pensioner == 1)
-        c.applyPensionSplit();
+        PersonRecalculation(c).applyPensionSplit();
     if (pf->pensioner == 1)
-        p.applyPensionSplit();
+        PersonRecalculation(p).applyPensionSplit();
 }
 
 void FamilyTaxData::exchangeSpouseBenefits(IndividualTaxData &c, TaxData_T1New &ct1, IndividualTaxData &p,

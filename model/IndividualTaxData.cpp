@@ -64,31 +64,6 @@ void IndividualTaxData::clear()
 
 // ---- copy and compare
 
-bool IndividualTaxData::copyValuesFrom(const IndividualTaxData &other)
-{
-    m_nFileVersion = other.m_nFileVersion;
-    m_nNextId = other.m_nNextId;
-    if (m_nProvince != other.m_nProvince || m_forms.size() != other.m_forms.size()
-        || m_slips.size() != other.m_slips.size() || m_notes.size() != other.m_notes.size())
-        return false;
-    for (int i = 0; i < m_forms.size(); ++i) {
-        if (m_forms.at(i)->type != other.m_forms.at(i)->type)
-            return false;
-        if (m_forms.at(i)->object && other.m_forms.at(i)->object)
-            m_forms.at(i)->object->copyFrom(*other.m_forms.at(i)->object);
-    }
-    for (int i = 0; i < m_slips.size(); ++i) {
-        if (m_slips.at(i)->type != other.m_slips.at(i)->type)
-            return false;
-        if (m_slips.at(i)->object && other.m_slips.at(i)->object)
-            m_slips.at(i)->object->copyFrom(*other.m_slips.at(i)->object);
-    }
-    for (int i = 0; i < m_notes.size(); ++i)
-        if (m_notes.at(i)->object && other.m_notes.at(i)->object)
-            m_notes.at(i)->object->copyFrom(*other.m_notes.at(i)->object);
-    return true;
-}
-
 namespace {
 bool objectsDiffer(const CTaxData_Form *mine, const CTaxData_Form *theirs)
 {
@@ -165,13 +140,6 @@ void IndividualTaxData::collectFormsOfType(int type, ReturnEntryList &out) const
             out.append(e);
 }
 
-void IndividualTaxData::collectSlipsOfType(int type, ReturnEntryList &out) const
-{
-    for (ReturnEntry *e : m_slips)
-        if (e->type == type)
-            out.append(e);
-}
-
 void formCaption(bool markShared, const ReturnEntry &entry, CString &text)
 {
     if (markShared && entry.linkId > 0)
@@ -198,7 +166,7 @@ bool IndividualTaxData::needsSecondT1KS()
 
 bool IndividualTaxData::isMandatoryForm(int type)
 {
-    if (IsFormMandatory(2, m_nProvince, type) || (type == FORM_T2203 && m_nProvince <= 13))
+    if (IsFormMandatory(2, m_nProvince, type) || (type == FORM_T2203 && m_nProvince <= PROV_CODE_LAST_RESIDENT))
         return true;
     if (m_nProvince == PROV_SEC216 && type == FORM_T1159)
         return true;

@@ -7,20 +7,19 @@
 //   IndividualTaxData.cpp          life cycle, copy, compare, mandatory forms, visitors
 //   IndividualTaxData_entries.cpp  inserting, finding, linking and removing entries, deep copy
 //   IndividualTaxData_newform.cpp  default values of a new form, preparer information
-//   IndividualTaxData_values.cpp   values by id, identity, predicates, province
+//   IndividualTaxData_values.cpp   values by id, identity, predicates, province,
+//                                  the queries the recalculation and the filing share
 //   IndividualTaxData_status.cpp   filing status records and the totals line
-//   IndividualTaxData_stage*.cpp   the per-person stage calculation, by stage and topic
-//                                  (_stage1_slips, _stage1_statements,
-//                                  _stage2_pensionplan, _stage34_credits_fedtax,
-//                                  _stage56_provincial_balance)
-//   IndividualTaxData_income.cpp   income helpers of stages 1 and 2 (CPP earnings,
-//                                  pension split, earned income, business income)
+//   IndividualTaxData_income.cpp   earned income and the business income by province
 //   IndividualTaxData_slips.cpp    slip totals and the forms they call for
-//   IndividualTaxData_summary.cpp  the T1 summary after the last stage
 //   IndividualTaxData_wizard.cpp   wizard data into the forms and back
 //   IndividualTaxData_selfemployment.cpp  self-employment net income
 //   IndividualTaxData_newreturn.cpp     a new return of this year
 //   IndividualTaxData_carryforward.cpp  a prior-year return carried into this year
+//   IndividualTaxData_autofill.cpp      a downloaded Auto-Fill into the return
+//   IndividualTaxData_allforms.cpp      one object of every form (the report engine's test)
+//   IndividualTaxData_file.cpp          the person's block of the return file
+// The recalculation's stages are PersonRecalculation's (PersonRecalculation.h).
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -33,6 +32,7 @@
 #include "ReturnEntry.h"
 #include "ReturnFile.h"
 #include "SlipTotals.h"
+#include "TaxEnums.h"
 
 class CTaxData_Form;
 class KeywordMap;
@@ -104,8 +104,6 @@ public:
 
     IndividualTaxData(int mode, DependantInfoStruct *depInfo);
     virtual ~IndividualTaxData();
-    IndividualTaxData(const IndividualTaxData &) = delete;
-    IndividualTaxData &operator=(const IndividualTaxData &) = delete;
 
     // Deletes every entry and object and unloads the provincial libraries;
     // province, version, year, status, next id, password and flag are kept.
@@ -116,15 +114,8 @@ public:
     const ReturnEntryList &forms() const { return m_forms; }
     ReturnEntryList &slips() { return m_slips; }
     const ReturnEntryList &slips() const { return m_slips; }
-    NoteEntryList &notes() { return m_notes; }
-    const NoteEntryList &notes() const { return m_notes; }
-    WizardEntryList &wizards() { return m_wizards; }
-    const WizardEntryList &wizards() const { return m_wizards; }
     CMultiProvsTaxMgr &provMgr() { return m_provMgr; }
-    CReservedArea &reservedArea() { return m_reserved; }
 
-    double t1mAmount() const { return m_dT1MAmount; }
-    void setT1mAmount(double v) { m_dT1MAmount = v; }
     int province() const { return m_nProvince; }
     // Resident in Canada for the rules of the forms: provinces 1-13, and 14
     // when the T1's residency status is 3 (deemed resident).  With atYearEnd,
@@ -138,20 +129,12 @@ public:
     // Only the stored value (the file reader); setProvince also adds forms.
     void setProvinceCode(int code) { m_nProvince = code; }
     int fileVersion() const { return m_nFileVersion; }
-    void setFileVersion(int v) { m_nFileVersion = v; }
-    int taxYear() const { return m_nTaxYear; }
-    void setTaxYear(int y) { m_nTaxYear = y; }
-    int status() const { return m_nStatus; }
     void setStatus(int s) { m_nStatus = s; }
-    int nextEntryId() const { return m_nNextId; }
-    void setNextEntryId(int id) { m_nNextId = id; }
     const CString &filePassword() const { return m_password; }
     void setFilePassword(const CString &pw) { m_password = pw; }
-    bool isCoupledReturn() const { return m_bCoupled; }
     DependantInfoStruct *dependantInfo() const { return m_pDepInfo; }
 
     // ---- copy and compare
-    bool copyValuesFrom(const IndividualTaxData &other);
     bool equals(const IndividualTaxData &other) const;
     bool differsFrom(const IndividualTaxData &other) const { return !equals(other); }
     // Deep copy: every entry with its id and link, the next id, the province.
@@ -160,11 +143,9 @@ public:
     // ---- counting and collecting
     int countFormsOfType(int type) const;
     void collectFormsOfType(int type, ReturnEntryList &out) const;
-    void collectSlipsOfType(int type, ReturnEntryList &out) const;
 
     // ---- mandatory forms
     bool isMandatoryForm(int type);
-    void addMandatoryForms(unsigned char editionCode, int province);
     void addMandatoryFormsAndWizards(unsigned char editionCode);
 
     // ---- visitors
@@ -180,13 +161,11 @@ public:
     CTaxData_Form *getForm(int code, int id = 0, bool create = false);
     bool hasForm(int code) const;
     int countForms(int code) const;
-    ReturnEntry *addFormInstance(int code);
     // One object of every form this edition carries, appended to the form
     // list (the provincial libraries first, then the factory); for the
     // report engine's test return.
     void createAllForms();
     void removeForm(CTaxData_Form *form, bool unlist, bool withCounterpart);
-    CTaxData_Form *counterpartForm(CTaxData_Form *form);
     bool setFormLink(CTaxData_Form *form, int linkId);
     int formEntryId(CTaxData_Form *form) const;
     int formLink(CTaxData_Form *form) const;
@@ -201,28 +180,14 @@ public:
     void removeSlip(CTaxData_Form *slip);
 
     NoteEntry *insertNote(int type);
-    TaxData_TaxNote *findNote(int type, bool create);
     void removeNote(TaxData_TaxNote *note);
 
-    WizardEntry *createWizardData(int kind);
-    CTaxData_Form *getWizardData(int kind, bool create);
-
-    void listMissingProvinceForms(int province, ReturnEntryList &out);
-    void collectProvinceForms(int province, QList<ReturnEntry> &out) const;
-
     // ---- defaults of new forms
-    void initNewForm(CTaxData_Form *form);
     void applyPreparerInfo();
-    // Moves the values of the wizard data of the kind into the forms and the
-    // shared dependant records; gives the object it last wrote.
-    CTaxData_Form *transferWizardData(int kind);
-    // Refreshes every wizard's values from the shared records and the forms.
-    void refreshWizardData();
 
     // ---- main forms
     TaxData_T1New *t1Form();
     TaxData_T1159 *t1159Form();
-    CTaxData_Form *mainForm();
 
     // ---- identity
     CString sin();
@@ -235,7 +200,6 @@ public:
     QDate spouseBirthDate();
     void getIdentity(CString &sinOut, CString &given, CString &second, CString &family, CString &email, QDate &birth,
                      double &balance);
-    void splitGivenName(CString &first, CString &rest);
     CString defaultFileName();
 
     // ---- values by id
@@ -247,7 +211,7 @@ public:
     bool setStringValue(int id, const CString &text);
 
     // ---- predicates
-    bool isNonResidentProvince() const { return m_nProvince > 13; }
+    bool isNonResidentProvince() const { return m_nProvince > PROV_CODE_LAST_RESIDENT; }
     bool hasRentalIncome();
     bool hasBusinessIncome();
     bool hasProfessionalIncome();
@@ -261,8 +225,6 @@ public:
     int countSfdForms();
     bool isNonRefundableCreditAllUsed();
     bool isProvinceWithBusinessIncome(int province);
-    bool hasSpouseOrWidowed();
-    bool hasDependantsUnder18() const;
     int maritalStatus();
     void setMaritalStatus(int status);
 
@@ -271,9 +233,6 @@ public:
     void addSchedule2();
     void addSchedule11();
     void setCoupledReturn(bool coupled);
-    void initSpouseAmount();
-    int pensionableMonthsTo70(int excludedMonths);
-    int pensionableMonthsFrom18(int excludedMonths);
 
     // ---- a new return of this year, a prior-year return carried into it
     //      (IndividualTaxData_newreturn.cpp, IndividualTaxData_carryforward.cpp)
@@ -300,82 +259,13 @@ public:
     // provincial library of this edition asks for one.
     int prerequisiteFormType(int) const { return 0; }
 
-    // ---- recalculation, one stage at a time (the family drives the order)
-    // What the frame prepares before every stage; the stage bodies read it.
-    struct StageContext
-    {
-        bool changedIsWizardData = false;
-        int changedType = 0;
-        bool isSpouse = false;
-        TaxData_T1New *t1 = nullptr;
-        TaxData_Sch5 *sch5 = nullptr;
-        TaxData_T183New *t183 = nullptr;
-        TaxData_T1013New *t1013 = nullptr;
-        int daysInTaxYear = 366;
-        int bankruptDays = 366;
-        int daysInCanada = 366;
-    };
-    // Runs one stage (0..6); gives the number of forms the stage added or
-    // removed on its own.
-    int calculateStage(bool changedIsWizardData, int changedType, int stage, bool isSpouse);
-    // Fills the person's T1-KS summary and estimates after the last stage.
-    void syncAfterCalculation(bool primary, IndividualTaxData *partner);
-    // The section 216 return (province 15) instead of the seven stages.
-    void calculateT1159();
-
-    int calculateStage0(StageContext &ctx);
-    int calculateStage1(StageContext &ctx);
-    int calculateStage2(StageContext &ctx);
-    int calculateStage3(StageContext &ctx);
-    int calculateStage4(StageContext &ctx);
-    int calculateStage5(StageContext &ctx);
-    int calculateStage6(StageContext &ctx);
-
-    // ---- credits, federal tax, balance and instalments (stages 3 to 6)
+    // ---- queries the recalculation, the filing and the review share
     // The spouse's figures matter: a spouse, a pension-splitting election, or
     // a spouse amount claimed on Schedule 5.
     bool needsSpouseData();
-    // Line 31400 and the split-pension amounts from the T1032.
-    void pensionIncomeAmount();
-    // The foreign tax credit forms, their totals and line 40500; gives 0.
-    int foreignTaxCredit();
-    // Appends the person's foreign tax credit forms in list order.
-    void collectForeignTaxForms(TaxFormList &list);
-    // x less the self-employment net incomes entered; not below 0.
-    double incomeLessSelfEmployment(double x);
     bool isAgeFrom18To71();
-    // Carries each foreign tax credit form's figures over; gives 0.
-    int refreshForeignTaxForms();
-    void setMinimumTaxMarkers();
-    // Removes the CPP form the CPP form kind does not use; 1 when removed.
-    int removeUnusedCppForm();
-    void runInstalmentStep(bool flag);
     // Federal thresholds, then the first provincial manager's.
     void getIncomeThresholds(QList<double> &thresholds);
-
-    // Creates the missing side of a federal form and its provincial
-    // counterpart when exactly one is present; 1 when it created one.
-    int ensureProvincialCounterpart(int formCode);
-    // Schedule 2 and Schedule 11 pairs, and the T778's provincial side.
-    int addProvincialCounterparts();
-    // After an edit of Schedule 5 the T1 takes its date of marital change.
-    void copyMaritalChangeDate(bool changedIsWizardData, int changedType);
-
-    // ---- stages 1 and 2: income, deductions, net and taxable income
-    // Adds Schedule 8 (kind 1) or the RC381 (kind 2) when missing; 1 when added.
-    int ensureCppForm(int kind);
-    // Moves the elected split pension between lines 21000 and 11600 (T1032).
-    void applyPensionSplit();
-    // Earnings of the Quebec T4 slips without CPP, each at most the limit.
-    double cppEarningsQuebecSlips(double limit);
-    // Pensionable earnings of the T4 slips that paid CPP.
-    double cppPensionableEarnings();
-    // The T1's deduction for foreign tax above 15 %, from every T2209.
-    void foreignTaxDeduction();
-    // Earned income for the deduction limits.
-    double earnedIncome();
-    // The business income by province on the T2203.
-    void allocateBusinessIncome();
     // The T778 amount of the electronic filing.
     double netfileT778Amount();
     // The person's single form of the code as that class, or nothing (none,
@@ -383,17 +273,40 @@ public:
     template <class T> T *formOf(int code) { return dynamic_cast<T *>(getForm(code, 0, false)); }
 
 private:
-    // Parts of stages 1 and 2, by topic.
-    int stage1Slips(StageContext &ctx, const SlipTotals &totals);
-    void stage1Statements(StageContext &ctx);
-    void stage2Cpp(StageContext &ctx, const SlipTotals &totals);
+    // The stages run on the person's lists and private state.
+    friend class PersonRecalculation;
+    // Tests read and set the block values nothing else outside touches.
+    friend class PersonTestAccess;
 
-public:
+    IndividualTaxData(const IndividualTaxData &) = delete;
+    IndividualTaxData &operator=(const IndividualTaxData &) = delete;
+
+    // Earned income for the deduction limits.
+    double earnedIncome();
+    // The business income by province on the T2203.
+    void allocateBusinessIncome();
+
+    void addMandatoryForms(unsigned char editionCode, int province);
+    CTaxData_Form *counterpartForm(CTaxData_Form *form);
+    WizardEntry *createWizardData(int kind);
+    CTaxData_Form *getWizardData(int kind, bool create);
+    void initNewForm(CTaxData_Form *form);
+    // Moves the values of the wizard data of the kind into the forms and the
+    // shared dependant records; gives the object it last wrote.
+    CTaxData_Form *transferWizardData(int kind);
+    // Refreshes every wizard's values from the shared records and the forms.
+    void refreshWizardData();
+    void splitGivenName(CString &first, CString &rest);
+    void initSpouseAmount();
+    int pensionableMonthsTo70(int excludedMonths);
+    int pensionableMonthsFrom18(int excludedMonths);
     // Counterpart code of Schedule 2 or Schedule 11 for a province (0: none).
     static int schedule2Counterpart(int province);
     static int schedule11Counterpart(int province);
-
-private:
+    // Moves the first T1-KS entry to the front of the form list.
+    void moveSummaryFormFirst();
+    // A form type that a reader consumes and throws away.
+    bool isDroppedOnLoad(int type) const;
     // Offers a form object to the provincial managers and deletes it when
     // none takes it.
     void releaseFormObject(CTaxData_Form *form, bool listed);
@@ -426,10 +339,6 @@ public:
     // Writes or reads one person block (personFlag 0 self, 1 spouse); gives
     // the block's version, or a return-file result code (ReturnFile.h).
     int serializePerson(unsigned char editionCode, MyDataStream &ar, int personFlag);
-    // Moves the first T1-KS entry to the front of the form list.
-    void moveSummaryFormFirst();
-    // A form type that a reader consumes and throws away.
-    bool isDroppedOnLoad(int type) const;
 };
 
 // Caption of a form entry in lists and tabs; "S-" in front of a shared entry

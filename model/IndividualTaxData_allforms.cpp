@@ -14,7 +14,7 @@ void IndividualTaxData::createAllForms()
     // Every supported province's manager, so each provincial form comes from
     // its own library.
     QList<CProvincialTaxManager *> managers;
-    for (int province = 1; province <= 13; ++province) {
+    for (int province = 1; province <= PROV_CODE_LAST_RESIDENT; ++province) {
         if (!IsProvinceSupported(province))
             continue;
         if (CProvincialTaxManager *m = m_provMgr.getManager(province, false))

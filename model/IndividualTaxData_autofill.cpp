@@ -14,6 +14,7 @@
 #include "BwUtils.h"
 #include "CProvincialTaxManager.h"
 #include "DataAFR.h"
+#include "Edition.h"
 #include "TDDTaxDataOnePerson.h"
 #include "TaxData_LastYearAmounts.h"
 #include "TaxData_Sch11.h"
@@ -255,8 +256,9 @@ int IndividualTaxData::applyAutoFill(const TDDTaxDataOnePerson &download, const 
     // 5. Tuition carried from 2023.
     if (choices.isTuitionSelected()) {
         addSchedule11();
-        const double federal = download.getFederalTuitionCarryForward("2023");
-        const double provincial = download.getProvincialTuitionCarryForward("2023");
+        const double federal = download.getFederalTuitionCarryForward(QByteArray::number(kTaxYear - 1).constData());
+        const double provincial =
+            download.getProvincialTuitionCarryForward(QByteArray::number(kTaxYear - 1).constData());
         if (lastYear) {
             lastYear->amount7 = federal;
             lastYear->amount8 = provincial;
@@ -314,8 +316,8 @@ int IndividualTaxData::applyAutoFill(const TDDTaxDataOnePerson &download, const 
 
     // 8. Home Buyers' Plan and Lifelong Learning Plan repayments due in 2024.
     if (choices.isHBPLLPSelected() && lastYear) {
-        const double hbp = download.getHBPRequiredRepayment("2024");
-        const double llp = download.getLLPRequiredRepayment("2024");
+        const double hbp = download.getHBPRequiredRepayment(QByteArray::number(kTaxYear).constData());
+        const double llp = download.getLLPRequiredRepayment(QByteArray::number(kTaxYear).constData());
         if (isAmountPositive(hbp) || isAmountPositive(llp)) {
             lastYear->amount3 = hbp;
             lastYear->amount4 = llp;

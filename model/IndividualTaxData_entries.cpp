@@ -71,14 +71,6 @@ int IndividualTaxData::countForms(int code) const
     return countFormsOfType(code);
 }
 
-ReturnEntry *IndividualTaxData::addFormInstance(int code)
-{
-    for (ReturnEntry *e : m_forms)
-        if (e->type == code && e->object)
-            return insertForm(code, 0, true, 0, true);
-    return nullptr;
-}
-
 void IndividualTaxData::releaseFormObject(CTaxData_Form *form, bool listed)
 {
     if (!m_provMgr.releaseForm(form, listed))
@@ -242,14 +234,6 @@ NoteEntry *IndividualTaxData::insertNote(int type)
     return entry;
 }
 
-TaxData_TaxNote *IndividualTaxData::findNote(int type, bool create)
-{
-    for (NoteEntry *e : m_notes)
-        if (e->type == type)
-            return e->object;
-    return create ? insertNote(type)->object : nullptr;
-}
-
 void IndividualTaxData::removeNote(TaxData_TaxNote *note)
 {
     if (!note)
@@ -287,28 +271,6 @@ CTaxData_Form *IndividualTaxData::getWizardData(int kind, bool create)
         return nullptr;
     WizardEntry *e = createWizardData(kind);
     return e ? e->object : nullptr;
-}
-
-void IndividualTaxData::listMissingProvinceForms(int province, ReturnEntryList &out)
-{
-    if (province < 0 || province > PROV_CODE_LAST)
-        return;
-    const PROV_FORMS_ROW &row = Province_Forms_Info[province];
-    for (int i = 0; i < row.count; ++i) {
-        if (!row.items[i].automatic || hasForm(row.items[i].code))
-            continue;
-        auto *e = new ReturnEntry;
-        e->type = row.items[i].code;
-        e->id = newEntryId();
-        out.append(e);
-    }
-}
-
-void IndividualTaxData::collectProvinceForms(int province, QList<ReturnEntry> &out) const
-{
-    for (const ReturnEntry *e : m_forms)
-        if (getFormProv(e->type) == province)
-            out.append(*e);
 }
 
 void IndividualTaxData::assign(const IndividualTaxData &other)

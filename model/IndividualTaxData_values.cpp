@@ -1,4 +1,5 @@
-// Person values by id, identity, income predicates, province and coupled flag.
+// Person values by id, identity, income predicates, province and coupled flag,
+// and the queries the recalculation, the filing and the review share.
 #include "IndividualTaxData.h"
 #include "Edition.h"
 
@@ -30,11 +31,6 @@ TaxData_T1New *IndividualTaxData::t1Form()
 TaxData_T1159 *IndividualTaxData::t1159Form()
 {
     return dynamic_cast<TaxData_T1159 *>(getForm(FORM_T1159, 0, false));
-}
-
-CTaxData_Form *IndividualTaxData::mainForm()
-{
-    return getForm(m_nProvince == PROV_SEC216 ? FORM_T1159 : FORM_T1, 0, false);
 }
 
 // ---- identity
@@ -372,17 +368,6 @@ bool IndividualTaxData::isProvinceWithBusinessIncome(int province)
     return province == m_nProvince || t2203->isProvActiveByBusiInc(province);
 }
 
-bool IndividualTaxData::hasSpouseOrWidowed()
-{
-    TaxData_T1New *t1 = t1Form();
-    return t1 && (t1->HasSpouse() || t1->IsWidowedInTaxYear());
-}
-
-bool IndividualTaxData::hasDependantsUnder18() const
-{
-    return m_pDepInfo && m_pDepInfo->GetDepNumberBetweenAges(0, 18) > 0;
-}
-
 int IndividualTaxData::maritalStatus()
 {
     TaxData_T1New *t1 = t1Form();
@@ -412,13 +397,13 @@ void IndividualTaxData::setProvince(int code)
 int IndividualTaxData::schedule2Counterpart(int province)
 {
     static const int codes[14] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
-    return province >= 1 && province <= 13 ? codes[province] : 0;
+    return province >= 1 && province <= PROV_CODE_LAST_RESIDENT ? codes[province] : 0;
 }
 
 int IndividualTaxData::schedule11Counterpart(int province)
 {
     static const int codes[14] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
-    return province >= 1 && province <= 13 ? codes[province] : 0;
+    return province >= 1 && province <= PROV_CODE_LAST_RESIDENT ? codes[province] : 0;
 }
 
 void IndividualTaxData::addWithCounterpart(int code, int counterpart)
@@ -496,4 +481,46 @@ int IndividualTaxData::pensionableMonthsFrom18(int excludedMonths)
     if (age == 18)
         months = qMin(months, 12 - t1->GetBirthMonth());
     return months;
+}
+
+bool IndividualTaxData::needsSpouseData()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return false;
+    if (t1->HasSpouse() || getForm(FORM_T1032))
+        return true;
+    if (t1->CanClaimSpouse())
+        if (auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5)))
+            return sch5->spouseAmountFlag != 0;
+    return false;
+}
+
+bool IndividualTaxData::isAgeFrom18To71()
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return false;
+    const int age = t1->GetAge();
+    return age >= 18 && age <= 71;
+}
+
+bool IndividualTaxData::residentInCanada(bool atYearEnd)
+{
+    TaxData_T1New *t1 = t1Form();
+    bool resident = (m_nProvince >= 1 && m_nProvince <= PROV_CODE_LAST_RESIDENT);
+    if (m_nProvince == PROV_NONRESIDENT)
+        resident = t1 && t1->residentStatus.get() == 3;
+    if (resident && atYearEnd && t1 && t1->departureDate.get().isValid() && t1->departureDate.get().year() == kTaxYear)
+        resident = false;
+    return resident;
+}
+
+void IndividualTaxData::getIncomeThresholds(QList<double> &thresholds)
+{
+    TaxData_T1New *t1 = t1Form();
+    if (!t1)
+        return;
+    t1->GetIncomeThresholds(thresholds);
+    m_provMgr.getIncomeThresholds(thresholds);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CNetfileGenObj.h"
+#include "PersonTestAccess.h"
 #include "CTaxData_T5013.h"
 #include "FamilyTaxData.h"
 #include "FormAmounts.h"
@@ -170,7 +171,7 @@ private slots:
         addEntry(a.p, FORM_T776, new Marked<TaxData_T776New>("[rental]"));
         addEntry(a.p, FORM_T1273, nullptr);
         a.p->getForm(FORM_T2209, 0, true);
-        a.p->addFormInstance(FORM_T2209);
+        PersonTestAccess::addFormInstance(*a.p, FORM_T2209);
         Run r;
         CNetfileGenObj visitor;
         a.p->enumForms(visitor, &r.param);

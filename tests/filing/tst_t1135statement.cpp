@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "KeywordMap.h"
+#include "PersonTestAccess.h"
 #include "NetfileRequests.h"
 #include "PreparerSettings.h"
 #include "T1135Fixture.h"
@@ -193,7 +194,7 @@ private slots:
         QFETCH(int, count);
         QScopedPointer<FamilyTaxData> f(t1135fixture::makeFamily(count > 0));
         if (count == 2)
-            QVERIFY(f->self()->addFormInstance(FORM_T1135));
+            QVERIFY(PersonTestAccess::addFormInstance(*f->self(), FORM_T1135));
         QString xml;
         QCOMPARE(buildT1135Xml(*f, xml), -100);
         QVERIFY(xml.isEmpty());
@@ -240,7 +241,7 @@ private slots:
         else if (change == "sin")
             t->sin = QStringLiteral("04645428");
         else if (change == "two")
-            f->self()->addFormInstance(FORM_T1135);
+            PersonTestAccess::addFormInstance(*f->self(), FORM_T1135);
 
         ValidationMsgList groups;
         QCOMPARE(validateT1135Form(*f, 2, groups), result);

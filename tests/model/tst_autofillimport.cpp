@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BwClock.h"
+#include "PersonTestAccess.h"
 #include "DataAFR.h"
 #include "FamilyTaxData.h"
 #include "ReturnBuilder.h"
@@ -378,10 +379,10 @@ private slots:
         IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
         ann->setProvince(PROV_ON);
         QVERIFY(ann->provMgr().getManager(PROV_ON, false));
-        auto *lastYear =
-            lastYearAmounts ? qobject_cast<TaxData_LastYearAmounts *>(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, true))
-                            : nullptr;
-        QCOMPARE(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, false) != nullptr, lastYearAmounts);
+        auto *lastYear = lastYearAmounts ? qobject_cast<TaxData_LastYearAmounts *>(
+                             PersonTestAccess::getWizardData(*ann, WIZARD_LASTYEAR_AMOUNTS, true))
+                                         : nullptr;
+        QCOMPARE(PersonTestAccess::getWizardData(*ann, WIZARD_LASTYEAR_AMOUNTS, false) != nullptr, lastYearAmounts);
         const QString summary = trainingLimit.isEmpty() ? QString()
                                                         : "<Summary><CanadaTrainingCreditLimitAmount>" + trainingLimit
                                                               + "</CanadaTrainingCreditLimitAmount></Summary>";
@@ -428,7 +429,7 @@ private slots:
         ReturnBuilder b;
         IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
         if (lastYearAmounts)
-            QVERIFY(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, true));
+            QVERIFY(PersonTestAccess::getWizardData(*ann, WIZARD_LASTYEAR_AMOUNTS, true));
         const auto download = personFrom("<IndividualTaxpayerIdentifier>id</IndividualTaxpayerIdentifier><Summary>"
                                          "<InstalmentAmount>900.25</InstalmentAmount>"
                                          "<HomeBuyerPlan><HomeBuyerPlanRequiredRepaymentAmount>"
@@ -456,7 +457,8 @@ private slots:
         QCOMPARE(double(t1->llpRepayment), lastYearAmounts ? 600.0 : 0.0);
         if (!lastYearAmounts)
             return;
-        auto *w = qobject_cast<TaxData_LastYearAmounts *>(ann->getWizardData(WIZARD_LASTYEAR_AMOUNTS, false));
+        auto *w = qobject_cast<TaxData_LastYearAmounts *>(
+            PersonTestAccess::getWizardData(*ann, WIZARD_LASTYEAR_AMOUNTS, false));
         QCOMPARE(double(w->amount1), 2500.0);
         QCOMPARE(double(w->amount2), 15000.0);
         QCOMPARE(double(w->amount3), 1000.0);

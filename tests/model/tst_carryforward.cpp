@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "PriorYearImportOptions.h"
 #include "TaxData_Slip_T4.h"
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(t776->grossRents.get(), 0.0);                                 // converted without data
         QCOMPARE(QString(p.t1Form()->givenName.get()), QStringLiteral("Ann")); // kept on conversion
         QVERIFY(p.slips().isEmpty());
-        QVERIFY(p.notes().isEmpty());
+        QVERIFY(PersonTestAccess::notes(p).isEmpty());
     }
 
     // An RC381 that does not carry forward leaves no Schedule 8 behind.
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(p.hasForm(FORM_SCH8));
         QCOMPARE(p.slips().size(), 1);
         QCOMPARE(t4->B14.get(), box14);
-        QCOMPARE(p.notes().size(), 1);
+        QCOMPARE(PersonTestAccess::notes(p).size(), 1);
     }
 
     // The keep-data flag each kept form is converted with: 1 with copy-all,
@@ -255,7 +256,7 @@ private slots:
         QFETCH(double, written);
         IndividualTaxData p(1, &m_dep);
         giveT1(&p, "Ann", "Lee", "046454286", 5);
-        p.setT1mAmount(amount);
+        PersonTestAccess::setT1mAmount(p, amount);
         p.carryForwardPriorYear(allOff());
         QCOMPARE(p.t1Form()->t1mCarryForward.get(), written);
     }
@@ -269,7 +270,7 @@ private slots:
         p.carryForwardPriorYear(allOff());
         QCOMPARE(typesOf(p), QList<int>{FORM_SCH8_OLD});
         QCOMPARE(p.slips().size(), 1);
-        QCOMPARE(p.notes().size(), 1);
+        QCOMPARE(PersonTestAccess::notes(p).size(), 1);
     }
 
     // A coupled family carries both persons and ignores make-coupled.
@@ -307,7 +308,7 @@ private slots:
 
         IndividualTaxData *s = f.spouse();
         QVERIFY(f.isCoupled());
-        QVERIFY(f.self()->isCoupledReturn());
+        QVERIFY(PersonTestAccess::isCoupledReturn(*f.self()));
         QVERIFY(f.self()->getForm(FORM_T1)->isCoupledReturn());
         QVERIFY(f.self()->slips().isEmpty()); // self carried forward
         QCOMPARE(f.self()->maritalStatus(), 0);

@@ -4,12 +4,14 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "CTaxData_T1ADJ.h"
 #include "CTaxData_T1DD.h"
 #include "DependantInfoStruct.h"
 #include "FormMath.h"
 #include "IndividualTaxData.h"
 #include "MessageRecorder.h"
+#include "PersonRecalculationProbe.h"
 #include "PreparerSettings.h"
 #include "TaxData_InstalmentCalc.h"
 #include "TaxData_RC381.h"
@@ -56,24 +58,8 @@ struct Person
         ReturnEntry *e = p.insertForm(code, 0, true, 0, true);
         return e ? qobject_cast<T *>(e->object) : nullptr;
     }
-    IndividualTaxData::StageContext context(int bankruptDays = 366)
-    {
-        IndividualTaxData::StageContext ctx;
-        ctx.t1 = t1;
-        ctx.bankruptDays = bankruptDays;
-        return ctx;
-    }
-    int stage(int n, int bankruptDays = 366)
-    {
-        IndividualTaxData::StageContext ctx = context(bankruptDays);
-        switch (n) {
-        case 3: return p.calculateStage3(ctx);
-        case 4: return p.calculateStage4(ctx);
-        case 5: return p.calculateStage5(ctx);
-        case 6: return p.calculateStage6(ctx);
-        default: return -1;
-        }
-    }
+    // Runs one stage as the family's recalculation does.
+    int stage(int n) { return PersonRecalculation(p).calculateStage(false, 0, n, false); }
 };
 
 bool near(double a, double b, double eps = 1e-6)
@@ -163,7 +149,10 @@ void TestFederalStages::bankruptDaysProrateTheTransfer()
     Person a;
     auto *sch2 = a.add<TaxData_Sch2>(FORM_SCH2);
     sch2->F35300 = 2000.0;
-    QCOMPARE(a.stage(4, days), 0);
+    // The return before a bankruptcy covers the days before its date.
+    if (days < 366)
+        a.t1->bankruptcyDate = QDate(2024, 1, 1).addDays(days);
+    QCOMPARE(a.stage(4), 0);
     QVERIFY(near(sch2->transferResult, 2000.0));
     QVERIFY(near(a.t1->spouseTransfer, transfer));
     QVERIFY(near(a.t1->L32600, transfer));
@@ -200,7 +189,7 @@ void TestFederalStages::pensionAmountFromTheElection()
     t1032->taxShare = 1000.0;
     a.t1->L11600 = 700.0;
     a.t1->L21000 = 800.0;
-    a.p.pensionIncomeAmount();
+    PersonRecalculationProbe(a.p).pensionIncomeAmount();
     if (role <= 1) {
         QVERIFY(near(a.t1->L31400, line31400));
         QCOMPARE(double(a.t1->L11600), 700.0);
@@ -233,7 +222,7 @@ void TestFederalStages::wholeDollarForeignTax()
     a.t1->L23600 = 10000.0;
     a.addAnother<TaxData_T2209_2036>(FORM_T2209)->nonBusTax = first;
     a.addAnother<TaxData_T2209_2036>(FORM_T2209)->busTax = second;
-    QCOMPARE(a.p.foreignTaxCredit(), 0);
+    QCOMPARE(PersonRecalculationProbe(a.p).foreignTaxCredit(), 0);
     QCOMPARE(double(a.t1->foreignNonBusTax) + double(a.t1->foreignBusTax), total);
     if (total == 0.0)
         QVERIFY(!std::signbit(double(a.t1->foreignNonBusTax)));
@@ -254,7 +243,7 @@ void TestFederalStages::foreignTaxTotalsAndCap()
     f1->nonBusTax = 300.0;
     f2->nonBusIncome = 8000.0;
     f2->nonBusTax = 400.0;
-    a.p.foreignTaxCredit();
+    PersonRecalculationProbe(a.p).foreignTaxCredit();
     QCOMPARE(double(f1->credit), 300.0);
     QCOMPARE(double(f2->credit), 400.0);
     QCOMPARE(double(a.t1->L40500), 600.0);
@@ -268,7 +257,7 @@ void TestFederalStages::foreignTaxTotalsAndCap()
     f2->manualSwitch = 1;
     f2->netIncomeInput = 20000.0;
     f2->nonBusIncome = 10000.0;
-    a.p.foreignTaxCredit();
+    PersonRecalculationProbe(a.p).foreignTaxCredit();
     QCOMPARE(double(f2->netIncomeInput), 20000.0);
     QCOMPARE(double(f2->credit), 300.0);
     QCOMPARE(double(a.t1->L40500), 600.0);
@@ -506,7 +495,7 @@ void TestFederalStages::minimumTaxMarkers()
     a.t1->L23200 = otherDeductions;
     a.t1->rdspRepayPart = otherDeductions; // all of line 23200 is the repayment
     TaxData_T691New *t691 = withT691 ? a.add<TaxData_T691New>(FORM_T691) : nullptr;
-    a.p.setMinimumTaxMarkers();
+    PersonRecalculationProbe(a.p).setMinimumTaxMarkers();
     QCOMPARE(double(a.t1->F67830), expected67830);
     if (t691) {
         QCOMPARE(double(t691->rentalMarker), rentalMarker);
@@ -577,8 +566,8 @@ void TestFederalStages::smallPredicates()
     a.t1->L13700 = 5000.0;
     a.t1->L13900 = -3000.0;
     a.t1->L14100 = 0.005;
-    QCOMPARE(a.p.incomeLessSelfEmployment(50000.0), 35000.0);
-    QCOMPARE(a.p.incomeLessSelfEmployment(10000.0), 0.0);
+    QCOMPARE(PersonRecalculationProbe(a.p).incomeLessSelfEmployment(50000.0), 35000.0);
+    QCOMPARE(PersonRecalculationProbe(a.p).incomeLessSelfEmployment(10000.0), 0.0);
 }
 
 void TestFederalStages::section216Return_data()
@@ -618,7 +607,7 @@ void TestFederalStages::section216Return()
     r2->expenses = 8000.0;
     a.p.forms().append(new ReturnEntry{FORM_T776, a.p.newEntryId(), 0, nullptr});
     // Whatever the stage asked for, the T1159 is calculated and 0 given.
-    QCOMPARE(a.p.calculateStage(false, 0, 4, false), 0);
+    QCOMPARE(PersonRecalculation(a.p).calculateStage(false, 0, 4, false), 0);
     QCOMPARE(double(t1159->grossRents), gross);
     QCOMPARE(double(t1159->netRentalIncome), net);
     QVERIFY(near(t1159->balance, balance));
@@ -635,7 +624,7 @@ void TestFederalStages::badInputNeitherCrashesNorShows()
     for (int code : {FORM_T2209, FORM_T2209, FORM_T1032, FORM_SCH_A_B, FORM_T1KS, FORM_T691, FORM_INSTALMENT_CALC,
                      FORM_T1A, FORM_T776})
         a.p.forms().append(new ReturnEntry{code, a.p.newEntryId(), 0, nullptr});
-    a.p.wizards().append(new WizardEntry{1, nullptr});
+    PersonTestAccess::wizards(a.p).append(new WizardEntry{1, nullptr});
     for (int s = 3; s <= 6; ++s)
         QCOMPARE(a.stage(s), 0);
     QVERIFY(std::isfinite(a.t1->L48400) && std::isfinite(a.t1->L48500));
@@ -645,7 +634,7 @@ void TestFederalStages::badInputNeitherCrashesNorShows()
     Person b(PROV_SEC216);
     auto *r = b.add<TaxData_T776New>(FORM_T776);
     r->grossRents = 100.0;
-    QCOMPARE(b.p.calculateStage(false, 0, 0, false), 0);
+    QCOMPARE(PersonRecalculation(b.p).calculateStage(false, 0, 0, false), 0);
     QCOMPARE(double(r->netIncome), 100.0);
     QVERIFY(boxes.isEmpty());
 }

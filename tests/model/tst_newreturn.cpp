@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "DataNewReturnBasic.h"
 #include "FamilyTaxData.h"
 #include "FormTables.h"
@@ -149,7 +150,7 @@ private slots:
         IndividualTaxData *self = f.self();
 
         QCOMPARE(self->fileVersion(), ReturnFile::kCurrentVersion);
-        QVERIFY(!self->isCoupledReturn());
+        QVERIFY(!PersonTestAccess::isCoupledReturn(*self));
         QCOMPARE(self->province(), province);
         TaxData_T1New *t1 = self->t1Form();
         QVERIFY(t1);
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(self->hasForm(FORM_SCH2), extra.contains(FORM_SCH2));
         // Rows 1 to 5 of the wizard table are created for every return; row 6
         // comes from a provincial manager, which only Ontario has here.
-        QCOMPARE(self->wizards().size(), province == PROV_ON ? 6 : 5);
+        QCOMPARE(PersonTestAccess::wizards(*self).size(), province == PROV_ON ? 6 : 5);
 
         // The family is recalculated: the summary names this year and the
         // SIN "046 454 286" is kept as its nine digits "046454286".
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(t1159->birthDate.get(), QDate(1975, 6, 15));
         QVERIFY(!self->hasForm(FORM_T1));
         QVERIFY(!self->hasForm(FORM_SCH5));
-        QVERIFY(self->wizards().isEmpty());
+        QVERIFY(PersonTestAccess::wizards(*self).isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "DependantInfoStruct.h"
 #include "FormFields.h"
 #include "FormTables.h"
@@ -27,7 +28,7 @@ private slots:
     void taxYearById()
     {
         IndividualTaxData p(0, &m_dep);
-        p.setTaxYear(2022);
+        PersonTestAccess::setTaxYear(p, 2022);
         int v = -1;
         QVERIFY(p.getIntValue(VALUE_TAX_YEAR, v));
         QCOMPARE(v, 2022);
@@ -148,7 +149,7 @@ private slots:
     {
         QScopedPointer<IndividualTaxData> p(withT1("  Ann  Marie ", "Lee"));
         CString first, rest;
-        p->splitGivenName(first, rest);
+        PersonTestAccess::splitGivenName(*p, first, rest);
         QCOMPARE(first, CString("Ann "));
         QCOMPARE(rest, CString("Marie"));
     }
@@ -210,10 +211,10 @@ private slots:
 
     void provinceCounterparts()
     {
-        QCOMPARE(IndividualTaxData::schedule2Counterpart(9), 26);
-        QCOMPARE(IndividualTaxData::schedule11Counterpart(13), 111);
-        QCOMPARE(IndividualTaxData::schedule2Counterpart(11), 0);
-        QCOMPARE(IndividualTaxData::schedule11Counterpart(14), 0);
+        QCOMPARE(PersonTestAccess::schedule2Counterpart(9), 26);
+        QCOMPARE(PersonTestAccess::schedule11Counterpart(13), 111);
+        QCOMPARE(PersonTestAccess::schedule2Counterpart(11), 0);
+        QCOMPARE(PersonTestAccess::schedule11Counterpart(14), 0);
 
         IndividualTaxData p(0, &m_dep);
         p.setProvinceCode(PROV_QC);
@@ -250,8 +251,8 @@ private slots:
         QFETCH(int, from18);
         QScopedPointer<IndividualTaxData> p(withT1("Ann", "Lee"));
         setField(p->getForm(FORM_T1), "birthDate", birth);
-        QCOMPARE(p->pensionableMonthsTo70(0), to70);
-        QCOMPARE(p->pensionableMonthsFrom18(0), from18);
+        QCOMPARE(PersonTestAccess::pensionableMonthsTo70(*p, 0), to70);
+        QCOMPARE(PersonTestAccess::pensionableMonthsFrom18(*p, 0), from18);
     }
 
     void provincialFormsComeFromTheManager()
@@ -279,7 +280,7 @@ private slots:
         // Schedule 2 brings the province's counterpart.
         p.addSchedule2();
         QVERIFY(p.hasForm(FORM_SCH2));
-        QVERIFY(p.hasForm(IndividualTaxData::schedule2Counterpart(PROV_ON)));
+        QVERIFY(p.hasForm(PersonTestAccess::schedule2Counterpart(PROV_ON)));
 
         // A deep copy loads the province afresh and holds the same forms.
         {

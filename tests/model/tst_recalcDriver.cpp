@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "FamilyTaxData.h"
+#include "PersonTestAccess.h"
 #include "MyDataStream.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_Slip_T4.h"
@@ -259,7 +260,7 @@ private slots:
         IndividualTaxData *p = f->spouse();
         auto *mine = static_cast<TaxData_T776New *>(c->getForm(FORM_T776, 0, true));
         auto *copy = static_cast<TaxData_T776New *>(p->getForm(FORM_T776, 0, true));
-        auto *own = static_cast<TaxData_T776New *>(p->addFormInstance(FORM_T776)->object);
+        auto *own = static_cast<TaxData_T776New *>(PersonTestAccess::addFormInstance(*p, FORM_T776)->object);
         c->setFormLink(mine, p->formEntryId(copy));
         p->setFormLink(copy, c->formEntryId(mine));
         own->grossRents = 1200.0;

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "BenefitEstimates.h"
+#include "PersonTestAccess.h"
 #include "CTaxData_T2205.h"
 #include "CTaxData_T5013.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "FamilyTaxData.h"
+#include "PersonRecalculation.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch3.h"
@@ -244,7 +246,7 @@ private slots:
         IndividualTaxData *c = f->self();
         auto *b1 = static_cast<TaxData_T2125_New *>(c->getForm(FORM_T2125, 0, true));
         b1->netIncome = 5000.0;
-        auto *b2 = static_cast<TaxData_T2125_New *>(c->addFormInstance(FORM_T2125)->object);
+        auto *b2 = static_cast<TaxData_T2125_New *>(PersonTestAccess::addFormInstance(*c, FORM_T2125)->object);
         b2->netIncome = 9999.0;
         b2->secondPart = 1;
         b2->secondNet = 300.0;
@@ -307,7 +309,7 @@ private slots:
         t1->pensionAdjustment = adjustment;
         t1->L15000 = 40000.0;
         t1->L43500 = 6000.0;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->rrspLimit.get(), limit);
         QVERIFY(!std::signbit(ks->rrspLimit.get()));
         // 6000 / 40000 = 15 %
@@ -336,7 +338,7 @@ private slots:
         t1->L48500 = owing;
         t1->L48400 = refund;
         t1->balance = owing - refund;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(int(ks->balanceFlag), flag);
     }
 
@@ -350,12 +352,12 @@ private slots:
         auto *ks = static_cast<TaxData_T1KSNew *>(p.getForm(FORM_T1KS, 0, true));
         auto *sch3 = static_cast<TaxData_Sch3 *>(p.getForm(FORM_SCH3, 0, true));
         sch3->F19700 = 0.0;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->capitalLossCF.get(), 0.0);
         QVERIFY(!std::signbit(ks->capitalLossCF.get()));
         QCOMPARE(ks->rate.get(), 0.0);
         sch3->F19700 = -1200.0;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->capitalLossCF.get(), 1200.0);
     }
 
@@ -380,14 +382,14 @@ private slots:
         auto *m1 = static_cast<TaxData_T1MNew *>(p.getForm(FORM_T1M, 0, true));
         m1->amount = 800.0;
         m1->amount2 = 300.0;
-        auto *m2 = static_cast<TaxData_T1MNew *>(p.addFormInstance(FORM_T1M)->object);
+        auto *m2 = static_cast<TaxData_T1MNew *>(PersonTestAccess::addFormInstance(p, FORM_T1M)->object);
         m2->amount = 100.0;
         m2->amount2 = 400.0;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QVERIFY(qAbs(ks->ccbEstimate.get() - 13751.77) < 1e-6);
         QCOMPARE(ks->t1mTotal.get(), 500.0);
         ks->ccbSwitch = 1;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->ccbEstimate.get(), 0.0);
     }
 
@@ -410,14 +412,14 @@ private slots:
         t1->setMainTaxProvince(1);
         t1->maritalStatus = 5;
         auto *ks = static_cast<TaxData_T1KSNew *>(p.getForm(FORM_T1KS, 0, true));
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->caiAmount.get(), 0.0); // not asked for
         ks->caiRequest = 1;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QVERIFY(qAbs(ks->caiAmount.get() - 1620.0) < 1e-9);
         auto *sch5 = static_cast<TaxData_Sch5 *>(p.getForm(FORM_SCH5, 0, true));
         sch5->eligibleDependant = 1;
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QVERIFY(qAbs(ks->caiAmount.get() - 1350.0) < 1e-9);
     }
 
@@ -429,7 +431,7 @@ private slots:
         auto *ks = static_cast<TaxData_T1KSNew *>(p.getForm(FORM_T1KS, 0, true));
         ks->L15000 = 99.0;
         ks->password = "pw";
-        p.syncAfterCalculation(true, nullptr);
+        PersonRecalculation(p).syncAfterCalculation(true, nullptr);
         QCOMPARE(ks->L15000.get(), 0.0);
         QCOMPARE(QString(p.filePassword()), QStringLiteral("pw"));
     }

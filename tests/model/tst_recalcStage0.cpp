@@ -2,9 +2,10 @@
 #include <QtTest>
 
 #include "CTaxData_T1DD.h"
+#include "PersonTestAccess.h"
 #include "CWizData_Dependant.h"
 #include "DependantInfoStruct.h"
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 #include "PreparerSettings.h"
 #include "TaxData_RRSPContrib.h"
 #include "TaxData_Sch5.h"
@@ -88,7 +89,7 @@ private slots:
         t1->sin = sin;
         t1->spouseSin = spouseSin;
         // Stage 7 does nothing but the frame's normalisation.
-        QCOMPARE(p->calculateStage(false, 0, 7, false), 0);
+        QCOMPARE(PersonRecalculation(*p).calculateStage(false, 0, 7, false), 0);
         QCOMPARE(QString(t1->sin.get()), sinAfter);
         QCOMPARE(QString(t1->spouseSin.get()), spouseAfter);
         QCOMPARE(int(t1->L49000), 0); // stage 7 changed nothing else
@@ -103,7 +104,7 @@ private slots:
         t1->t2205Other = 6.0;
         t1->t2205Deduction = 7.0;
         t1->ddBranch = "stale";
-        p->calculateStage(false, 0, 0, false);
+        PersonRecalculation(*p).calculateStage(false, 0, 0, false);
         QCOMPARE(int(t1->L49000), -1);
         QCOMPARE(int(t1->calcState), 2);
         QCOMPARE(t1->t2205Pension.get(), 0.0);
@@ -118,7 +119,7 @@ private slots:
         dd->accountNumber = "1234567";
         auto *schD = static_cast<TaxData_T1248SchD *>(p->getForm(FORM_T1248_SCHD, 0, true));
         schD->factualResident = 1;
-        p->calculateStage(false, 0, 0, false);
+        PersonRecalculation(*p).calculateStage(false, 0, 0, false);
         QCOMPARE(QString(t1->ddBranch.get()), QStringLiteral("00011"));
         QCOMPARE(QString(t1->ddInstitution.get()), QStringLiteral("002"));
         QCOMPARE(QString(t1->ddAccount.get()), QStringLiteral("1234567"));
@@ -143,7 +144,7 @@ private slots:
         QScopedPointer<IndividualTaxData> p(person());
         auto *sch5 = static_cast<TaxData_Sch5 *>(p->getForm(FORM_SCH5, 0, true));
         sch5->maritalChangeDate = QDate(2024, 8, 15);
-        p->calculateStage(wizard, changedType, 0, false);
+        PersonRecalculation(*p).calculateStage(wizard, changedType, 0, false);
         QCOMPARE(p->t1Form()->maritalChangeDate.get() == QDate(2024, 8, 15), copied);
     }
 
@@ -165,7 +166,7 @@ private slots:
         auto *t185 = static_cast<TaxData_T185 *>(p->getForm(FORM_T185, 0, true));
         t185->efileNumber = "MINE";
         auto *t1013 = static_cast<TaxData_T1013New *>(p->getForm(FORM_T1013, 0, true));
-        p->calculateStage(false, 0, 0, false);
+        PersonRecalculation(*p).calculateStage(false, 0, 0, false);
         QCOMPARE(int(t183->refile), 1);
         QCOMPARE(QString(t183->email.get()), QStringLiteral("a@b.ca"));
         QCOMPARE(QString(t183->preparerName.get()), QStringLiteral("Prep Co"));
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(t183->efilePassword.isTransient());
 
         t183->efileNumber = "  ";
-        p->calculateStage(false, 0, 0, false);
+        PersonRecalculation(*p).calculateStage(false, 0, 0, false);
         QCOMPARE(QString(t183->efileNumber.get()), QStringLiteral("X1234"));
     }
 
@@ -209,10 +210,10 @@ private slots:
             p->getForm(FORM_SCH2, 0, true);
         if (provincial)
             p->getForm(FORM_ON428, 0, true);
-        QCOMPARE(p->calculateStage(false, 0, 0, false), result);
+        QCOMPARE(PersonRecalculation(*p).calculateStage(false, 0, 0, false), result);
         QCOMPARE(p->hasForm(FORM_SCH2), federal || provincial);
         QCOMPARE(p->hasForm(FORM_ON428), federal || provincial);
-        QCOMPARE(p->calculateStage(false, 0, 0, false), 0);
+        QCOMPARE(PersonRecalculation(*p).calculateStage(false, 0, 0, false), 0);
     }
 
     // Without a T1 every stage gives 0 and nothing is created.
@@ -221,7 +222,7 @@ private slots:
         IndividualTaxData p(0, &m_dep);
         p.setProvinceCode(PROV_NONRESIDENT);
         for (int stage = 0; stage <= 6; ++stage)
-            QCOMPARE(p.calculateStage(false, 0, stage, false), 0);
+            QCOMPARE(PersonRecalculation(p).calculateStage(false, 0, stage, false), 0);
         QCOMPARE(p.forms().size(), 0);
     }
 
@@ -232,20 +233,20 @@ private slots:
     void dependantsRoundTrip()
     {
         QScopedPointer<IndividualTaxData> p(person());
-        auto *w = static_cast<CWizData_Dependant *>(p->getWizardData(WIZARD_DEPENDANT, true));
+        auto *w = static_cast<CWizData_Dependant *>(PersonTestAccess::getWizardData(*p, WIZARD_DEPENDANT, true));
         const QString longName = QString(100, QLatin1Char('x'));
         w->dep1FirstName = longName;
         w->dep1BirthDate = QDate(2015, 3, 4);
         w->dep1Code = kDepRelChild;
         w->dep2Count = 4;
-        p->transferWizardData(WIZARD_DEPENDANT);
+        PersonTestAccess::transferWizardData(*p, WIZARD_DEPENDANT);
         QCOMPARE(m_dep[0].getFirstName(), QString(79, QLatin1Char('x')));
         QCOMPARE(m_dep[0].birthDate, QDate(2015, 3, 4));
         QCOMPARE(m_dep[1].count, 4.0);
 
         m_dep[0].count = 2.6;
         m_dep[1].count = 2.4;
-        p->refreshWizardData();
+        PersonTestAccess::refreshWizardData(*p);
         QCOMPARE(int(w->dep1Count), 3);
         QCOMPARE(int(w->dep2Count), 2);
         QCOMPARE(QString(w->dep1FirstName.get()), QString(79, QLatin1Char('x')));
@@ -256,33 +257,33 @@ private slots:
     {
         QScopedPointer<IndividualTaxData> p(person());
         m_dep[0].setFirstName("Kept");
-        p->transferWizardData(WIZARD_DEPENDANT);
+        PersonTestAccess::transferWizardData(*p, WIZARD_DEPENDANT);
         QCOMPARE(m_dep[0].getFirstName(), QStringLiteral("Kept"));
-        QVERIFY(!p->getWizardData(WIZARD_DEPENDANT, false));
+        QVERIFY(!PersonTestAccess::getWizardData(*p, WIZARD_DEPENDANT, false));
     }
 
     // Zero donations make no Schedule 9; zero RRSP contributions no Schedule 7.
     void zeroAmountsCreateNoSchedule()
     {
         QScopedPointer<IndividualTaxData> p(person());
-        auto *g = static_cast<TaxData_Wizard_General *>(p->getWizardData(WIZARD_GENERAL, true));
+        auto *g = static_cast<TaxData_Wizard_General *>(PersonTestAccess::getWizardData(*p, WIZARD_GENERAL, true));
         g->donation1 = 0.005;
         g->int1 = 4;
-        p->transferWizardData(WIZARD_GENERAL);
+        PersonTestAccess::transferWizardData(*p, WIZARD_GENERAL);
         QVERIFY(!p->hasForm(FORM_SCH9));
         QCOMPARE(int(p->t1Form()->wizInt1), 4);
-        auto *r = static_cast<TaxData_RRSPContrib *>(p->getWizardData(WIZARD_RRSP_CONTRIB, true));
+        auto *r = static_cast<TaxData_RRSPContrib *>(PersonTestAccess::getWizardData(*p, WIZARD_RRSP_CONTRIB, true));
         r->contrib4 = 100.0; // not one of the three that decide
-        p->transferWizardData(WIZARD_RRSP_CONTRIB);
+        PersonTestAccess::transferWizardData(*p, WIZARD_RRSP_CONTRIB);
         QVERIFY(!p->hasForm(FORM_SCH7));
 
         g->donation2 = 40.0;
-        p->transferWizardData(WIZARD_GENERAL);
+        PersonTestAccess::transferWizardData(*p, WIZARD_GENERAL);
         auto *sch9 = static_cast<TaxData_Sch9 *>(p->getForm(FORM_SCH9));
         QVERIFY(sch9);
         QCOMPARE(sch9->wizDonation2.get(), 40.0);
         r->contrib1 = 500.0;
-        p->transferWizardData(WIZARD_RRSP_CONTRIB);
+        PersonTestAccess::transferWizardData(*p, WIZARD_RRSP_CONTRIB);
         auto *sch7 = static_cast<TaxData_Sch7 *>(p->getForm(FORM_SCH7));
         QVERIFY(sch7);
         QCOMPARE(sch7->F24640.get(), 500.0);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "DependantInfoStruct.h"
 #include "FormFactory.h"
 #include "FormFields.h"
@@ -48,10 +49,11 @@ private slots:
     {
         IndividualTaxData p(0, &m_dep);
         QCOMPARE(p.fileVersion(), ReturnFile::kCurrentVersion);
-        QCOMPARE(p.status(), ReturnFile::kNoStatus);
-        QCOMPARE(p.nextEntryId(), 100);
+        QCOMPARE(PersonTestAccess::status(p), ReturnFile::kNoStatus);
+        QCOMPARE(PersonTestAccess::nextEntryId(p), 100);
         QCOMPARE(p.province(), 0);
-        QVERIFY(p.forms().isEmpty() && p.slips().isEmpty() && p.notes().isEmpty() && p.wizards().isEmpty());
+        QVERIFY(p.forms().isEmpty() && p.slips().isEmpty() && PersonTestAccess::notes(p).isEmpty()
+                && PersonTestAccess::wizards(p).isEmpty());
     }
 
     void idsAreSharedByFormsAndSlips()
@@ -65,11 +67,11 @@ private slots:
         QCOMPARE(slip->id, 101);
         QCOMPARE(p.insertSlip(SLIP_T4, -5, 0)->id, 102);
         QCOMPARE(p.insertSlip(SLIP_T4, 300, 0)->id, 300);
-        QCOMPARE(p.nextEntryId(), 103);
+        QCOMPARE(PersonTestAccess::nextEntryId(p), 103);
         // Unknown codes add nothing and take no id.
         QVERIFY(!p.insertSlip(12, 0, 0));
         QVERIFY(!p.insertForm(16, 0, true, 0, false));
-        QCOMPARE(p.nextEntryId(), 103);
+        QCOMPARE(PersonTestAccess::nextEntryId(p), 103);
         QCOMPARE(p.forms().size(), 1);
         QCOMPARE(p.slips().size(), 3);
     }
@@ -81,7 +83,7 @@ private slots:
         p.insertSlip(SLIP_T5, 0, 0);
         p.insertNote(3);
         p.clear();
-        QVERIFY(p.forms().isEmpty() && p.slips().isEmpty() && p.notes().isEmpty());
+        QVERIFY(p.forms().isEmpty() && p.slips().isEmpty() && PersonTestAccess::notes(p).isEmpty());
         QCOMPARE(p.insertForm(FORM_SCH5, 0, true, 0, false)->id, 102);
     }
 
@@ -246,7 +248,7 @@ private slots:
 
         NoteEntry *n = p.insertNote(4);
         p.removeNote(n->object);
-        QVERIFY(p.notes().isEmpty());
+        QVERIFY(PersonTestAccess::notes(p).isEmpty());
 
         // An object that no entry holds is left alone.
         QScopedPointer<CTaxData_Form> stray(createForm(FORM_SCH5));
@@ -259,13 +261,13 @@ private slots:
     void wizardData()
     {
         IndividualTaxData p(0, &m_dep);
-        QVERIFY(!p.getWizardData(2, false));
-        CTaxData_Form *w = p.getWizardData(2, true);
+        QVERIFY(!PersonTestAccess::getWizardData(p, 2, false));
+        CTaxData_Form *w = PersonTestAccess::getWizardData(p, 2, true);
         QVERIFY(w);
-        QCOMPARE(p.getWizardData(2, true), w);
-        QCOMPARE(p.wizards().size(), 1);
-        QVERIFY(!p.createWizardData(9));
-        QCOMPARE(p.wizards().size(), 1);
+        QCOMPARE(PersonTestAccess::getWizardData(p, 2, true), w);
+        QCOMPARE(PersonTestAccess::wizards(p).size(), 1);
+        QVERIFY(!PersonTestAccess::createWizardData(p, 9));
+        QCOMPARE(PersonTestAccess::wizards(p).size(), 1);
     }
 
     void deepCopyEqualsAndIsIndependent()
@@ -280,14 +282,14 @@ private slots:
         src->insertSlip(SLIP_T4, 0, 0);
         NoteEntry *note = src->insertNote(3);
         setField(note->object, "text", QStringLiteral("call back"));
-        src->getWizardData(1, true);
+        PersonTestAccess::getWizardData(*src, 1, true);
         src->newEntryId();
 
         IndividualTaxData copy(0, &m_dep);
         copy.assign(*src);
         QVERIFY(copy.equals(*src));
         QVERIFY(src->equals(copy));
-        QCOMPARE(copy.nextEntryId(), src->nextEntryId());
+        QCOMPARE(PersonTestAccess::nextEntryId(copy), PersonTestAccess::nextEntryId(*src));
         QCOMPARE(copy.province(), src->province());
         QCOMPARE(copy.forms().size(), src->forms().size());
         for (int i = 0; i < src->forms().size(); ++i) {
@@ -298,9 +300,9 @@ private slots:
         }
         QCOMPARE(copy.slips().at(0)->id, slip->id);
         QCOMPARE(copy.slips().at(0)->linkId, 444);
-        QCOMPARE(fieldText(copy.notes().at(0)->object, "text"), CString("call back"));
+        QCOMPARE(fieldText(PersonTestAccess::notes(copy).at(0)->object, "text"), CString("call back"));
         QCOMPARE(fieldText(copy.getForm(FORM_T1), "givenName"), CString("Ann"));
-        QCOMPARE(copy.wizards().size(), 1);
+        QCOMPARE(PersonTestAccess::wizards(copy).size(), 1);
 
         // Changing the copy leaves the source as it was.
         setField(copy.findFormEntry(FORM_T776, t776->id, false)->object, "grossRents", 1.0);
@@ -335,7 +337,7 @@ private slots:
         setField(b.insertNote(3)->object, "text", QStringLiteral("y"));
         setField(b.insertNote(3)->object, "text", QStringLiteral("x"));
         QVERIFY(a.equals(b));
-        setField(b.notes().at(0)->object, "text", QStringLiteral("x"));
+        setField(PersonTestAccess::notes(b).at(0)->object, "text", QStringLiteral("x"));
         QVERIFY(!a.equals(b));
     }
 
@@ -346,7 +348,7 @@ private slots:
         p.addMandatoryFormsAndWizards(2); // no T1 yet: nothing
         QVERIFY(p.forms().isEmpty());
 
-        p.addMandatoryForms(2, PROV_NONRESIDENT);
+        PersonTestAccess::addMandatoryForms(p, 2, PROV_NONRESIDENT);
         QVERIFY(p.hasForm(FORM_T1KS));
         QVERIFY(p.hasForm(FORM_T1));
         QVERIFY(!p.hasForm(FORM_T183)); // edition 2 has no T183
@@ -355,7 +357,7 @@ private slots:
         p.addMandatoryFormsAndWizards(2);
         QCOMPARE(p.forms().size(), count); // never duplicated
         for (int kind = 1; kind <= 5; ++kind)
-            QVERIFY(p.getWizardData(kind, false));
+            QVERIFY(PersonTestAccess::getWizardData(p, kind, false));
     }
 
     void mandatoryT1159InSection216()
@@ -373,7 +375,7 @@ private slots:
         p.setProvinceCode(PROV_NONRESIDENT);
         setField(p.getForm(FORM_T1, 0, true), "t1159Flag", 1);
         setField(p.getForm(FORM_T1KS, 0, true), "givenName", QStringLiteral("Ann"));
-        p.addMandatoryForms(2, PROV_NONRESIDENT);
+        PersonTestAccess::addMandatoryForms(p, 2, PROV_NONRESIDENT);
         CTaxData_Form *second = p.getForm(FORM_T1KS_REFILE);
         QVERIFY(second);
         QCOMPARE(second->getType(), int(FORM_T1KS_REFILE));
@@ -418,7 +420,7 @@ private slots:
         ReturnEntry *a = p.insertForm(FORM_SCH5, 0, true, 0, false);
         ReturnEntry *b = p.insertForm(FORM_SCH7, 0, true, 0, false);
         p.setCoupledReturn(true);
-        QVERIFY(p.isCoupledReturn());
+        QVERIFY(PersonTestAccess::isCoupledReturn(p));
         QVERIFY(a->object->isCoupledReturn() && b->object->isCoupledReturn());
         // New forms take the person's flag.
         QVERIFY(p.insertForm(FORM_SCH9, 0, true, 0, false)->object->isCoupledReturn());

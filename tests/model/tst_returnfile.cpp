@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "FilePassword.h"
@@ -195,23 +196,23 @@ void TestReturnFile::roundTripIsEqualAndByteIdentical()
         const IndividualTaxData &b = who ? *f.spouse() : *f.self();
         QCOMPARE(formKeys(b), formKeys(a));
         QCOMPARE(slipKeys(b), slipKeys(a));
-        QCOMPARE(b.notes().size(), a.notes().size());
-        QCOMPARE(b.nextEntryId(), a.nextEntryId());
+        QCOMPARE(PersonTestAccess::notes(b).size(), PersonTestAccess::notes(a).size());
+        QCOMPARE(PersonTestAccess::nextEntryId(b), PersonTestAccess::nextEntryId(a));
         QCOMPARE(b.forms().first()->type, int(FORM_T1KS));
         QCOMPARE(b.province(), int(PROV_NONRESIDENT));
         QCOMPARE(b.fileVersion(), ReturnFile::kCurrentVersion);
-        QCOMPARE(b.taxYear(), 2024);
-        QVERIFY(b.isCoupledReturn());
-        QVERIFY(!b.wizards().isEmpty());
+        QCOMPARE(PersonTestAccess::taxYear(b), 2024);
+        QVERIFY(PersonTestAccess::isCoupledReturn(b));
+        QVERIFY(!PersonTestAccess::wizards(b).isEmpty());
     }
-    QCOMPARE(f.self()->status(), 3);
-    QCOMPARE(f.spouse()->status(), ReturnFile::kNoStatus);
+    QCOMPARE(PersonTestAccess::status(*f.self()), 3);
+    QCOMPARE(PersonTestAccess::status(*f.spouse()), ReturnFile::kNoStatus);
     // The password is written as its verifier, which the writer also left
     // in the original.
     QVERIFY(FilePassword::isVerifier(f.self()->filePassword()));
     QCOMPARE(QString(f.self()->filePassword()), QString(original->self()->filePassword()));
     QVERIFY(f.matchesFilePassword(QStringLiteral("sECRET")));
-    QCOMPARE(f.self()->t1mAmount(), 1234.5);
+    QCOMPARE(PersonTestAccess::t1mAmount(*f.self()), 1234.5);
     QCOMPARE(f.dependantInfo().GetCount(), kDepRecords);
     QVERIFY(f.dependantInfo() == original->dependantInfo());
     QVERIFY(f.settings() == original->settings());
@@ -320,16 +321,16 @@ void TestReturnFile::versionGates()
     QCOMPARE(r.result, 0);
     const IndividualTaxData &p = *r.family->self();
     QCOMPARE(p.fileVersion(), version);
-    QCOMPARE(p.taxYear(), 2009);
-    QCOMPARE(p.status(), version > 65865 ? 7 : ReturnFile::kNoStatus);
+    QCOMPARE(PersonTestAccess::taxYear(p), 2009);
+    QCOMPARE(PersonTestAccess::status(p), version > 65865 ? 7 : ReturnFile::kNoStatus);
 
     const bool ids = version > 65855;
     QCOMPARE(formKeys(p),
              (QList<QList<int>>{{FORM_T776, ids ? 120 : 200, 0}, {FORM_T776, ids ? 121 : 201, ids ? 5 : 0}}));
-    QCOMPARE(p.nextEntryId(), ids ? 200 : 202);
+    QCOMPARE(PersonTestAccess::nextEntryId(p), ids ? 200 : 202);
     QCOMPARE(p.forms().at(1)->object->m_nFlag, 2u);
     QCOMPARE(slipKeys(p), (QList<QList<int>>{{SLIP_T4, 130, version > 65856 ? 7 : 0}}));
-    QCOMPARE(p.notes().size(), version > 65715 ? 1 : 0);
+    QCOMPARE(PersonTestAccess::notes(p).size(), version > 65715 ? 1 : 0);
 
     const bool keepsPassword = version > 66033;
     QCOMPARE(QString(p.filePassword()), keepsPassword ? QStringLiteral("Secret") : QString());
@@ -520,7 +521,7 @@ void TestReturnFile::singleInstanceAndSummaryRecords()
     QCOMPARE(formOf(p, FORM_T1KS)->object->m_nFlag, 1u);
     QCOMPARE(formOf(p, FORM_SCH5)->object->m_nFlag, 4u);
     QCOMPARE(formOf(p, FORM_T776)->object->m_nFlag, 5u);
-    QCOMPARE(p.t1mAmount(), 88.25);
+    QCOMPARE(PersonTestAccess::t1mAmount(p), 88.25);
 }
 
 void TestReturnFile::droppedTypesAreConsumed()
@@ -539,9 +540,9 @@ void TestReturnFile::droppedTypesAreConsumed()
 
     IndividualTaxData p(0, nullptr);
     for (int t : {100, 114, 115, 120, 134, 141, 19, 22, 33})
-        QVERIFY2(p.isDroppedOnLoad(t), QByteArray::number(t).constData());
+        QVERIFY2(PersonTestAccess::isDroppedOnLoad(p, t), QByteArray::number(t).constData());
     for (int t : {FORM_T1, FORM_T1KS, FORM_T776, FORM_T1M})
-        QVERIFY(!p.isDroppedOnLoad(t));
+        QVERIFY(!PersonTestAccess::isDroppedOnLoad(p, t));
 }
 
 void TestReturnFile::creationFailures_data()

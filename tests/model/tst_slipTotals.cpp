@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CSlipData_T5007.h"
+#include "PersonTestAccess.h"
 #include "DependantInfoStruct.h"
 #include "IndividualTaxData.h"
 #include "SlipTotals.h"
@@ -330,7 +331,7 @@ private slots:
         QVERIFY(p->isMandatoryForm(FORM_T2209));
         // asking created the first one; a second one ends the call
         QCOMPARE(p->countFormsOfType(FORM_T2209), 1);
-        p->addFormInstance(FORM_T2209);
+        PersonTestAccess::addFormInstance(*p, FORM_T2209);
         QCOMPARE(p->countFormsOfType(FORM_T2209), 2);
         QVERIFY(!p->isMandatoryForm(FORM_T2209));
     }

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "PreparerSettings.h"
 #include "TaxData_Sch9.h"
@@ -207,7 +208,7 @@ private slots:
     {
         FamilyTaxData f(1);
         makeCouple(f);
-        f.spouse()->setNextEntryId(500);
+        PersonTestAccess::setNextEntryId(*f.spouse(), 500);
         ReturnEntry *mine = f.self()->insertSlip(SLIP_T5, 0, 0);
         auto *t5 = dynamic_cast<TaxData_Slip_T5 *>(mine->object);
         t5->B10 = 320.0;

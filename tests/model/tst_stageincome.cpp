@@ -10,6 +10,7 @@
 #include "FormFields.h"
 #include "MessageRecorder.h"
 #include "MyDataStream.h"
+#include "PersonRecalculationProbe.h"
 #include "ReturnBuilder.h"
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
@@ -511,8 +512,8 @@ void TestStageIncome::cppEarningsHelpers()
     ReturnBuilder b;
     IndividualTaxData *p = single(b);
     t4(b, p, {{"B14", 5000.0}, {"B16", b16}, {"B17", b17}, {"B26", 5000.0}}, province);
-    QCOMPARE(p->cppEarningsQuebecSlips(1000.0), quebec);
-    QCOMPARE(p->cppPensionableEarnings(), pensionable);
+    QCOMPARE(PersonRecalculationProbe(*p).cppEarningsQuebecSlips(1000.0), quebec);
+    QCOMPARE(PersonRecalculationProbe(*p).cppPensionableEarnings(), pensionable);
 }
 
 // Ann (69) has a pension of 90 000 and elects to split 45 000 with Bob (67),

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "Edition.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "FormTables.h"
 #include "IndividualTaxData.h"
@@ -165,8 +166,8 @@ private slots:
             QCOMPARE(e->linkId, 0);
             QVERIFY(e->object);
         }
-        QCOMPARE(self->status(), 1);
-        QCOMPARE(family.spouse()->status(), 1);
+        QCOMPARE(PersonTestAccess::status(*self), 1);
+        QCOMPARE(PersonTestAccess::status(*family.spouse()), 1);
         QVERIFY(family.spouse()->forms().isEmpty());
         family.clear();
 

@@ -4,6 +4,7 @@
 // between the spouses, an Auto-Fill T4 without payer, one note and one
 // wizard-data entry.
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "FormFields.h"
 #include "TaxData_Slip_T5.h"
@@ -47,7 +48,7 @@ inline FamilyTaxData *makeFamily(bool coupled, Ids *ids = nullptr)
     t4->object->setAutoFilled(true);
     NoteEntry *note = self->insertNote(7);
     note->object->text = QStringLiteral("Rent receipts\nkept in the blue folder");
-    self->createWizardData(1);
+    PersonTestAccess::createWizardData(*self, 1);
 
     Ids local;
     local.selfT5 = t5->id;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "CPrintEnvironment.h"
+#include "PersonTestAccess.h"
 #include "DlgInkvaultAfterPrint.h"
 #include "DlgPrintOption_Info.h"
 #include "FamilyTaxData.h"
@@ -254,13 +255,13 @@ private slots:
         family->self()->setProvinceCode(PROV_NONRESIDENT);
         family->self()->getForm(FORM_T1, 0, true);
         QScopedPointer<Form_Return> view(new Form_Return(nullptr, family, m_w, nullptr, 1, 12));
-        const int status = family->self()->status();
+        const int status = PersonTestAccess::status(*family->self());
         MessageRecorder rec;
         view->generatePdf(0, 0, 0, 0, 0, nullptr);
         QCOMPARE(
             rec.texts(),
             QStringList{"Please save tax return to a tax return file first by menu Start | Save or Start | Save As."});
-        QCOMPARE(family->self()->status(), status);
+        QCOMPARE(PersonTestAccess::status(*family->self()), status);
     }
 
     // A read of 1: the file was written and marked, the message names the
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(rec.texts(), QStringList{"Wrenfold cannot generate .pdf file, check if output folder pathname "
                                           "contains non-English characters., error code is -116."});
         QVERIFY(QFileInfo(m_dir.filePath("readfail/jane-read1.r24")).size() > 0);
-        QCOMPARE(view->family()->self()->status(), 1);
+        QCOMPARE(PersonTestAccess::status(*view->family()->self()), 1);
     }
 
     // The engine reads the file on disk: a failed write shows why and

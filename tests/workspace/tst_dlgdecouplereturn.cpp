@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "DlgDeCoupleReturn.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "MainWindow.h"
@@ -26,7 +27,7 @@ void pressOk(DlgDeCoupleReturn *dlg)
 
 bool allFormsSingle(IndividualTaxData *p)
 {
-    if (p->isCoupledReturn())
+    if (PersonTestAccess::isCoupledReturn(*p))
         return false;
     for (ReturnEntry *e : p->forms())
         if (e->object && e->object->isCoupledReturn())

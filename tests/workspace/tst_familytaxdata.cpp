@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CTaxData_Form.h"
+#include "PersonTestAccess.h"
 #include "FamilyTaxData.h"
 #include "FormFields.h"
 #include "PersonChooser.h"
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(f.isCoupled());
         QCOMPARE(f.self()->maritalStatus(), selfAfter);
         QCOMPARE(f.spouse()->maritalStatus(), spouseAfter);
-        QVERIFY(f.self()->isCoupledReturn() && f.spouse()->isCoupledReturn());
+        QVERIFY(PersonTestAccess::isCoupledReturn(*f.self()) && PersonTestAccess::isCoupledReturn(*f.spouse()));
         QVERIFY(f.spouse()->getForm(FORM_T1)->isCoupledReturn());
         QCOMPARE(fieldText(f.spouse()->getForm(FORM_T1), "givenName"), CString("Bob"));
         // The other family is neither changed nor kept.
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(f.hasFilePassword());
         QVERIFY(f.matchesFilePassword("sECRET"));
         QVERIFY(!f.matchesFilePassword("other"));
-        f.self()->setFileVersion(66033);
+        PersonTestAccess::setFileVersion(*f.self(), 66033);
         QVERIFY(!f.hasFilePassword());
     }
 };

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "FolderView.h"
+#include "PersonTestAccess.h"
 #include "MainWindow.h"
 #include "ReturnViewFixture.h"
 #include "TabWndApp.h"
@@ -230,7 +231,7 @@ private slots:
         tree.populate(f.data());
         auto *t5 = static_cast<TaxData_Slip_T5 *>(f->self()->slips().first()->object);
         t5->payerName = QStringLiteral("Globex");
-        f->self()->notes().first()->object->text = QStringLiteral("Medical\nreceipts");
+        PersonTestAccess::notes(*f->self()).first()->object->text = QStringLiteral("Medical\nreceipts");
         tree.retitleSlipItems();
         QCOMPARE(tree.slipRoot()->child(0)->text(0), QString("S-T5 - Globex"));
         QCOMPARE(tree.noteRoot()->child(0)->text(0), QString("Medical"));

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "CT1ComboBox.h"
+#include "PersonTestAccess.h"
 #include "FolderView.h"
 #include "Form_Return.h"
 #include "FrameworkTestForm.h"
@@ -295,7 +296,7 @@ private slots:
         // A slip and a wizard name their own tables.
         QVERIFY(view->openFormPage(f->self()->slips().first()->object) > 0);
         QCOMPARE(view->ui()->lblFormDesc->text(), QString("T5"));
-        QVERIFY(view->openFormPage(f->self()->wizards().first()->object) > 0);
+        QVERIFY(view->openFormPage(PersonTestAccess::wizards(*f->self()).first()->object) > 0);
         QCOMPARE(view->ui()->lblFormDesc->text(), QString("General Information"));
         QCOMPARE(view->openFormPage(nullptr), 0);
         view->closeAllPages();

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "AddTaxFormDlg.h"
+#include "PersonTestAccess.h"
 #include "DataShareAmtDlg.h"
 #include "DlgChangeFormOrder.h"
 #include "DlgValidationMsgs.h"
@@ -217,9 +218,9 @@ private slots:
         // Notes are selected by type, and every added note has type 0: the
         // second one selects the first note of that type.
         view->addNote();
-        NoteEntry *first = self->notes().last();
+        NoteEntry *first = PersonTestAccess::notes(*self).last();
         view->addNote();
-        QCOMPARE(self->notes().size(), 3);
+        QCOMPARE(PersonTestAccess::notes(*self).size(), 3);
         QCOMPARE(view->folderView()->selectedEntry(kind, type, key), static_cast<void *>(first));
         QCOMPARE(kind, int(FolderView::SelNote));
     }
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(!slipById(self, ids.selfT4));
         view->folderView()->selectEntry(FolderView::SelNote, 7);
         view->removeSelectedEntry();
-        QVERIFY(self->notes().isEmpty());
+        QVERIFY(PersonTestAccess::notes(*self).isEmpty());
         QVERIFY(rec.isEmpty());
         QVERIFY(!view->currentFormObject());
     }

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "BaseTaxPage.h"
+#include "PersonTestAccess.h"
 #include "BwClock.h"
 #include "DlgValidationMsgs.h"
 #include "FakeAgency.h"
@@ -205,7 +206,7 @@ private slots:
     void twoT1135s()
     {
         FamilyTaxData *f = t1135fixture::makeFamily();
-        QVERIFY(f->self()->addFormInstance(FORM_T1135));
+        QVERIFY(PersonTestAccess::addFormInstance(*f->self(), FORM_T1135));
         Form_Return *view = open(f);
         MessageRecorder rec;
         ScriptedDialogs dialogs;

@@ -1,9 +1,9 @@
 // Stage 1 of the per-person calculation: the schedules the province calls
 // for, the refresh of every object, the slip totals and the resets every
-// later step adds to.  The slip routing is in IndividualTaxData_stage1_slips.cpp,
+// later step adds to.  The slip routing is in PersonRecalculation_stage1_slips.cpp,
 // the statements, capital gains and investment income in
-// IndividualTaxData_stage1_statements.cpp.
-#include "IndividualTaxData.h"
+// PersonRecalculation_stage1_statements.cpp.
+#include "PersonRecalculation.h"
 
 #include "DependantInfoStruct.h"
 #include "FormMath.h"
@@ -33,54 +33,55 @@ void removeAllOf(IndividualTaxData &p, int code)
 }
 } // namespace
 
-int IndividualTaxData::calculateStage1(StageContext &ctx)
+int PersonRecalculation::calculateStage1(StageContext &ctx)
 {
     TaxData_T1New *t1 = ctx.t1;
 
     // 1. Schedules A and B (and C for province 16) of a non-resident return.
-    if (m_nProvince == 14 || m_nProvince == 16)
-        getForm(FORM_SCH_A_B, 0, countForms(FORM_SCH_A_B) == 0);
+    if (m_person.m_nProvince == PROV_NONRESIDENT || m_person.m_nProvince == PROV_SEC217)
+        m_person.getForm(FORM_SCH_A_B, 0, m_person.countForms(FORM_SCH_A_B) == 0);
     else
-        removeAllOf(*this, FORM_SCH_A_B);
-    if (m_nProvince == 16)
-        getForm(FORM_SCH_C, 0, countForms(FORM_SCH_C) == 0);
+        removeAllOf(m_person, FORM_SCH_A_B);
+    if (m_person.m_nProvince == PROV_SEC217)
+        m_person.getForm(FORM_SCH_C, 0, m_person.countForms(FORM_SCH_C) == 0);
     else
-        removeAllOf(*this, FORM_SCH_C);
+        removeAllOf(m_person, FORM_SCH_C);
 
     // 2. Refresh every object.
-    const bool resident = residentInCanada(false);
-    const bool residentAtYearEnd = residentInCanada(true);
-    for (ReturnEntry *e : m_forms)
+    const bool resident = m_person.residentInCanada(false);
+    const bool residentAtYearEnd = m_person.residentInCanada(true);
+    for (ReturnEntry *e : m_person.m_forms)
         if (e->object) {
             e->object->preCalculate();
-            e->object->setMainTaxProvince(m_nProvince);
+            e->object->setMainTaxProvince(m_person.m_nProvince);
             e->object->setResidence(resident, residentAtYearEnd);
         }
-    for (ReturnEntry *e : m_slips)
+    for (ReturnEntry *e : m_person.m_slips)
         if (e->object)
             e->object->preCalculate();
-    for (NoteEntry *n : m_notes)
+    for (NoteEntry *n : m_person.m_notes)
         if (n->object)
             n->object->calculate();
 
     // 3. Province name.
-    t1->provinceName =
-        (m_nProvince >= 0 && m_nProvince <= PROV_CODE_LAST) ? CString(Global_Provs_Info[m_nProvince].name) : CString();
+    t1->provinceName = (m_person.m_nProvince >= 0 && m_person.m_nProvince <= PROV_CODE_LAST)
+                           ? CString(Global_Provs_Info[m_person.m_nProvince].name)
+                           : CString();
 
     // 4. Slip totals (a fresh record: ratio 1.0, all-T4 flag set).  The forms
     // the totals create stay; the set itself ends with the stage.
     SlipTotals totals;
     SlipFormSet created;
-    accumulateSlipTotalsIfAny(totals, created);
+    m_person.accumulateSlipTotalsIfAny(totals, created);
 
     // 5. Forms that start from zero on every calculation.
-    if (auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1))
+    if (auto *ws = m_person.formOf<TaxData_WS_D1>(FORM_WS_D1))
         ws->resetDivDetailsAmounts();
-    if (auto *t2222 = formOf<CTaxData_T2222>(FORM_T2222)) {
+    if (auto *t2222 = m_person.formOf<CTaxData_T2222>(FORM_T2222)) {
         t2222->zoneATravel = 0.0;
         t2222->zoneBTravel = 0.0;
     }
-    if (auto *ftc = formOf<TaxData_T2209_2036>(FORM_T2209)) {
+    if (auto *ftc = m_person.formOf<TaxData_T2209_2036>(FORM_T2209)) {
         ftc->nonBusIncome = 0.0;
         ftc->nonBusTax = 0.0;
         ftc->busIncome = 0.0;
@@ -135,28 +136,28 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
     t1->t2125Indicator1 = 0;
     t1->t2125Indicator2 = 0;
     t1->secondPartIndicator = 0;
-    if (DependantInfoStruct *dep = dependantInfo()) {
+    if (DependantInfoStruct *dep = m_person.dependantInfo()) {
         t1->infirm18 = dep->GetInfirmDependantsNumberNotUnderAge(18);
         t1->children18 = dep->GetDepChildrenNumberBetweenAges(0, 18);
         t1->infirmAny = dep->GetInfirmDependantsNumberNotUnderAge(-1);
     }
-    if (auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3)) {
+    if (auto *sch3 = m_person.formOf<TaxData_Sch3>(FORM_SCH3)) {
         sch3->partnershipCapGain1 = 0.0;
         sch3->partnershipCapGain2 = 0.0;
         sch3->t5CapGain1 = 0.0;
         sch3->t5CapGain2 = 0.0;
         sch3->t5013CapGain = 0.0;
     }
-    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9)) {
+    if (auto *sch9 = m_person.formOf<TaxData_Sch9>(FORM_SCH9)) {
         sch9->t4Donations = 0.0;
         sch9->t4Donations2 = 0.0;
         sch9->t4aDonations = 0.0;
     }
-    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+    if (auto *t90 = m_person.formOf<TaxData_T90>(FORM_T90))
         t90->exemptAmount = 0.0;
 
     // 8. Advance Canada workers benefit payments.
-    if (auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6))
+    if (auto *sch6 = m_person.formOf<TaxData_Sch6>(FORM_SCH6))
         sch6->setACWBAmounts(totals.rc210B10, totals.rc210B11);
 
     // 9-34, then 35-48.
@@ -164,15 +165,4 @@ int IndividualTaxData::calculateStage1(StageContext &ctx)
     stage1Statements(ctx);
     // 49. The set of created forms ends with the stage.
     return result;
-}
-
-bool IndividualTaxData::residentInCanada(bool atYearEnd)
-{
-    TaxData_T1New *t1 = t1Form();
-    bool resident = (m_nProvince >= 1 && m_nProvince <= 13);
-    if (m_nProvince == 14)
-        resident = t1 && t1->residentStatus.get() == 3;
-    if (resident && atYearEnd && t1 && t1->departureDate.get().isValid() && t1->departureDate.get().year() == kTaxYear)
-        resident = false;
-    return resident;
 }

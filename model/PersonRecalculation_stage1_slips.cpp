@@ -2,7 +2,7 @@
 // which the T1's income steps add to the typed amounts) and into the
 // schedules that consume them; the T90 and the CPP form the slips call for;
 // pension splitting.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include <algorithm>
 
@@ -51,17 +51,17 @@ void fillT90(TaxData_T90 *t90, const SlipTotals &t, bool exempt)
 }
 } // namespace
 
-int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
+int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
 {
     using namespace TaxRules2024;
     TaxData_T1New *t1 = ctx.t1;
     int result = 0;
-    auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1);
-    auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3);
-    auto *ftc = formOf<TaxData_T2209_2036>(FORM_T2209);
-    auto *t936 = formOf<TaxData_T936New>(FORM_T936);
-    auto *t691 = formOf<TaxData_T691New>(FORM_T691);
-    auto *t2222 = formOf<CTaxData_T2222>(FORM_T2222);
+    auto *ws = m_person.formOf<TaxData_WS_D1>(FORM_WS_D1);
+    auto *sch3 = m_person.formOf<TaxData_Sch3>(FORM_SCH3);
+    auto *ftc = m_person.formOf<TaxData_T2209_2036>(FORM_T2209);
+    auto *t936 = m_person.formOf<TaxData_T936New>(FORM_T936);
+    auto *t691 = m_person.formOf<TaxData_T691New>(FORM_T691);
+    auto *t2222 = m_person.formOf<CTaxData_T2222>(FORM_T2222);
 
     // 9. Slip totals into the T1 and the schedules.
     t1->L11700 = t.rc62B10;
@@ -120,9 +120,9 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     // none is there (never a second).
     {
         const bool exempt = present(t.t4B71) || t1->exemptIncomeIndicator != 0;
-        auto *t90 = formOf<TaxData_T90>(FORM_T90);
-        if (!t90 && exempt && countForms(FORM_T90) == 0) {
-            t90 = dynamic_cast<TaxData_T90 *>(getForm(FORM_T90, 0, true));
+        auto *t90 = m_person.formOf<TaxData_T90>(FORM_T90);
+        if (!t90 && exempt && m_person.countForms(FORM_T90) == 0) {
+            t90 = dynamic_cast<TaxData_T90 *>(m_person.getForm(FORM_T90, 0, true));
             if (t90)
                 ++result;
         }
@@ -134,19 +134,19 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->cppFromT4 = t.t4B16;
     t1->qppFromT4 = t.t4B17;
     t1->noCpp = (!entered(t.t4B16) && !entered(t.t4B16A)) ? 1 : 0;
-    if (auto *sch13 = formOf<TaxData_Sch13>(FORM_SCH13))
+    if (auto *sch13 = m_person.formOf<TaxData_Sch13>(FORM_SCH13))
         if (sch13->entrySwitch == 0)
             sch13->insurable = t.t4B24;
     if (t2222) {
         t2222->zoneATravel += t.t4B32ZoneA;
         t2222->zoneBTravel += t.t4B32ZoneB;
     }
-    if (auto *t1223 = formOf<CTaxData_T1223>(FORM_T1223))
+    if (auto *t1223 = m_person.formOf<CTaxData_T1223>(FORM_T1223))
         t1223->housing = t.t4B30;
-    if (auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20)) {
+    if (auto *cpt20 = m_person.formOf<TaxData_CPT20_New>(FORM_CPT20)) {
         cpt20->clearEntry();
         int n = 0;
-        for (const ReturnEntry *e : m_slips) {
+        for (const ReturnEntry *e : m_person.m_slips) {
             auto *t4 = e->type == SLIP_T4 ? dynamic_cast<const TaxData_Slip_T4 *>(e->object) : nullptr;
             if (!t4)
                 continue;
@@ -168,7 +168,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->cppFormKind = kind;
     result += ensureCppForm(kind);
     const bool employerFlag = t.t4CppQppExempt || t.t4EiExempt || t.t4PpipExempt;
-    if (auto *rc381 = formOf<TaxData_RC381>(FORM_RC381)) {
+    if (auto *rc381 = m_person.formOf<TaxData_RC381>(FORM_RC381)) {
         rc381->empIncomeIndicator = entered(t1->L10100) ? 1 : 0;
         rc381->slipIndicator1 = t.t4CppQppExempt ? 1 : 0;
         rc381->slipIndicator2 = t.t4B26Entered ? 1 : 0;
@@ -180,7 +180,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
         rc381->qpp2Amount = t.t4B17A;
         rc381->employerIndicator = employerFlag ? 1 : 0;
     }
-    if (auto *sch8 = formOf<TaxData_Sch8_14>(FORM_SCH8)) {
+    if (auto *sch8 = m_person.formOf<TaxData_Sch8_14>(FORM_SCH8)) {
         sch8->empIncomeIndicator = entered(t1->L10100) ? 1 : 0;
         sch8->cppSlipCount = t.t4CppSlipCount();
         sch8->cppAmount = t.t4B16;
@@ -193,7 +193,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->quebecEmployment = quebec ? 1 : 0;
     t1->ppipPremiums = FormMath::minOf(t.t4B55, kQpipMaxPremium);
     t1->L31205 = t1->ppipPremiums.get();
-    if (auto *t2204 = formOf<TaxData_T2204_New>(FORM_T2204)) {
+    if (auto *t2204 = m_person.formOf<TaxData_T2204_New>(FORM_T2204)) {
         t2204->insurable1 = t.t4B24;
         t2204->insurable2 = t.t4B24;
         t2204->slipIndicator = t.t4SlipCount() < 1 ? 0 : (t.t4AllIndicator2 ? 1 : 0);
@@ -204,9 +204,9 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     }
 
     // 13. Donations, deferred security options, the worksheet's inputs.
-    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9))
+    if (auto *sch9 = m_person.formOf<TaxData_Sch9>(FORM_SCH9))
         sch9->t4Donations += t.t4B46;
-    auto *t1212 = formOf<TaxData_T1212New>(FORM_T1212);
+    auto *t1212 = m_person.formOf<TaxData_T1212New>(FORM_T1212);
     if (t1212) {
         t1->employmentT4 += t1212->amount;
         t1->t1212Indicator = entered(t1212->amount2) ? 1 : 0;
@@ -214,8 +214,9 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
         t1->t1212Indicator = 0;
     }
     // Line 11300 and the EI benefits as the previous calculation left them.
-    if ((entered(t1->L11300) || entered(t1->eiBenefits) || t1->t1212Indicator != 0) && countForms(FORM_WS_D1) == 0)
-        ws = dynamic_cast<TaxData_WS_D1 *>(getForm(FORM_WS_D1, 0, true));
+    if ((entered(t1->L11300) || entered(t1->eiBenefits) || t1->t1212Indicator != 0)
+        && m_person.countForms(FORM_WS_D1) == 0)
+        ws = dynamic_cast<TaxData_WS_D1 *>(m_person.getForm(FORM_WS_D1, 0, true));
     if (ws) {
         ws->securityOption = t.t4B91 + t.t4B92;
         ws->t1212Amount = t1212 ? double(t1212->amount2) : 0.0;
@@ -237,7 +238,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
 
     // 15. T5: taxable dividends, once each, into the worksheet.
     if (ws) {
-        for (const ReturnEntry *e : m_slips) {
+        for (const ReturnEntry *e : m_person.m_slips) {
             auto *t5 = e->type == SLIP_T5 ? dynamic_cast<const TaxData_Slip_T5 *>(e->object) : nullptr;
             if (!t5)
                 continue;
@@ -279,21 +280,21 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->eiNet = t.t4eB15 - t.t4eB30;
     t1->exemptBenefits += t.t4eExempt;
     t1->supportA += t.t4eB14;
-    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+    if (auto *t90 = m_person.formOf<TaxData_T90>(FORM_T90))
         t90->eiExempt = t.t4eExempt;
 
     // 17. PRPP contributions and exempt PRPP income.
     t1->L20810 = t.prppEmployerContributions;
-    if ((present(t.prppEmployeeCurrentYear) || present(t.prppEmployeePriorYear)) && countForms(FORM_SCH7) == 0)
-        getForm(FORM_SCH7, 0, true);
-    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7)) {
+    if ((present(t.prppEmployeeCurrentYear) || present(t.prppEmployeePriorYear)) && m_person.countForms(FORM_SCH7) == 0)
+        m_person.getForm(FORM_SCH7, 0, true);
+    if (auto *sch7 = m_person.formOf<TaxData_Sch7>(FORM_SCH7)) {
         sch7->prpp1 = t.prppEmployeeCurrentYear;
         sch7->prpp2 = t.prppEmployeePriorYear;
     }
     if ((present(t.prppEmployeeExemptCurrentYear) || present(t.prppEmployeeExemptPriorYear))
-        && countForms(FORM_RC383) == 0)
-        getForm(FORM_RC383, 0, true);
-    if (auto *rc383 = formOf<TaxData_RC383>(FORM_RC383)) {
+        && m_person.countForms(FORM_RC383) == 0)
+        m_person.getForm(FORM_RC383, 0, true);
+    if (auto *rc383 = m_person.formOf<TaxData_RC383>(FORM_RC383)) {
         rc383->exemptIncome = std::max({double(rc383->exemptIncome), t.t4B71, t.t4B88});
         rc383->prppExempt1 = t.prppEmployeeExemptCurrentYear;
         rc383->prppExempt2 = t.prppEmployeeExemptPriorYear;
@@ -319,11 +320,11 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->rrspIncome = t.t4rspB18 + t.t4rspB20 + t.t4rspB22 + t.t4rspB26 + t.t4rspB28 + t.t4rspB34;
     t1->taxDeducted += t.t4rspB30;
     t1->slipDeductions += t.t4rspB28Negative;
-    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7)) {
+    if (auto *sch7 = m_person.formOf<TaxData_Sch7>(FORM_SCH7)) {
         sch7->t4rspBox27 = t.t4rspB27;
         sch7->t4rspBox25 = t.t4rspB25;
     }
-    if (auto *t2205 = formOf<CTaxData_T2205>(FORM_T2205))
+    if (auto *t2205 = m_person.formOf<CTaxData_T2205>(FORM_T2205))
         t2205->rrspAmount = t.t4rspSpousal;
 
     // 20. T4A(OAS) and T4A(P).
@@ -357,7 +358,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
                             + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202 + t.t4aB203
                             + t.t4aB204 + t.t4aB211;
     t1->healthPremiums += t.t4aB135;
-    if (auto *t1172 = formOf<TaxData_T1172New>(FORM_T1172))
+    if (auto *t1172 = m_person.formOf<TaxData_T1172New>(FORM_T1172))
         t1172->amount = t.t4aB40;
     t1->slipDeductions += t.t4aB201;
     t1->t4a202 = t.t4aB202;
@@ -368,15 +369,15 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->taxDeducted += t.t4aB22;
     t1->pensionAdjustment += t.t4aB34;
     t1->rppContributions += t.t4aB32;
-    auto *t1032 = formOf<TaxData_T1032_New>(FORM_T1032);
+    auto *t1032 = m_person.formOf<TaxData_T1032_New>(FORM_T1032);
     const bool pensionerAged = t1032 && t1->GetAge() >= 65 && t1032->pensioner == 0;
     if (pensionerAged)
         t1032->veteransPension = t.t4aB128;
-    if (auto *t90 = formOf<TaxData_T90>(FORM_T90))
+    if (auto *t90 = m_person.formOf<TaxData_T90>(FORM_T90))
         t90->exemptAmount += t.t4aExempt;
 
     // 22. Schedule 15.
-    if (auto *sch15 = formOf<TaxData_Sch15>(FORM_SCH15)) {
+    if (auto *sch15 = m_person.formOf<TaxData_Sch15>(FORM_SCH15)) {
         sch15->slip1 = t.t4fhsaB18;
         sch15->slip2 = t.t4fhsaB38;
         sch15->slip3 = t.t4fhsaB32 + t.t4fhsaB34;
@@ -395,7 +396,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->taxDeducted += t.nr4B17 + t.nr4B27;
 
     // 24. Tuition on Schedule 11: the slips only raise what is there.
-    if (auto *sch11 = formOf<TaxData_Sch11>(FORM_SCH11)) {
+    if (auto *sch11 = m_person.formOf<TaxData_Sch11>(FORM_SCH11)) {
         const double fees = t.t2202FeesTotal();
         if ((present(fees) && sch11->manualSwitch1 == 0) || fees > sch11->tuitionAmount)
             sch11->tuitionAmount = fees;
@@ -416,7 +417,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->province3Ratio = t.t5007Prov3Ratio;
 
     // 26. Donations on T4A slips.
-    if (auto *sch9 = formOf<TaxData_Sch9>(FORM_SCH9))
+    if (auto *sch9 = m_person.formOf<TaxData_Sch9>(FORM_SCH9))
         sch9->t4aDonations += t.t4aB46;
 
     // 27. T5006 and the partnership capital gains.
@@ -428,7 +429,7 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
 
     // 28. T5013 slips.  The description names the slip only when there is one.
     t1->partnershipDescription =
-        countSlips(SLIP_T5013) > 0 ? CString("Partnership Income/Loss from T5013 slip") : CString();
+        m_person.countSlips(SLIP_T5013) > 0 ? CString("Partnership Income/Loss from T5013 slip") : CString();
     t1->partnershipAmount = t.t5013B104 + t.t5013B116 + t.t5013B118 + t.t5013B120;
     if (ws) {
         ws->t5013Amount1 += t.t5013B132;
@@ -475,10 +476,10 @@ int IndividualTaxData::stage1Slips(StageContext &ctx, const SlipTotals &t)
 
     // 32. Wizard data, after an edit of wizard data only.
     if (ctx.changedIsWizardData) {
-        for (WizardEntry *w : m_wizards)
+        for (WizardEntry *w : m_person.m_wizards)
             if (w->object)
                 w->object->calculate();
-        transferWizardData(ctx.changedType);
+        m_person.transferWizardData(ctx.changedType);
     }
 
     // 33. Spare text and the overwrite switch.

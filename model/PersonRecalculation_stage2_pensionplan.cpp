@@ -1,7 +1,7 @@
 // Stage 2, contributions: EI premiums on self-employment (Schedule 13), the
 // CPP and QPP forms with the CPT20 election, the EI overpayment (T2204) and
 // the six CPP lines of the T1.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "FormMath.h"
 #include "SlipTotals.h"
@@ -36,18 +36,18 @@ template <class Form> void setCppPersonIndicators(Form &f, const TaxData_T1New &
 }
 } // namespace
 
-void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
+void PersonRecalculation::stage2Cpp(StageContext &ctx, const SlipTotals &t)
 {
     using namespace TaxRules2024;
     TaxData_T1New *t1 = ctx.t1;
-    auto *t2204 = formOf<TaxData_T2204_New>(FORM_T2204);
+    auto *t2204 = m_person.formOf<TaxData_T2204_New>(FORM_T2204);
 
     // 12. Self-employment earnings for the CPP forms.
     double first = 0.0, second = 0.0;
     t1->getSelfEmploymentIncomeForCPP(first, second);
 
     // 13. EI premiums on self-employment.
-    if (auto *sch13 = formOf<TaxData_Sch13>(FORM_SCH13)) {
+    if (auto *sch13 = m_person.formOf<TaxData_Sch13>(FORM_SCH13)) {
         sch13->selfEmploymentNet = t1->L12200 + t1->L13500 + t1->L13700 + t1->L13900 + t1->L14100 + t1->L14300;
         sch13->eiEarnings = t1->eiSelfEmployment + t1->eiFishing;
         sch13->calculateForm();
@@ -55,7 +55,7 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
         t1->L42120 = sch13->getResult();
         if (t2204) {
             if (t2204->selfEmploymentSwitch == 0)
-                t2204->selfEmploymentInput = selfEmploymentNetIncome();
+                t2204->selfEmploymentInput = m_person.selfEmploymentNetIncome();
             t2204->sch13Premium = t1->L42120.get();
         }
         t1->eiSelfTotal += sch13->premium;
@@ -68,9 +68,9 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
 
     // 14. CPP and QPP contributions.
     double l30800 = 0.0, l44800 = 0.0, l22200 = 0.0, l22215 = 0.0, l31000 = 0.0, l42100 = 0.0;
-    auto *sch8 = formOf<TaxData_Sch8_14>(FORM_SCH8);
-    auto *rc381 = formOf<TaxData_RC381>(FORM_RC381);
-    auto *cpt20 = formOf<TaxData_CPT20_New>(FORM_CPT20);
+    auto *sch8 = m_person.formOf<TaxData_Sch8_14>(FORM_SCH8);
+    auto *rc381 = m_person.formOf<TaxData_RC381>(FORM_RC381);
+    auto *cpt20 = m_person.formOf<TaxData_CPT20_New>(FORM_CPT20);
     if (cpt20) {
         cpt20->lastName = t1->familyName.get();
         cpt20->firstName = t1->givenName.get();
@@ -92,8 +92,8 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
     // The T4A(P) months: those the month counts exclude, and a month number.
     const int excluded = int(t.t4apB21);
     const int monthNumber = int(t.t4apB13);
-    int months = pensionableMonthsTo70(excluded);
-    const int from18 = pensionableMonthsFrom18(excluded);
+    int months = m_person.pensionableMonthsTo70(excluded);
+    const int from18 = m_person.pensionableMonthsFrom18(excluded);
     t1->pensionableMonths = months;
 
     bool calculate = true;
@@ -106,7 +106,7 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
             calculate = false;
     } else {
         if (t1->cppFormKind != 2) {
-            if (m_nProvince == PROV_QC) {
+            if (m_person.m_nProvince == PROV_QC) {
                 if (from18 >= 1)
                     t1->cppFormKind = 2;
             } else if (months >= 1) {
@@ -180,5 +180,5 @@ void IndividualTaxData::stage2Cpp(StageContext &ctx, const SlipTotals &t)
     }
 
     // 18. The CPP indicator: outside Quebec without QPP.
-    t1->cppIndicator = (t1->qppFromT4 >= kZero || m_nProvince == PROV_QC) ? 0 : 1;
+    t1->cppIndicator = (t1->qppFromT4 >= kZero || m_person.m_nProvince == PROV_QC) ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Stages 5 and 6 of the per-person calculation: the provincial steps, the
 // refundable credits and the balance, the filing and representative forms,
 // then the minimum-tax markers, the unused CPP form and the instalments.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "CTaxData_Form.h"
 #include "CTaxData_GST370.h"
@@ -100,43 +100,43 @@ void fillLossCarryBack(TaxData_T1ANew *t1a, TaxData_T1New *t1, CTaxData_Form *sc
 
 } // namespace
 
-int IndividualTaxData::calculateStage5(StageContext &ctx)
+int PersonRecalculation::calculateStage5(StageContext &ctx)
 {
     TaxData_T1New *t1 = ctx.t1;
     const PreparerSettings &settings = PreparerSettings::current();
 
     // 1. The forms the provinces take.
-    CTaxData_Form *sch2 = getForm(FORM_SCH2);
-    CTaxData_Form *sch3 = getForm(FORM_SCH3);
-    CTaxData_Form *sch9 = getForm(FORM_SCH9);
-    auto *sch11 = formOf<TaxData_Sch11>(FORM_SCH11);
-    CTaxData_Form *t691 = getForm(FORM_T691);
-    CTaxData_Form *t1206 = getForm(FORM_T1206);
-    CTaxData_Form *t1219 = getForm(FORM_T1219);
-    CTaxData_Form *t2017 = getForm(FORM_T2017);
-    CTaxData_Form *t2203 = getForm(FORM_T2203);
+    CTaxData_Form *sch2 = m_person.getForm(FORM_SCH2);
+    CTaxData_Form *sch3 = m_person.getForm(FORM_SCH3);
+    CTaxData_Form *sch9 = m_person.getForm(FORM_SCH9);
+    auto *sch11 = m_person.formOf<TaxData_Sch11>(FORM_SCH11);
+    CTaxData_Form *t691 = m_person.getForm(FORM_T691);
+    CTaxData_Form *t1206 = m_person.getForm(FORM_T1206);
+    CTaxData_Form *t1219 = m_person.getForm(FORM_T1219);
+    CTaxData_Form *t2017 = m_person.getForm(FORM_T2017);
+    CTaxData_Form *t2203 = m_person.getForm(FORM_T2203);
 
     // 2.-5. Foreign tax credit forms refreshed; the provinces' steps.
     refreshForeignTaxForms();
     TaxFormList foreignForms;
     collectForeignTaxForms(foreignForms);
-    m_provMgr.stage5StepA(t1, t2203, sch2, sch3, sch9, t1206, &foreignForms, t691, t1219, t2017);
-    if (auto *t225 = formOf<TaxData_T225>(FORM_T225)) {
+    m_person.m_provMgr.stage5StepA(t1, t2203, sch2, sch3, sch9, t1206, &foreignForms, t691, t1219, t2017);
+    if (auto *t225 = m_person.formOf<TaxData_T225>(FORM_T225)) {
         t225->age = t1->GetAge();
-        m_provMgr.stage5StepB(FORM_T225, t225);
+        m_person.m_provMgr.stage5StepB(FORM_T225, t225);
         t225->Calculate01();
-        m_provMgr.stage5StepC(FORM_T225, t225);
+        m_person.m_provMgr.stage5StepC(FORM_T225, t225);
     }
-    if (auto *t224 = formOf<TaxData_T224>(FORM_T224)) {
+    if (auto *t224 = m_person.formOf<TaxData_T224>(FORM_T224)) {
         t224->age = t1->GetAge();
-        m_provMgr.stage5StepB(FORM_T224, t224);
+        m_person.m_provMgr.stage5StepB(FORM_T224, t224);
         t224->Calculate01();
-        m_provMgr.stage5StepC(FORM_T224, t224);
+        m_person.m_provMgr.stage5StepC(FORM_T224, t224);
     }
-    m_provMgr.stage5StepD(t1, t2203, getForm(FORM_SCH5), &foreignForms);
+    m_person.m_provMgr.stage5StepD(t1, t2203, m_person.getForm(FORM_SCH5), &foreignForms);
 
     // 6.-8. Refundable credits.
-    if (auto *sch6 = formOf<TaxData_Sch6>(FORM_SCH6)) {
+    if (auto *sch6 = m_person.formOf<TaxData_Sch6>(FORM_SCH6)) {
         sch6->province = t1->getMainTaxProvince();
         if (sch11 && sch6->switch1 != 0 && sch11->count - 3.0 >= TaxRules2024::kZero)
             sch6->switch2 = 0;
@@ -147,13 +147,13 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         t1->sch6Result2 = 0.0;
         t1->L45300 = 0.0;
     }
-    if (auto *sch12 = formOf<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
+    if (auto *sch12 = m_person.formOf<TaxData_Sch12_MultigHomeReno>(FORM_SCH12)) {
         sch12->Calculate01();
         t1->L45355 = sch12->credit.get();
     } else {
         t1->L45355 = 0.0;
     }
-    if (auto *gst = formOf<CTaxData_GST370>(FORM_GST370)) {
+    if (auto *gst = m_person.formOf<CTaxData_GST370>(FORM_GST370)) {
         gst->lastName = t1->familyName.get();
         gst->firstName = t1->givenName.get();
         gst->sin = t1->sin.get();
@@ -166,7 +166,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
 
     // 9.-11. Total payable, the split pension's tax, the balance.
     t1->CalculateBeforeLine437(true);
-    if (auto *t1032 = formOf<TaxData_T1032_New>(FORM_T1032)) {
+    if (auto *t1032 = m_person.formOf<TaxData_T1032_New>(FORM_T1032)) {
         const double deducted = t1->quebecTaxDeducted + t1->taxDeducted + t1->furtherTaxAmount;
         if (t1032->pensioner != 0)
             t1032->taxDeducted2 = deducted;
@@ -178,16 +178,16 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     t1->CalculateBalance(true);
 
     // 12.-20. The forms that carry the identification and the final amounts.
-    if (auto *t1a = formOf<TaxData_T1ANew>(FORM_T1A)) {
+    if (auto *t1a = m_person.formOf<TaxData_T1ANew>(FORM_T1A)) {
         fillLossCarryBack(t1a, t1, sch3);
         t1a->Calculate01();
     }
-    if (auto *t5004 = formOf<TaxData_T5004>(FORM_T5004)) {
+    if (auto *t5004 = m_person.formOf<TaxData_T5004>(FORM_T5004)) {
         t5004->address1 = t1->address1.get();
         t5004->name = t1->ConstructFullName();
         t5004->Calculate01();
     }
-    auto *t1dd = formOf<CTaxData_T1DD>(FORM_T1DD);
+    auto *t1dd = m_person.formOf<CTaxData_T1DD>(FORM_T1DD);
     if (t1dd) {
         t1dd->firstName = t1->givenName.get();
         t1dd->lastName = t1->familyName.get();
@@ -208,7 +208,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         form->city = t1->city.get();
         form->postalCode = t1->postalCode.get();
     };
-    if (auto *t183 = formOf<TaxData_T183New>(FORM_T183)) {
+    if (auto *t183 = m_person.formOf<TaxData_T183New>(FORM_T183)) {
         identify(t183);
         t183->totalIncome = t1->L15000.get();
         t183->taxableIncome = t1->L26000.get();
@@ -220,13 +220,13 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         if (t1dd)
             t183->directDeposit = 1;
     }
-    if (auto *t185 = formOf<TaxData_T185>(FORM_T185)) {
+    if (auto *t185 = m_person.formOf<TaxData_T185>(FORM_T185)) {
         identify(t185);
         if (t185->amountSwitch == 0)
             t185->debitAmount = t1->L48500.get();
         t185->calculateForm();
     }
-    if (auto *rc71 = formOf<CTaxData_RC71>(FORM_RC71)) {
+    if (auto *rc71 = m_person.formOf<CTaxData_RC71>(FORM_RC71)) {
         if (!settings.DiscounterCode.IsEmpty())
             rc71->discounterCode = settings.DiscounterCode;
         rc71->firstName = t1->givenName.get();
@@ -238,7 +238,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         rc71->refundInput = t1->L48400.get();
         rc71->Calculate01();
     }
-    if (auto *adj = formOf<CTaxData_T1ADJ>(FORM_T1ADJ)) {
+    if (auto *adj = m_person.formOf<CTaxData_T1ADJ>(FORM_T1ADJ)) {
         if (!settings.BusinessEFileNum.IsEmpty())
             adj->efileNumber = settings.BusinessEFileNum;
         adj->taxYear = CString::number(kTaxYear);
@@ -246,7 +246,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         adj->sin = t1->sin.get();
         adj->Calculate01();
     }
-    if (auto *t1135 = formOf<TaxData_T1135New>(FORM_T1135)) {
+    if (auto *t1135 = m_person.formOf<TaxData_T1135New>(FORM_T1135)) {
         t1135->firstIndicator = 0;
         if (t1135->isIndividual())
             t1135->name = t1->ConstructFullName();
@@ -255,7 +255,7 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
         t1135->calculateForm();
         t1135->overwriteStatus = settings.OverwriteStatus ? 1 : 0;
     }
-    if (auto *t1153 = formOf<CTaxData_T1153>(FORM_T1153)) {
+    if (auto *t1153 = m_person.formOf<CTaxData_T1153>(FORM_T1153)) {
         t1153->name = t1->ConstructFullName();
         t1153->sin = t1->sin.get();
         t1153->address1 = t1->address1.get();
@@ -266,18 +266,18 @@ int IndividualTaxData::calculateStage5(StageContext &ctx)
     }
 
     // 21. The dependants back from the shared record; the wizard data.
-    refreshWizardData();
-    for (WizardEntry *w : qAsConst(m_wizards))
+    m_person.refreshWizardData();
+    for (WizardEntry *w : qAsConst(m_person.m_wizards))
         if (w->object)
             w->object->calculate();
     return 0;
 }
 
-int IndividualTaxData::refreshForeignTaxForms()
+int PersonRecalculation::refreshForeignTaxForms()
 {
-    auto *t691 = qobject_cast<TaxData_T691New *>(getForm(FORM_T691));
+    auto *t691 = qobject_cast<TaxData_T691New *>(m_person.getForm(FORM_T691));
     const bool minimumTax = t691 && isAmountPresent(t691->minimumTax);
-    for (ReturnEntry *e : qAsConst(m_forms)) {
+    for (ReturnEntry *e : qAsConst(m_person.m_forms)) {
         if (e->type != FORM_T2209)
             continue;
         auto *f = qobject_cast<TaxData_T2209_2036 *>(e->object);
@@ -291,19 +291,19 @@ int IndividualTaxData::refreshForeignTaxForms()
     return 0;
 }
 
-int IndividualTaxData::calculateStage6(StageContext &ctx)
+int PersonRecalculation::calculateStage6(StageContext &ctx)
 {
     TaxData_T1New *t1 = ctx.t1;
     setMinimumTaxMarkers();
     const int removed = removeUnusedCppForm();
 
-    auto *ks = formOf<TaxData_T1KSNew>(FORM_T1KS);
-    if (auto *calc = formOf<TaxData_InstalmentCalc>(FORM_INSTALMENT_CALC)) {
+    auto *ks = m_person.formOf<TaxData_T1KSNew>(FORM_T1KS);
+    if (auto *calc = m_person.formOf<TaxData_InstalmentCalc>(FORM_INSTALMENT_CALC)) {
         double amount = 0.0;
-        m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, amount);
+        m_person.m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION1, amount);
         calc->provInput1 = amount;
         amount = 0.0;
-        m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION2, amount);
+        m_person.m_provMgr.getAmount(CProvincialTaxManager::AMT_INSTALMENT_ADDITION2, amount);
         calc->provInput2 = amount;
         calc->Calculate(t1, ks);
     } else if (ks) {
@@ -317,17 +317,17 @@ int IndividualTaxData::calculateStage6(StageContext &ctx)
 
 // Marks on T691 (or the T1's supporting field) that rental losses or
 // carrying charges call for the minimum tax's adjustments.
-void IndividualTaxData::setMinimumTaxMarkers()
+void PersonRecalculation::setMinimumTaxMarkers()
 {
     using TaxRules2024::kZero;
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (!t1)
         return;
-    auto *t691 = qobject_cast<TaxData_T691New *>(getForm(FORM_T691));
+    auto *t691 = qobject_cast<TaxData_T691New *>(m_person.getForm(FORM_T691));
     const double x = t1->L12600;
     bool rental = false;
     if (x >= kZero) {
-        auto *ws = qobject_cast<TaxData_WS_D1 *>(getForm(FORM_WS_D1));
+        auto *ws = qobject_cast<TaxData_WS_D1 *>(m_person.getForm(FORM_WS_D1));
         rental = ws && ws->rentalAmount >= kZero;
     } else {
         rental = x <= -kZero || qAbs(t1->L12599.get()) >= kZero;
@@ -348,9 +348,9 @@ void IndividualTaxData::setMinimumTaxMarkers()
         t691->deductionsMarker = 1.0;
 }
 
-int IndividualTaxData::removeUnusedCppForm()
+int PersonRecalculation::removeUnusedCppForm()
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (!t1)
         return 0;
     int unused = 0;
@@ -358,26 +358,17 @@ int IndividualTaxData::removeUnusedCppForm()
         unused = FORM_RC381;
     else if (t1->cppFormKind == 2)
         unused = FORM_SCH8;
-    CTaxData_Form *form = unused ? getForm(unused) : nullptr;
+    CTaxData_Form *form = unused ? m_person.getForm(unused) : nullptr;
     if (!form)
         return 0;
-    removeForm(form, true, true);
+    m_person.removeForm(form, true, true);
     return 1;
 }
 
-void IndividualTaxData::runInstalmentStep(bool flag)
+void PersonRecalculation::runInstalmentStep(bool flag)
 {
-    TaxData_T1New *t1 = t1Form();
-    CTaxData_Form *ks = getForm(FORM_T1KS);
+    TaxData_T1New *t1 = m_person.t1Form();
+    CTaxData_Form *ks = m_person.getForm(FORM_T1KS);
     if (t1 && ks)
-        m_provMgr.instalmentStep(flag, t1, ks);
-}
-
-void IndividualTaxData::getIncomeThresholds(QList<double> &thresholds)
-{
-    TaxData_T1New *t1 = t1Form();
-    if (!t1)
-        return;
-    t1->GetIncomeThresholds(thresholds);
-    m_provMgr.getIncomeThresholds(thresholds);
+        m_person.m_provMgr.instalmentStep(flag, t1, ks);
 }

@@ -2,7 +2,7 @@
 // rebuilt from the person's statements, the restricted farm loss, capital
 // gains, the dividend and interest worksheet and the spousal plan
 // attribution (T2205).
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 #include "Edition.h"
 
 #include "CTaxData_T2205.h"
@@ -51,7 +51,7 @@ double restrictedFarmLoss(double net)
 }
 } // namespace
 
-void IndividualTaxData::stage1Statements(StageContext &ctx)
+void PersonRecalculation::stage1Statements(StageContext &ctx)
 {
     TaxData_T1New *t1 = ctx.t1;
     const CString owner = t1->givenName.get() + " " + t1->familyName.get();
@@ -73,8 +73,8 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         *c = 0;
 
     // 36. Partnership statements.
-    for (CTaxData_T5013 *s : statementsOf<CTaxData_T5013>(m_forms, FORM_T5013)) {
-        s->province = m_nProvince;
+    for (CTaxData_T5013 *s : statementsOf<CTaxData_T5013>(m_person.m_forms, FORM_T5013)) {
+        s->province = m_person.m_nProvince;
         s->sin = t1->sin.get();
         s->Calculate01();
         t1->rentalCount += s->HaveRentalIncome();
@@ -104,13 +104,13 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     }
 
     // 37. Deferred security options, fuel charge proceeds to farmers.
-    if (auto *t1212 = formOf<TaxData_T1212New>(FORM_T1212)) {
+    if (auto *t1212 = m_person.formOf<TaxData_T1212New>(FORM_T1212)) {
         t1212->Calculate01();
         t1->F67910b = t1212->getF67910();
     } else {
         t1->F67910b = 0.0;
     }
-    if (auto *t2043 = formOf<TaxData_T2043>(FORM_T2043)) {
+    if (auto *t2043 = m_person.formOf<TaxData_T2043>(FORM_T2043)) {
         t2043->Calculate01();
         t1->t2043Amount = t2043->credit.get();
     } else {
@@ -118,7 +118,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     }
 
     // 38. Rental statements (an entry without its object still counts).
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : m_person.m_forms) {
         if (e->type != FORM_T776)
             continue;
         t1->rentalCount += 1;
@@ -148,7 +148,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         t1->supportB += farm.supportB;
         t1->F67650 += farm.support67650;
     };
-    for (TaxData_T1163New *s : statementsOf<TaxData_T1163New>(m_forms, FORM_T1163)) {
+    for (TaxData_T1163New *s : statementsOf<TaxData_T1163New>(m_person.m_forms, FORM_T1163)) {
         t1->farmingCount += 1;
         s->firstName = t1->givenName.get();
         s->lastName = t1->familyName.get();
@@ -158,7 +158,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         s->Calculate01();
         addFarmTotals(s->farm);
     }
-    for (TaxData_T2042New *s : statementsOf<TaxData_T2042New>(m_forms, FORM_T2042)) {
+    for (TaxData_T2042New *s : statementsOf<TaxData_T2042New>(m_person.m_forms, FORM_T2042)) {
         t1->farmingCount += 1;
         s->ownerName = owner;
         s->sin = t1->sin.get();
@@ -177,7 +177,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     }
 
     // 41. Fishing statements.
-    for (TaxData_T2121New *s : statementsOf<TaxData_T2121New>(m_forms, FORM_T2121)) {
+    for (TaxData_T2121New *s : statementsOf<TaxData_T2121New>(m_person.m_forms, FORM_T2121)) {
         t1->fishingCount += 1;
         s->ownerName = owner;
         s->sin = t1->sin.get();
@@ -195,7 +195,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
 
     // 42. Commission, then business and professional statements.
     for (const int code : {int(FORM_T2125_COMMISSION), int(FORM_T2125)}) {
-        for (TaxData_T2125_New *s : statementsOf<TaxData_T2125_New>(m_forms, code)) {
+        for (TaxData_T2125_New *s : statementsOf<TaxData_T2125_New>(m_person.m_forms, code)) {
             const bool commission = code == FORM_T2125_COMMISSION;
             const bool professional = !commission && s->kind == 1;
             if (commission)
@@ -239,7 +239,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
 
     // 43. Principal residences.
     double residence1 = 0.0, residence2 = 0.0;
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : m_person.m_forms) {
         if (e->type != FORM_T2091 && e->type != FORM_T2091_WS)
             continue;
         auto *s = dynamic_cast<TaxData_T2091 *>(e->object);
@@ -250,14 +250,14 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
         s->Calculate01();
         (s->periodIndicator != 0 ? residence2 : residence1) += s->gain;
     }
-    if (qAbs(residence1 + residence2) >= TaxRules2024::kZero && countForms(FORM_SCH3) == 0)
-        getForm(FORM_SCH3, 0, true);
+    if (qAbs(residence1 + residence2) >= TaxRules2024::kZero && m_person.countForms(FORM_SCH3) == 0)
+        m_person.getForm(FORM_SCH3, 0, true);
 
     // 44. Reserves and the T1170.
-    auto *t2017 = formOf<TaxData_T2017New>(FORM_T2017);
+    auto *t2017 = m_person.formOf<TaxData_T2017New>(FORM_T2017);
     if (t2017)
         t2017->Calculate01();
-    auto *t1170 = formOf<TaxData_T1170>(FORM_T1170);
+    auto *t1170 = m_person.formOf<TaxData_T1170>(FORM_T1170);
     if (t1170) {
         t1170->Calculate01();
         t1->F67890 = t1170->getF67890();
@@ -267,7 +267,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
 
     // 45. Capital gains: line 12700 is the taxable gain when positive, or
     // for a deceased person even when it is an allowable loss.
-    if (auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3)) {
+    if (auto *sch3 = m_person.formOf<TaxData_Sch3>(FORM_SCH3)) {
         sch3->principalRes1 = residence1;
         sch3->principalRes2 = residence2;
         sch3->deceased = t1->IsDeceased() ? 1 : 0;
@@ -315,7 +315,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     t1->F67840 += t1->partnershipSupport3;
 
     // 47. Dividends, interest and carrying charges.
-    if (auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1)) {
+    if (auto *ws = m_person.formOf<TaxData_WS_D1>(FORM_WS_D1)) {
         ws->Calculate01();
         t1->L12010 = ws->getF12010();
         t1->L12000 = ws->getF12000();
@@ -334,7 +334,7 @@ void IndividualTaxData::stage1Statements(StageContext &ctx)
     }
 
     // 48. Spousal RRSP, RRIF or SPP amounts attributed to the contributor.
-    if (auto *t2205 = formOf<CTaxData_T2205>(FORM_T2205)) {
+    if (auto *t2205 = m_person.formOf<CTaxData_T2205>(FORM_T2205)) {
         t2205->taxYear = CString::number(kTaxYear);
         t2205->name = t1->ConstructFullName();
         t2205->sin = t1->sin.get();

@@ -1,7 +1,6 @@
-// Operations of the credit and federal tax stages: the spouse test, the
-// pension income amount, the foreign tax credits and the small predicates
-// the review and the optimiser use as well.
-#include "IndividualTaxData.h"
+// Operations of the credit and federal tax stages: the pension income
+// amount and the foreign tax credits.
+#include "PersonRecalculation.h"
 
 #include "CTaxData_Form.h"
 #include "FormMath.h"
@@ -14,28 +13,15 @@
 #include "TaxEnums.h"
 #include "TaxRules2024.h"
 
-bool IndividualTaxData::needsSpouseData()
-{
-    TaxData_T1New *t1 = t1Form();
-    if (!t1)
-        return false;
-    if (t1->HasSpouse() || getForm(FORM_T1032))
-        return true;
-    if (t1->CanClaimSpouse())
-        if (auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5)))
-            return sch5->spouseAmountFlag != 0;
-    return false;
-}
-
 // Line 31400 from the pension-splitting election: the pensioner's pension
 // amount, or the transferee's own pension with the split, each capped; the
 // tax deducted on the split part moves with it.
-void IndividualTaxData::pensionIncomeAmount()
+void PersonRecalculation::pensionIncomeAmount()
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (!t1)
         return;
-    auto *t1032 = qobject_cast<TaxData_T1032_New *>(getForm(FORM_T1032));
+    auto *t1032 = qobject_cast<TaxData_T1032_New *>(m_person.getForm(FORM_T1032));
     const int role = t1032 ? t1032->pensioner.get() : -1;
     if (role == 0) {
         t1032->CalculatePensionInc();
@@ -56,9 +42,9 @@ void IndividualTaxData::pensionIncomeAmount()
     }
 }
 
-void IndividualTaxData::collectForeignTaxForms(TaxFormList &list)
+void PersonRecalculation::collectForeignTaxForms(TaxFormList &list)
 {
-    for (ReturnEntry *e : qAsConst(m_forms))
+    for (ReturnEntry *e : qAsConst(m_person.m_forms))
         if (e->type == FORM_T2209 && e->object)
             list.append(e->object);
 }
@@ -66,15 +52,15 @@ void IndividualTaxData::collectForeignTaxForms(TaxFormList &list)
 // Each foreign tax credit form calculates on the income and tax of the
 // return; the T1 then takes the credits, at most the basic federal tax, and
 // the reporting totals with the taxes in whole dollars.
-int IndividualTaxData::foreignTaxCredit()
+int PersonRecalculation::foreignTaxCredit()
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (!t1)
         return 0;
-    auto *t1206 = qobject_cast<TaxData_T1206New *>(getForm(FORM_T1206));
-    auto *t691 = qobject_cast<TaxData_T691New *>(getForm(FORM_T691));
+    auto *t1206 = qobject_cast<TaxData_T1206New *>(m_person.getForm(FORM_T1206));
+    auto *t691 = qobject_cast<TaxData_T691New *>(m_person.getForm(FORM_T691));
     QList<TaxData_T2209_2036 *> forms;
-    for (ReturnEntry *e : qAsConst(m_forms))
+    for (ReturnEntry *e : qAsConst(m_person.m_forms))
         if (e->type == FORM_T2209)
             if (auto *f = qobject_cast<TaxData_T2209_2036 *>(e->object))
                 forms.append(f);
@@ -125,9 +111,9 @@ int IndividualTaxData::foreignTaxCredit()
     return 0;
 }
 
-double IndividualTaxData::incomeLessSelfEmployment(double x)
+double PersonRecalculation::incomeLessSelfEmployment(double x)
 {
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (!t1)
         return FormMath::pos(x);
     double selfEmployment = 0.0;
@@ -135,13 +121,4 @@ double IndividualTaxData::incomeLessSelfEmployment(double x)
         if (line->get() >= TaxRules2024::kZero)
             selfEmployment += line->get();
     return FormMath::pos(x - selfEmployment);
-}
-
-bool IndividualTaxData::isAgeFrom18To71()
-{
-    TaxData_T1New *t1 = t1Form();
-    if (!t1)
-        return false;
-    const int age = t1->GetAge();
-    return age >= 18 && age <= 71;
 }

@@ -2,7 +2,7 @@
 // depend on the spouse and the days of the year, then the federal credits and
 // the federal tax, the T1's own steps called in their order between the
 // schedules.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "CTaxData_Form.h"
 #include "CTaxData_T1219.h"
@@ -86,7 +86,7 @@ void feedMinimumTax(TaxData_T691New *t691, TaxData_T1New *t1, CTaxData_Form *sch
 
 // Day counts, Schedule 5, the base of Schedule 11, Schedule 12 and the
 // inputs Schedule 2 takes before the spouses exchange their figures.
-int IndividualTaxData::calculateStage3(StageContext &ctx)
+int PersonRecalculation::calculateStage3(StageContext &ctx)
 {
     using namespace TaxRules2024;
     TaxData_T1New *t1 = ctx.t1;
@@ -97,7 +97,7 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
     t1->daysInCanada2 = ctx.daysInCanada;
     t1->daysSmaller = ctx.bankruptDays < ctx.daysInCanada ? ctx.bankruptDays : ctx.daysInCanada;
 
-    if (TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(FORM_SCH5)) {
+    if (TaxData_Sch5 *sch5 = m_person.formOf<TaxData_Sch5>(FORM_SCH5)) {
         sch5->daysSmaller = t1->daysSmaller.get();
         sch5->daysInCanada = t1->daysInCanada.get();
         sch5->bankruptDays = t1->bankruptDays.get();
@@ -119,14 +119,14 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
         t1->L30450 = 0.0;
     }
 
-    if (TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(FORM_SCH11)) {
+    if (TaxData_Sch11 *sch11 = m_person.formOf<TaxData_Sch11>(FORM_SCH11)) {
         sch11->federalTaxInput = t1->taxOnIncome.get();
         // Above the first bracket (as the previous pass left the figure) the
         // income is the one the federal tax stands for at the lowest rate.
         const double firstBracketTop = kFederalBrackets[0].upTo;
         double figure =
             sch11->incomeFigure - firstBracketTop >= kZero ? t1->taxOnIncome / kLowestRate : t1->L26000.get();
-        if (hasForm(FORM_T1206))
+        if (m_person.hasForm(FORM_T1206))
             figure += t1->tosi2;
         sch11->incomeFigure = figure < 0.0 ? 0.0 : figure;
         sch11->trainingCreditAllowed = t1->isClaimAllowed(0, 45350) ? 1 : 0;
@@ -142,14 +142,14 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
         t1->L45350 = 0.0;
     }
 
-    if (TaxData_Sch12_2016 *sch12 = formOf<TaxData_Sch12_2016>(FORM_SCH12_2016)) {
+    if (TaxData_Sch12_2016 *sch12 = m_person.formOf<TaxData_Sch12_2016>(FORM_SCH12_2016)) {
         sch12->Calculate01();
         t1->homeAccessibility = sch12->amount.get();
     } else {
         t1->homeAccessibility = 0.0;
     }
 
-    if (TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(FORM_SCH2)) {
+    if (TaxData_Sch2 *sch2 = m_person.formOf<TaxData_Sch2>(FORM_SCH2)) {
         STRUCT_TAX_STAIRS_JURISDICTION::StairStep step;
         sch2->spouseTaxFigure = t1->m_taxStairs.CalcAlgoForSpouseF260S2(t1->spouseTaxableIncome, step);
         sch2->bracketLower = step.lower;
@@ -165,27 +165,27 @@ int IndividualTaxData::calculateStage3(StageContext &ctx)
 // Schedule 2, donations, the credits, Schedules A, B and C, the federal tax,
 // minimum tax, foreign tax credits, the provincial managers' federal steps,
 // Schedule 6's inputs and the T90.
-int IndividualTaxData::calculateStage4(StageContext &ctx)
+int PersonRecalculation::calculateStage4(StageContext &ctx)
 {
     using namespace TaxRules2024;
     TaxData_T1New *t1 = ctx.t1;
 
     // 1. The forms of the stage.
-    CTaxData_Form *sch3 = getForm(FORM_SCH3);
-    CTaxData_Form *worksheet = getForm(FORM_WS_D1);
-    TaxData_T691New *t691 = formOf<TaxData_T691New>(FORM_T691);
-    CTaxData_T1219 *t1219 = formOf<CTaxData_T1219>(FORM_T1219);
-    TaxData_T1170 *t1170 = formOf<TaxData_T1170>(FORM_T1170);
-    TaxData_Sch2 *sch2 = formOf<TaxData_Sch2>(FORM_SCH2);
-    TaxData_Sch5 *sch5 = formOf<TaxData_Sch5>(FORM_SCH5);
-    TaxData_Sch9 *sch9 = formOf<TaxData_Sch9>(FORM_SCH9);
-    TaxData_Sch11 *sch11 = formOf<TaxData_Sch11>(FORM_SCH11);
-    TaxData_T1206New *t1206 = formOf<TaxData_T1206New>(FORM_T1206);
-    TaxData_T2203 *t2203 = formOf<TaxData_T2203>(FORM_T2203);
-    TaxData_T2038New *t2038 = formOf<TaxData_T2038New>(FORM_T2038);
+    CTaxData_Form *sch3 = m_person.getForm(FORM_SCH3);
+    CTaxData_Form *worksheet = m_person.getForm(FORM_WS_D1);
+    TaxData_T691New *t691 = m_person.formOf<TaxData_T691New>(FORM_T691);
+    CTaxData_T1219 *t1219 = m_person.formOf<CTaxData_T1219>(FORM_T1219);
+    TaxData_T1170 *t1170 = m_person.formOf<TaxData_T1170>(FORM_T1170);
+    TaxData_Sch2 *sch2 = m_person.formOf<TaxData_Sch2>(FORM_SCH2);
+    TaxData_Sch5 *sch5 = m_person.formOf<TaxData_Sch5>(FORM_SCH5);
+    TaxData_Sch9 *sch9 = m_person.formOf<TaxData_Sch9>(FORM_SCH9);
+    TaxData_Sch11 *sch11 = m_person.formOf<TaxData_Sch11>(FORM_SCH11);
+    TaxData_T1206New *t1206 = m_person.formOf<TaxData_T1206New>(FORM_T1206);
+    TaxData_T2203 *t2203 = m_person.formOf<TaxData_T2203>(FORM_T2203);
+    TaxData_T2038New *t2038 = m_person.formOf<TaxData_T2038New>(FORM_T2038);
     // Of another class the schedules are treated as missing.
-    TaxData_SchA_B *schAB = formOf<TaxData_SchA_B>(FORM_SCH_A_B);
-    TaxData_SchC *schC = formOf<TaxData_SchC>(FORM_SCH_C);
+    TaxData_SchA_B *schAB = m_person.formOf<TaxData_SchA_B>(FORM_SCH_A_B);
+    TaxData_SchC *schC = m_person.formOf<TaxData_SchC>(FORM_SCH_C);
     t1->schABPresent = schAB ? 1 : 0;
     t1->t2203Present = t2203 ? 1 : 0;
 
@@ -220,7 +220,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     // 4. Status and the copies the tax steps read.
     t1->deceasedIndicator = t1->IsDeceased() ? 1 : 0;
     t1->under18Indicator = t1->IsAgeUnder18() ? 1 : 0;
-    t1->needsSpouseData = needsSpouseData() ? 1 : 0;
+    t1->needsSpouseData = m_person.needsSpouseData() ? 1 : 0;
     t1->L12000Copy = t1->L12000.get();
     t1->L12010Copy = t1->L12010.get();
     t1->L23600Copy = t1->L23600.get();
@@ -257,7 +257,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     t1->CalculateFedTax1stStep();
     t1->t1206Amount = t1206 ? t1206->splitIncomeTax.get() : 0.0;
     t1->CalculateField404();
-    if (TaxData_T1212New *t1212 = formOf<TaxData_T1212New>(FORM_T1212))
+    if (TaxData_T1212New *t1212 = m_person.formOf<TaxData_T1212New>(FORM_T1212))
         t1->F67910b = t1212->getF67910();
     else
         t1->F67910b = 0.0;
@@ -306,7 +306,8 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
 
     // 16.-17. The Quebec abatement (a T2203 brings its own).
     const bool minimumTaxApplies = t691 && t691->minimumTax >= kZero;
-    t1->abatementBase = m_nProvince == PROV_QC && minimumTaxApplies ? t691->federalMinTax.get() : t1->basicFedTax.get();
+    t1->abatementBase =
+        m_person.m_nProvince == PROV_QC && minimumTaxApplies ? t691->federalMinTax.get() : t1->basicFedTax.get();
     if (t2203)
         t1->L44000 = t2203->abatement.get();
     else if (t1->getMainTaxProvince() == PROV_QC)
@@ -314,7 +315,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
 
     // 18.-19. Foreign tax credits, then the provinces' first federal step.
     foreignTaxCredit();
-    m_provMgr.stage4StepA(t1);
+    m_person.m_provMgr.stage4StepA(t1);
 
     // 20. Investment tax credit to line C; federal tax.
     if (t2038) {
@@ -411,8 +412,8 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     }
 
     // 26. Tax on accumulated income payments.
-    if (TaxData_T1172New *t1172 = formOf<TaxData_T1172New>(FORM_T1172)) {
-        t1172->province = m_nProvince;
+    if (TaxData_T1172New *t1172 = m_person.formOf<TaxData_T1172New>(FORM_T1172)) {
+        t1172->province = m_person.m_nProvince;
         t1172->firstName = t1->givenName.get();
         t1172->lastName = t1->familyName.get();
         t1172->address = t1->GetFullAddressWithoutPostcode(0);
@@ -431,14 +432,14 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     // 28. The provinces' second federal step.
     TaxFormList foreignForms;
     collectForeignTaxForms(foreignForms);
-    m_provMgr.stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, &foreignForms, t691, t1219);
+    m_person.m_provMgr.stage4StepB(t1, sch2, sch3, worksheet, sch5, sch9, sch11, t1206, &foreignForms, t691, t1219);
 
     // 29. Self-employment.
-    t1->selfEmploymentTotal = selfEmploymentNetIncome();
+    t1->selfEmploymentTotal = m_person.selfEmploymentNetIncome();
     t1->incomeLessSelfEmployment = incomeLessSelfEmployment(t1->selfEmploymentTotal);
 
     // 30. Schedule 6's inputs.
-    TaxData_Sch6 *sch6 = formOf<TaxData_Sch6>(FORM_SCH6);
+    TaxData_Sch6 *sch6 = m_person.formOf<TaxData_Sch6>(FORM_SCH6);
     if (sch6) {
         sch6->indicator1 = t1->HasSpouse() ? 1 : 0;
         sch6->indicator2 = t1->exemptIncomeIndicator != 0 ? 1 : 0;
@@ -457,7 +458,7 @@ int IndividualTaxData::calculateStage4(StageContext &ctx)
     }
 
     // 31. Income exempt under the Indian Act.
-    if (TaxData_T90 *t90 = formOf<TaxData_T90>(FORM_T90)) {
+    if (TaxData_T90 *t90 = m_person.formOf<TaxData_T90>(FORM_T90)) {
         t1->t90Indicator = 1;
         t90->Calculate01();
         if (sch6) {

@@ -1,5 +1,5 @@
 // The section 216 return: rental statements carried into the T1159.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "CTaxData_Form.h"
 #include "TaxData_T1159.h"
@@ -7,29 +7,29 @@
 #include "TaxData_TaxNote.h"
 #include "TaxEnums.h"
 
-void IndividualTaxData::calculateT1159()
+void PersonRecalculation::calculateT1159()
 {
-    for (ReturnEntry *e : qAsConst(m_forms)) {
+    for (ReturnEntry *e : qAsConst(m_person.m_forms)) {
         if (!e->object)
             continue;
         e->object->preCalculate();
-        e->object->setMainTaxProvince(m_nProvince);
+        e->object->setMainTaxProvince(m_person.m_nProvince);
     }
-    for (ReturnEntry *e : qAsConst(m_slips)) {
+    for (ReturnEntry *e : qAsConst(m_person.m_slips)) {
         if (!e->object)
             continue;
         e->object->preCalculate();
         e->object->calculate();
     }
-    for (NoteEntry *n : qAsConst(m_notes))
+    for (NoteEntry *n : qAsConst(m_person.m_notes))
         if (n->object)
             n->object->calculate();
 
-    auto *t1159 = qobject_cast<TaxData_T1159 *>(getForm(FORM_T1159));
-    const CString owner = givenName() + CString(" ") + familyName();
+    auto *t1159 = qobject_cast<TaxData_T1159 *>(m_person.getForm(FORM_T1159));
+    const CString owner = m_person.givenName() + CString(" ") + m_person.familyName();
     double gross = 0.0;
     double net = 0.0;
-    for (ReturnEntry *e : qAsConst(m_forms)) {
+    for (ReturnEntry *e : qAsConst(m_person.m_forms)) {
         if (e->type != FORM_T776)
             continue;
         auto *rental = qobject_cast<TaxData_T776New *>(e->object);

@@ -1,7 +1,7 @@
 // Stage 2 of the per-person calculation: total income, the deductions form
 // by form, net income and taxable income.  The CPP and QPP contributions
-// (step 14) are in IndividualTaxData_stage2_pensionplan.cpp.
-#include "IndividualTaxData.h"
+// (step 14) are in PersonRecalculation_stage2_pensionplan.cpp.
+#include "PersonRecalculation.h"
 #include "Edition.h"
 
 #include "CTaxData_T1223.h"
@@ -48,7 +48,7 @@ double ifPositive(double v)
 }
 } // namespace
 
-int IndividualTaxData::calculateStage2(StageContext &ctx)
+int PersonRecalculation::calculateStage2(StageContext &ctx)
 {
     using namespace TaxRules2024;
     TaxData_T1New *t1 = ctx.t1;
@@ -60,21 +60,21 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     // 1. Slip totals again; the forms they create stay, the set ends here.
     SlipTotals t;
     SlipFormSet created;
-    accumulateSlipTotalsIfAny(t, created);
+    m_person.accumulateSlipTotalsIfAny(t, created);
 
     // 2. Total income.
     t1->CalculateTotalIncome(true);
 
     // 3. Forms used below.
-    auto *sch3 = formOf<TaxData_Sch3>(FORM_SCH3);
-    auto *t936 = formOf<TaxData_T936New>(FORM_T936);
-    auto *t1229 = formOf<CTaxData_T1229>(FORM_T1229);
-    auto *t2017 = formOf<TaxData_T2017New>(FORM_T2017);
-    auto *t2222 = formOf<CTaxData_T2222>(FORM_T2222);
-    auto *ws = formOf<TaxData_WS_D1>(FORM_WS_D1);
+    auto *sch3 = m_person.formOf<TaxData_Sch3>(FORM_SCH3);
+    auto *t936 = m_person.formOf<TaxData_T936New>(FORM_T936);
+    auto *t1229 = m_person.formOf<CTaxData_T1229>(FORM_T1229);
+    auto *t2017 = m_person.formOf<TaxData_T2017New>(FORM_T2017);
+    auto *t2222 = m_person.formOf<CTaxData_T2222>(FORM_T2222);
+    auto *ws = m_person.formOf<TaxData_WS_D1>(FORM_WS_D1);
 
     // 4. RRSP deduction.
-    if (auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7)) {
+    if (auto *sch7 = m_person.formOf<TaxData_Sch7>(FORM_SCH7)) {
         sch7->prprEmployerContrib = t1->L20810.get();
         sch7->Calculate01();
         t1->L20800 = sch7->rrspDeduction.get();
@@ -83,7 +83,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 5. FHSA deduction.
-    if (auto *sch15 = formOf<TaxData_Sch15>(FORM_SCH15)) {
+    if (auto *sch15 = m_person.formOf<TaxData_Sch15>(FORM_SCH15)) {
         sch15->age = t1->GetAge();
         sch15->Calculate01();
         t1->L20805 = sch15->deduction.get();
@@ -92,7 +92,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 6. Disability supports: earned income counts each positive line.
-    if (auto *t929 = formOf<TaxData_T929New>(FORM_T929)) {
+    if (auto *t929 = m_person.formOf<TaxData_T929New>(FORM_T929)) {
         t929->earnedIncome = t1->L10100 + t1->L10400 + ifPositive(t1->L12200) + ifPositive(t1->L12600)
                              + ifPositive(t1->L13500) + ifPositive(t1->L13700) + ifPositive(t1->L13900)
                              + ifPositive(t1->L14100) + ifPositive(t1->L14300);
@@ -104,7 +104,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
 
     // 7. Moving expenses: the amount typed on the T1 plus every T1M's claim.
     t1->L21900 = t1->movingEntered.get();
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : m_person.m_forms) {
         auto *t1m = e->type == FORM_T1M ? dynamic_cast<TaxData_T1MNew *>(e->object) : nullptr;
         if (!t1m)
             continue;
@@ -117,7 +117,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 8. Exploration and development expenses.
-    auto *t2038 = formOf<TaxData_T2038New>(FORM_T2038);
+    auto *t2038 = m_person.formOf<TaxData_T2038New>(FORM_T2038);
     if (t1229) {
         t1229->Calculate01();
         t1->L22400 = t1229->deduction.get();
@@ -140,7 +140,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
 
     // 10. Employment expenses and the EPSP forms.
     t1->employmentExpenses = 0.0;
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : m_person.m_forms) {
         if (e->type == FORM_T777) {
             if (auto *t777 = dynamic_cast<TaxData_T777New *>(e->object)) {
                 t777->employmentIncome = t.t4B14;
@@ -149,26 +149,26 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
             }
         }
     }
-    for (const ReturnEntry *e : m_forms) {
+    for (const ReturnEntry *e : m_person.m_forms) {
         if (e->type == FORM_TL2) {
             if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(e->object)) {
-                tl2->firstName = givenName();
-                tl2->lastName = familyName();
+                tl2->firstName = m_person.givenName();
+                tl2->lastName = m_person.familyName();
                 tl2->sin = t1->sin.get();
                 tl2->Calculate01();
                 t1->employmentExpenses += tl2->claim;
             }
         }
     }
-    if (auto *rc359 = formOf<TaxData_RC359>(FORM_RC359)) {
-        rc359->province = m_nProvince;
+    if (auto *rc359 = m_person.formOf<TaxData_RC359>(FORM_RC359)) {
+        rc359->province = m_person.m_nProvince;
         rc359->Calculate01();
         t1->employmentExpenses += rc359->deduction;
         t1->specialTaxes += rc359->tax;
     }
 
     // 11. Clergy residence.
-    if (auto *t1223 = formOf<CTaxData_T1223>(FORM_T1223)) {
+    if (auto *t1223 = m_person.formOf<CTaxData_T1223>(FORM_T1223)) {
         t1223->lastName = t1->familyName.get();
         t1223->firstName = t1->givenName.get();
         t1223->taxYear = CString::number(kTaxYear);
@@ -193,7 +193,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     foreignTaxDeduction();
 
     // 21. Tax on split income.
-    if (auto *t1206 = formOf<TaxData_T1206New>(FORM_T1206)) {
+    if (auto *t1206 = m_person.formOf<TaxData_T1206New>(FORM_T1206)) {
         t1206->netIncomeInput = t1->L23600.get();
         t1206->input2 = t1->t1206Input1.get();
         t1206->input3 = t1->t1206Input2.get();
@@ -212,21 +212,21 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     t1->spouseAdjusted2 = FormMath::div(t1->spouseSplitIncome * kSplitIncomeTopRate, kSplitIncomeLowRate, 0.0);
 
     // 23. Refund of unused RRSP contributions.
-    if (auto *t746 = formOf<TaxData_T746New>(FORM_T746)) {
+    if (auto *t746 = m_person.formOf<TaxData_T746New>(FORM_T746)) {
         t746->Calculate01();
         t1->slipDeductions += t746->deduction;
     }
 
     // 24. Foreign pension plans.
-    if (auto *rc267 = formOf<TaxData_RC267New>(FORM_RC267)) {
+    if (auto *rc267 = m_person.formOf<TaxData_RC267New>(FORM_RC267)) {
         rc267->Calculate01();
         t1->pensionAdjustment += rc267->pensionAdjustment;
         t1->rc267Deduction = rc267->deduction.get();
     } else {
         t1->rc267Deduction = 0.0;
     }
-    if (auto *rc268 = formOf<TaxData_RC268New>(FORM_RC268)) {
-        auto *sch7 = formOf<TaxData_Sch7>(FORM_SCH7);
+    if (auto *rc268 = m_person.formOf<TaxData_RC268New>(FORM_RC268)) {
+        auto *sch7 = m_person.formOf<TaxData_Sch7>(FORM_SCH7);
         // The room left after the PRPP employer contributions and the RRSP
         // deduction (not the unused contributions, which are no limit).
         rc268->rrspInput = sch7 ? sch7->F24800 - t1->L20810 - t1->L20800 : 0.0;
@@ -236,7 +236,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     } else {
         t1->rc268Deduction = 0.0;
     }
-    auto *rc269 = formOf<TaxData_RC269>(FORM_RC269);
+    auto *rc269 = m_person.formOf<TaxData_RC269>(FORM_RC269);
     if (rc269) {
         rc269->pensionableEarnings = t.t4B26;
         rc269->cppInput = t1->L30800.get();
@@ -264,9 +264,9 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     t1->CalculateNetIncomeBeforeCCT();
 
     // 26. Child care expenses.
-    if (auto *t778 = formOf<TaxData_T778New>(FORM_T778)) {
+    if (auto *t778 = m_person.formOf<TaxData_T778New>(FORM_T778)) {
         t778->incomeInput = t1->L23600 + t1->L21400 + t1->L23500;
-        t778->earnedIncome = earnedIncome();
+        t778->earnedIncome = m_person.earnedIncome();
         t778->Calculate01();
         t1->L21400 = t778->deduction.get();
     } else {
@@ -303,7 +303,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
 
     // 28. Net income, and the business income by province.
     t1->CalculateNetIncomeAfterCCT(true);
-    allocateBusinessIncome();
+    m_person.allocateBusinessIncome();
 
     // 29. Cumulative net investment loss.
     if (t936) {
@@ -330,7 +330,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 30. Security options deduction.
-    if (auto *t691 = formOf<TaxData_T691New>(FORM_T691))
+    if (auto *t691 = m_person.formOf<TaxData_T691New>(FORM_T691))
         t1->securityOptionsDeduction = t691->securityOption1 + t691->securityOption2;
     else
         t1->securityOptionsDeduction = 0.0;
@@ -342,7 +342,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 31. Capital gains deduction for qualified property.
-    if (auto *t2048 = formOf<TaxData_T2048>(FORM_T2048)) {
+    if (auto *t2048 = m_person.formOf<TaxData_T2048>(FORM_T2048)) {
         t2048->capitalGains = t1->L12700.get();
         t2048->Calculate01();
         t1->t2048Deduction = t2048->deduction.get();
@@ -351,7 +351,7 @@ int IndividualTaxData::calculateStage2(StageContext &ctx)
     }
 
     // 32. Capital gains deduction.
-    if (auto *t657 = formOf<TaxData_T657New>(FORM_T657)) {
+    if (auto *t657 = m_person.formOf<TaxData_T657New>(FORM_T657)) {
         t657->sch3Sum1 = sch3 ? sch3->F13199 + sch3->F13499 + sch3->F13800 : 0.0;
         t657->sch3Sum2 = sch3 ? sch3->F15300 + sch3->F15500 + sch3->F16100 : 0.0;
         t657->sch3Total = sch3 ? double(sch3->F19700) : 0.0;

@@ -1,6 +1,6 @@
 // After the last stage: the person's T1 summary (T1-KS), its estimates and
 // the one file password a coupled return shares.
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "BwClock.h"
 #include "BenefitEstimates.h"
@@ -78,16 +78,16 @@ void fillFromT1(TaxData_T1KSNew &ks, TaxData_T1New &t1, int province)
 
 } // namespace
 
-void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *partner)
+void PersonRecalculation::syncAfterCalculation(bool primary, IndividualTaxData *partner)
 {
-    auto *ks = qobject_cast<TaxData_T1KSNew *>(getForm(FORM_T1KS));
+    auto *ks = qobject_cast<TaxData_T1KSNew *>(m_person.getForm(FORM_T1KS));
     if (!ks)
         return;
 
     // 1. A coupled file has one password: the one in this person's summary.
     const CString password = ks->password.get();
     if (primary)
-        m_password = password;
+        m_person.m_password = password;
     if (partner) {
         partner->m_password = password;
         if (auto *other = qobject_cast<TaxData_T1KSNew *>(partner->getForm(FORM_T1KS)))
@@ -95,11 +95,11 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     }
 
     // 2. Identification, the summary's T1 lines, balance flag, rate, RRSP limit.
-    TaxData_T1New *t1 = t1Form();
+    TaxData_T1New *t1 = m_person.t1Form();
     if (t1) {
-        fillFromT1(*ks, *t1, m_nProvince);
+        fillFromT1(*ks, *t1, m_person.m_nProvince);
         double balance = 0.0;
-        getAmountValue(VALUE_BALANCE, balance);
+        m_person.getAmountValue(VALUE_BALANCE, balance);
         ks->balanceFlag = balance < kAmountPresentLimit ? 1 : 0;
         const double total = t1->L15000;
         ks->rate = isAmountPresent(total) ? t1->L43500 / total * 100.0 : 0.0;
@@ -110,8 +110,8 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
 
     // 3. Capital loss carried forward.
     double capitalLoss = 0.0;
-    if (auto *sch3 = qobject_cast<TaxData_Sch3 *>(getForm(FORM_SCH3))) {
-        if (auto *t1a = qobject_cast<TaxData_T1ANew *>(getForm(FORM_T1A)))
+    if (auto *sch3 = qobject_cast<TaxData_Sch3 *>(m_person.getForm(FORM_SCH3))) {
+        if (auto *t1a = qobject_cast<TaxData_T1ANew *>(m_person.getForm(FORM_T1A)))
             capitalLoss = t1a->capitalLoss;
         else if (sch3->F19700 < kAmountPresentLimit)
             capitalLoss = -sch3->F19700;
@@ -124,13 +124,13 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
         if (t1->HasSpouse())
             familyIncome += t1->spouseNetIncome - t1->spouseRdsp + t1->spouseRdspRepay;
         int under6 = 0, from6To17 = 0, disabled = 0;
-        if (m_pDepInfo) {
-            under6 = m_pDepInfo->GetDepChildrenNumberBetweenAges(0, 5);
-            from6To17 = m_pDepInfo->GetDepChildrenNumberBetweenAges(6, 17);
-            disabled = m_pDepInfo->GetInfirmDependentNumberUnderAge18();
+        if (m_person.m_pDepInfo) {
+            under6 = m_person.m_pDepInfo->GetDepChildrenNumberBetweenAges(0, 5);
+            from6To17 = m_person.m_pDepInfo->GetDepChildrenNumberBetweenAges(6, 17);
+            disabled = m_person.m_pDepInfo->GetInfirmDependentNumberUnderAge18();
         }
         ks->ccbEstimate =
-            ks->ccbSwitch != 0 ? 0.0 : ccbEstimate(m_nProvince, under6, from6To17, disabled, familyIncome);
+            ks->ccbSwitch != 0 ? 0.0 : ccbEstimate(m_person.m_nProvince, under6, from6To17, disabled, familyIncome);
     } else {
         ks->ccbEstimate = 0.0;
     }
@@ -138,12 +138,12 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     // 5. Climate action incentive.
     double cai = 0.0;
     if (t1 && t1->isEligibleForCAI() && ks->caiRequest != 0) {
-        auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5));
+        auto *sch5 = qobject_cast<TaxData_Sch5 *>(m_person.getForm(FORM_SCH5));
         const bool withSpouse = t1->HasSpouse() && t1->spouseExclusion == 0;
         int children = 0;
-        if (m_pDepInfo)
-            for (int i = 0; i < m_pDepInfo->GetCount(); ++i) {
-                const DependantRecord &r = (*m_pDepInfo)[i];
+        if (m_person.m_pDepInfo)
+            for (int i = 0; i < m_person.m_pDepInfo->GetCount(); ++i) {
+                const DependantRecord &r = (*m_person.m_pDepInfo)[i];
                 if (r.birthDate.isValid() && kTaxYear - r.birthDate.year() < kChildAgeLimit)
                     ++children;
             }
@@ -153,7 +153,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
         benefit.province = t1->getMainTaxProvince();
         benefit.withSpouse = withSpouse ? 1 : 0;
         benefit.children = children;
-        benefit.rural = m_nProvince != kNoRuralSupplementProvince && t1->ruralIndicator == 0 ? 1 : 0;
+        benefit.rural = m_person.m_nProvince != kNoRuralSupplementProvince && t1->ruralIndicator == 0 ? 1 : 0;
         benefit.age = t1->GetAge();
         benefit.Calculate01();
         cai = benefit.amount;
@@ -163,7 +163,7 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     // 6. Instalments by the provincial managers; moving expenses carried forward.
     runInstalmentStep(false);
     double t1mTotal = 0.0;
-    for (const ReturnEntry *e : m_forms)
+    for (const ReturnEntry *e : m_person.m_forms)
         if (e->type == FORM_T1M)
             if (auto *t1m = qobject_cast<TaxData_T1MNew *>(e->object)) {
                 const double rest = t1m->amount - t1m->amount2;
@@ -173,24 +173,24 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     ks->t1mTotal = t1mTotal + 0.0;
 
     // 7. Amounts carried into next year, zero without their form.
-    auto *sch2 = qobject_cast<TaxData_Sch2 *>(getForm(FORM_SCH2));
+    auto *sch2 = qobject_cast<TaxData_Sch2 *>(m_person.getForm(FORM_SCH2));
     ks->sch2Amount = sch2 ? sch2->transferResult.get() + 0.0 : 0.0;
-    auto *sch3 = qobject_cast<TaxData_Sch3 *>(getForm(FORM_SCH3));
+    auto *sch3 = qobject_cast<TaxData_Sch3 *>(m_person.getForm(FORM_SCH3));
     ks->sch3Amount = sch3 ? sch3->F19700.get() + 0.0 : 0.0;
-    auto *sch7 = qobject_cast<TaxData_Sch7 *>(getForm(FORM_SCH7));
+    auto *sch7 = qobject_cast<TaxData_Sch7 *>(m_person.getForm(FORM_SCH7));
     ks->sch7Unused = sch7 ? sch7->unusedContributions.get() + 0.0 : 0.0;
-    auto *sch9 = qobject_cast<TaxData_Sch9 *>(getForm(FORM_SCH9));
+    auto *sch9 = qobject_cast<TaxData_Sch9 *>(m_person.getForm(FORM_SCH9));
     ks->sch9Carry = sch9 ? std::max(0.0, sch9->F34000 + sch9->F34200 - sch9->donationsClaimed) + 0.0 : 0.0;
-    auto *sch11 = qobject_cast<TaxData_Sch11 *>(getForm(FORM_SCH11));
+    auto *sch11 = qobject_cast<TaxData_Sch11 *>(m_person.getForm(FORM_SCH11));
     ks->sch11Carry = sch11 ? sch11->F59140.get() + 0.0 : 0.0;
-    if (auto *t1a = qobject_cast<TaxData_T1ANew *>(getForm(FORM_T1A))) {
+    if (auto *t1a = qobject_cast<TaxData_T1ANew *>(m_person.getForm(FORM_T1A))) {
         ks->t1aAmount = t1a->amount.get() + 0.0;
         ks->t1aDate = BwClock::today();
     } else {
         ks->t1aAmount = 0.0;
         ks->t1aDate = QDate();
     }
-    if (auto *dd = qobject_cast<CTaxData_T1DD *>(getForm(FORM_T1DD))) {
+    if (auto *dd = qobject_cast<CTaxData_T1DD *>(m_person.getForm(FORM_T1DD))) {
         ks->ddBranch = dd->branchNumber.get();
         ks->ddInstitution = dd->institutionNumber.get();
         ks->ddAccount = dd->accountNumber.get();
@@ -201,10 +201,10 @@ void IndividualTaxData::syncAfterCalculation(bool primary, IndividualTaxData *pa
     }
 
     // 8. The provincial part of the summary, then its own calculation.
-    auto *t2203 = qobject_cast<TaxData_T2203 *>(getForm(FORM_T2203));
+    auto *t2203 = qobject_cast<TaxData_T2203 *>(m_person.getForm(FORM_T2203));
     if (t2203)
         t2203->initAmounts();
-    m_provMgr.calcInstalmentPart(ks, t2203, getForm(FORM_SCH5), sch9);
+    m_person.m_provMgr.calcInstalmentPart(ks, t2203, m_person.getForm(FORM_SCH5), sch9);
     if (t2203 && t1)
         t2203->netIncome = t1->L23600.get();
     ks->Calculate01();

@@ -1,7 +1,7 @@
 // The per-person stage calculation: the frame that runs before every stage,
 // the dispatch to the stage bodies, and stage 0 (identification, provincial
 // set-up, the filing and representative forms).
-#include "IndividualTaxData.h"
+#include "PersonRecalculation.h"
 
 #include "BwUtils.h"
 #include "CTaxData_T1DD.h"
@@ -28,9 +28,9 @@ void normaliseSin(CStringField &field)
 
 } // namespace
 
-int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType, int stage, bool isSpouse)
+int PersonRecalculation::calculateStage(bool changedIsWizardData, int changedType, int stage, bool isSpouse)
 {
-    if (m_nProvince == PROV_SEC216) {
+    if (m_person.m_nProvince == PROV_SEC216) {
         calculateT1159();
         return 0;
     }
@@ -38,12 +38,12 @@ int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType,
     ctx.changedIsWizardData = changedIsWizardData;
     ctx.changedType = changedType;
     ctx.isSpouse = isSpouse;
-    ctx.t1 = t1Form();
+    ctx.t1 = m_person.t1Form();
     if (!ctx.t1)
         return 0;
-    ctx.sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5));
-    ctx.t183 = qobject_cast<TaxData_T183New *>(getForm(FORM_T183));
-    ctx.t1013 = qobject_cast<TaxData_T1013New *>(getForm(FORM_T1013));
+    ctx.sch5 = qobject_cast<TaxData_Sch5 *>(m_person.getForm(FORM_SCH5));
+    ctx.t183 = qobject_cast<TaxData_T183New *>(m_person.getForm(FORM_T183));
+    ctx.t1013 = qobject_cast<TaxData_T1013New *>(m_person.getForm(FORM_T1013));
 
     TaxData_T1New &t1 = *ctx.t1;
     normaliseSin(t1.sin);
@@ -67,27 +67,27 @@ int IndividualTaxData::calculateStage(bool changedIsWizardData, int changedType,
     }
 }
 
-int IndividualTaxData::ensureProvincialCounterpart(int formCode)
+int PersonRecalculation::ensureProvincialCounterpart(int formCode)
 {
-    const int counterpart = m_provMgr.counterpartFormType(formCode);
+    const int counterpart = m_person.m_provMgr.counterpartFormType(formCode);
     if (counterpart == 0)
         return 0;
-    const bool federal = getForm(formCode) != nullptr;
-    const bool provincial = getForm(counterpart) != nullptr;
+    const bool federal = m_person.getForm(formCode) != nullptr;
+    const bool provincial = m_person.getForm(counterpart) != nullptr;
     if (federal == provincial)
         return 0;
-    getForm(federal ? counterpart : formCode, 0, true);
+    m_person.getForm(federal ? counterpart : formCode, 0, true);
     return 1;
 }
 
-int IndividualTaxData::addProvincialCounterparts()
+int PersonRecalculation::addProvincialCounterparts()
 {
     int added = ensureProvincialCounterpart(FORM_SCH2) + ensureProvincialCounterpart(FORM_SCH11);
     // The T778 brings its provincial counterpart, never the reverse.
-    if (getForm(FORM_T778)) {
-        const int counterpart = m_provMgr.counterpartFormType(FORM_T778);
-        if (counterpart != 0 && !getForm(counterpart)) {
-            getForm(counterpart, 0, true);
+    if (m_person.getForm(FORM_T778)) {
+        const int counterpart = m_person.m_provMgr.counterpartFormType(FORM_T778);
+        if (counterpart != 0 && !m_person.getForm(counterpart)) {
+            m_person.getForm(counterpart, 0, true);
             ++added;
         }
     }
@@ -96,25 +96,25 @@ int IndividualTaxData::addProvincialCounterparts()
 
 // Schedule 5 is where the user edits the date; stage 3 copies the T1's value
 // back on every calculation, so only an edit of Schedule 5 itself moves it.
-void IndividualTaxData::copyMaritalChangeDate(bool changedIsWizardData, int changedType)
+void PersonRecalculation::copyMaritalChangeDate(bool changedIsWizardData, int changedType)
 {
     if (changedType != FORM_SCH5 || changedIsWizardData)
         return;
-    auto *t1 = t1Form();
-    auto *sch5 = qobject_cast<TaxData_Sch5 *>(getForm(FORM_SCH5));
+    auto *t1 = m_person.t1Form();
+    auto *sch5 = qobject_cast<TaxData_Sch5 *>(m_person.getForm(FORM_SCH5));
     if (t1 && sch5)
         t1->maritalChangeDate = sch5->maritalChangeDate.get();
 }
 
-int IndividualTaxData::calculateStage0(StageContext &ctx)
+int PersonRecalculation::calculateStage0(StageContext &ctx)
 {
     TaxData_T1New &t1 = *ctx.t1;
     const int result = addProvincialCounterparts();
     copyMaritalChangeDate(ctx.changedIsWizardData, ctx.changedType);
-    m_provMgr.setTaxFormInfo(ctx.t1, ctx.sch5);
-    m_provMgr.stage0Step(ctx.changedIsWizardData, ctx.changedType, ctx.t1);
+    m_person.m_provMgr.setTaxFormInfo(ctx.t1, ctx.sch5);
+    m_person.m_provMgr.stage0Step(ctx.changedIsWizardData, ctx.changedType, ctx.t1);
 
-    auto *schD = qobject_cast<TaxData_T1248SchD *>(getForm(FORM_T1248_SCHD));
+    auto *schD = qobject_cast<TaxData_T1248SchD *>(m_person.getForm(FORM_T1248_SCHD));
     t1.factualResident = schD && schD->isFactualResident() ? 1 : 0;
 
     const int preparerInfo = t1.preparerInfo;
@@ -126,7 +126,7 @@ int IndividualTaxData::calculateStage0(StageContext &ctx)
     // Set again by the coupled exchange; nothing else may leave one behind.
     t1.t2205Amount = 0.0;
     if (preparerInfo == 0)
-        applyPreparerInfo();
+        m_person.applyPreparerInfo();
 
     const PreparerSettings &ps = PreparerSettings::current();
     if (TaxData_T183New *t183 = ctx.t183) {
@@ -139,7 +139,7 @@ int IndividualTaxData::calculateStage0(StageContext &ctx)
         t183->efilePassword = ps.BusinessEFilePassword;
         t183->softwareCode = ps.EfileSoftwareCode;
     }
-    if (auto *t185 = qobject_cast<TaxData_T185 *>(getForm(FORM_T185))) {
+    if (auto *t185 = qobject_cast<TaxData_T185 *>(m_person.getForm(FORM_T185))) {
         t185->preparerName = ps.BusinessName;
         t185->efileNumber = ps.BusinessEFileNum;
         t185->efilePassword = ps.BusinessEFilePassword;
@@ -153,7 +153,7 @@ int IndividualTaxData::calculateStage0(StageContext &ctx)
         t1013->telephone = t1.telephone.get();
         t1013->calculateForm();
     }
-    if (auto *dd = qobject_cast<CTaxData_T1DD *>(getForm(FORM_T1DD))) {
+    if (auto *dd = qobject_cast<CTaxData_T1DD *>(m_person.getForm(FORM_T1DD))) {
         t1.ddBranch = dd->branchNumber.get();
         t1.ddInstitution = dd->institutionNumber.get();
         t1.ddAccount = dd->accountNumber.get();
@@ -162,7 +162,7 @@ int IndividualTaxData::calculateStage0(StageContext &ctx)
         t1.ddInstitution = QString();
         t1.ddAccount = QString();
     }
-    if (auto *t1198 = qobject_cast<TaxData_T1198 *>(getForm(FORM_T1198))) {
+    if (auto *t1198 = qobject_cast<TaxData_T1198 *>(m_person.getForm(FORM_T1198))) {
         t1198->name = t1.ConstructFullName();
         t1198->sin = t1.sin.get();
         t1198->Calculate01();

@@ -16,12 +16,6 @@
 #include "TaxData_TaxNote.h"
 
 namespace {
-// The form codes whose class file is all that is written.
-bool classFileOnly(int code)
-{
-    return code == 33 || code == 131 || code == 159 || code == 165;
-}
-
 struct Folders
 {
     QString project;
@@ -167,7 +161,7 @@ void writeTaxFormTypeJava()
             if (row.fileName && *row.fileName) {
                 const QString cls = QString::fromUtf8(row.constName);
                 const QString file = QString::fromUtf8(row.fileName);
-                if (form->writeJavaClass(f.project, cls, 0) == 0 && !classFileOnly(code)) {
+                if (form->writeJavaClass(f.project, cls, 0) == 0 && !IsFormClassFileOnly(code)) {
                     form->writeXmlDescription(f.xml, cls, file, ReturnFile::kCurrentVersion);
                     form->writeBFormXml(f.bform, cls, file, ReturnFile::kCurrentVersion);
                 }

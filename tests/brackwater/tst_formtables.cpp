@@ -67,6 +67,8 @@ private slots:
     void formProv_data();
     void formProv();
     void expired();
+    void lifeColumns_data();
+    void lifeColumns();
 
     void federalList();
     void provinceFormLists();
@@ -343,6 +345,41 @@ void TestFormTables::expired()
         QVERIFY2(IsFormExpired(c, 0), qPrintable(QString::number(c)));
     QVERIFY(!IsFormExpired(0));
     QVERIFY(!IsFormExpired(214));
+}
+
+void TestFormTables::lifeColumns_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("carryDrops");
+    QTest::addColumn<bool>("classFileOnly");
+    QTest::addColumn<bool>("inOldFiles");
+    // Live forms the next year does not keep; their neighbours it does.
+    QTest::newRow("Sch8-Old") << int(FORM_SCH8_OLD) << true << false << false;
+    QTest::newRow("Sch8") << int(FORM_SCH8) << false << false << false;
+    QTest::newRow("T1-KS(ReFile)") << int(FORM_T1KS_REFILE) << true << true << false;
+    QTest::newRow("T1-KS(Prior)") << int(FORM_T1KS_PRIOR) << false << true << false;
+    QTest::newRow("T1-KS") << int(FORM_T1KS) << false << false << false;
+    QTest::newRow("RC381") << int(FORM_RC381) << false << false << false;
+    QTest::newRow("T2125-Commission") << int(FORM_T2125_COMMISSION) << false << true << false;
+    QTest::newRow("T2125") << int(FORM_T2125) << false << false << false;
+    // Expired codes: all dropped; only some known in old files.
+    for (int c : {19, 22, 33, 34, 58, 100, 109, 114, 115, 120, 134, 141})
+        QTest::newRow(qPrintable(QString("old %1").arg(c))) << c << true << false << true;
+    for (int c : {16, 112, 211})
+        QTest::newRow(qPrintable(QString("expired %1").arg(c))) << c << true << false << false;
+    QTest::newRow("0") << 0 << false << false << false;
+    QTest::newRow("past the last") << FORM_CODE_LAST + 1 << false << false << false;
+}
+
+void TestFormTables::lifeColumns()
+{
+    QFETCH(int, code);
+    QFETCH(bool, carryDrops);
+    QFETCH(bool, classFileOnly);
+    QFETCH(bool, inOldFiles);
+    QCOMPARE(IsFormDroppedOnCarryForward(code), carryDrops);
+    QCOMPARE(IsFormClassFileOnly(code), classFileOnly);
+    QCOMPARE(IsFormInOldFiles(code), inOldFiles);
 }
 
 void TestFormTables::federalList()

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include "FormCodeTests.h"
 #include "FormPredicates.h"
 
 // The numbers are part of the file format: spot-check the enumerators.
@@ -69,6 +70,8 @@ private slots:
     void expired();
     void lifeColumns_data();
     void lifeColumns();
+    void t1013OrT185_data();
+    void t1013OrT185();
 
     void federalList();
     void provinceFormLists();
@@ -380,6 +383,30 @@ void TestFormTables::lifeColumns()
     QCOMPARE(IsFormDroppedOnCarryForward(code), carryDrops);
     QCOMPARE(IsFormClassFileOnly(code), classFileOnly);
     QCOMPARE(IsFormInOldFiles(code), inOldFiles);
+}
+
+void TestFormTables::t1013OrT185_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("T1013") << int(FORM_T1013) << true;
+    QTest::newRow("T185") << int(FORM_T185) << true;
+    QTest::newRow("below T1013") << FORM_T1013 - 1 << false;
+    QTest::newRow("above T1013") << FORM_T1013 + 1 << false;
+    QTest::newRow("below T185") << FORM_T185 - 1 << false;
+    QTest::newRow("above T185") << FORM_T185 + 1 << false;
+    // The other codes one bit away: 64 below the T1013, 128 above it.
+    QTest::newRow("T1013 - 64") << FORM_T1013 - 64 << false;
+    QTest::newRow("T1013 + 128") << FORM_T1013 + 128 << false;
+    QTest::newRow("T1013 + 192") << FORM_T1013 + 192 << false;
+    QTest::newRow("0") << 0 << false;
+}
+
+void TestFormTables::t1013OrT185()
+{
+    QFETCH(int, code);
+    QFETCH(bool, expected);
+    QCOMPARE(isT1013OrT185(code), expected);
 }
 
 void TestFormTables::federalList()

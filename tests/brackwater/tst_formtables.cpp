@@ -96,9 +96,9 @@ void TestFormTables::everyFormCodeHasRow()
         constNames.insert(cn);
     }
     QVERIFY(!getFormInfo(0));
-    QVERIFY(!getFormInfo(214));
+    QVERIFY(!getFormInfo(FORM_CODE_LAST + 1));
     QVERIFY(!getFormInfo(-1));
-    QCOMPARE(QString(getFormShortName(214)), QString());
+    QCOMPARE(QString(getFormShortName(FORM_CODE_LAST + 1)), QString());
 }
 
 void TestFormTables::formNames_data()
@@ -221,7 +221,7 @@ void TestFormTables::mandatory_data()
     QTest::newRow("ON428 elsewhere") << 1 << 26 << false;
     QTest::newRow("ON tuition in Ontario") << 9 << 27 << false;
     QTest::newRow("unknown code") << 14 << 0 << false;
-    QTest::newRow("code above range") << 14 << 214 << false;
+    QTest::newRow("code above range") << 14 << FORM_CODE_LAST + 1 << false;
 }
 
 void TestFormTables::mandatory()
@@ -253,7 +253,7 @@ void TestFormTables::sharable_data()
     QTest::newRow("form T1") << false << 1 << false;
     QTest::newRow("form T1-KS") << false << 93 << false;
     QTest::newRow("form 0") << false << 0 << false;
-    QTest::newRow("form 214") << false << 214 << false;
+    QTest::newRow("form past the last") << false << FORM_CODE_LAST + 1 << false;
     QTest::newRow("slip T5") << true << 8 << true;
     QTest::newRow("slip T3") << true << 9 << true;
     QTest::newRow("slip T4") << true << 1 << false;
@@ -275,7 +275,7 @@ void TestFormTables::sfd_data()
     QTest::addColumn<bool>("expected");
     for (int c : {12, 15, 21, 51, 59, 92, 109, 125, 131, 147, 160, 179})
         QTest::newRow(qPrintable(QString("sfd %1").arg(c))) << c << true;
-    for (int c : {0, 1, 19, 22, 33, 35, 38, 93, 101, 214})
+    for (int c : {0, 1, 19, 22, 33, 35, 38, 93, 101, FORM_CODE_LAST + 1})
         QTest::newRow(qPrintable(QString("not %1").arg(c))) << c << false;
 }
 
@@ -323,7 +323,7 @@ void TestFormTables::formProv_data()
     QTest::newRow("T2203") << 156 << 0;
     QTest::newRow("placeholder") << 16 << 0;
     QTest::newRow("zero") << 0 << 0;
-    QTest::newRow("past range") << 214 << 0;
+    QTest::newRow("past range") << FORM_CODE_LAST + 1 << 0;
 }
 
 void TestFormTables::formProv()
@@ -347,7 +347,7 @@ void TestFormTables::expired()
     for (int c : {16, 100, 114, 115, 120, 134, 141, 211})
         QVERIFY2(IsFormExpired(c, 0), qPrintable(QString::number(c)));
     QVERIFY(!IsFormExpired(0));
-    QVERIFY(!IsFormExpired(214));
+    QVERIFY(!IsFormExpired(FORM_CODE_LAST + 1));
 }
 
 void TestFormTables::lifeColumns_data()

@@ -100,7 +100,7 @@ void writeSlipDataTypeJava()
     // Slip names such as "T4A(P)" are no Java names: the constant name
     // stands for the slip in every generated name.
     for (int code = 1; code <= SLIP_CODE_LAST; ++code) {
-        if (code == 12)
+        if (code == SLIP_CODE_12)
             continue;
         CTaxData_Form *slip = createSlip(code);
         if (!slip)
@@ -136,7 +136,7 @@ void writeTaxFormTypeJava()
         // comes from its own library; all are released again below.
         CMultiProvsTaxMgr provinces(1, nullptr);
         QList<CProvincialTaxManager *> managers;
-        for (int province = 1; province <= 13; ++province) {
+        for (int province = 1; province <= PROV_CODE_LAST_RESIDENT; ++province) {
             if (!IsProvinceSupported(province))
                 continue;
             if (CProvincialTaxManager *m = provinces.getManager(province, false))

@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "PendingServices.h"
+#include "PersonValueId.h"
 #include "ReturnViewFixture.h"
 #include "ScriptedChoosers.h"
 #include "TabWndApp.h"
@@ -442,7 +443,7 @@ private slots:
         pendingServices().taxPlanning = [&](FamilyTaxData &scratch, QWidget *parent) {
             scratchSeen = &scratch;
             CString name;
-            scratch.getStringValue(17, name);
+            scratch.getStringValue(VALUE_FULL_NAME, name);
             nameSeen = name;
             QCOMPARE(parent, static_cast<QWidget *>(view.data()));
             scratch.self()->t1Form()->givenName = QStringLiteral("Changed");

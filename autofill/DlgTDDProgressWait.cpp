@@ -163,7 +163,7 @@ void DlgTDDProgressWait::startDownload()
     m_listener = TddHttpServer::instance(this);
     m_attached = true;
     TddWebService &service = m_listener->service();
-    service.setServiceKind(CString(QStringLiteral("2024")), m_kind);
+    service.setServiceKind(CString(QString::number(kTaxYear)), m_kind);
     const CString localFile = TabWndApp::instance()->config().TDDDataFile;
     if (!localFile.isEmpty()) {
         saveLocalFile(localFile);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include "Edition.h"
 #include "KeywordMap.h"
 #include "QServerSocket.h"
 #include "QWebClient.h"
@@ -222,7 +223,7 @@ TddRedirectAnswer answerRedirectRequest(TddWebService &service, const QByteArray
     } else if (kind == AnswerKind::LoggedOut) {
         result.reply = answer("text/plain", "You have logged out of CRA secure session!");
     } else {
-        result.reply = answer("text/plain", "Hello from Wrenfold 2024");
+        result.reply = answer("text/plain", "Hello from Wrenfold " + QByteArray::number(kTaxYear));
     }
     result.accepted = accepted;
     return result;

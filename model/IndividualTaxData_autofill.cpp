@@ -253,12 +253,12 @@ int IndividualTaxData::applyAutoFill(const TDDTaxDataOnePerson &download, const 
     if (choices.isInstalmentSelected() && t1)
         t1->L47600 = amountOf(download.instalmentAmount);
 
-    // 5. Tuition carried from 2023.
+    // 5. Tuition carried from the year before the tax year.
     if (choices.isTuitionSelected()) {
         addSchedule11();
-        const double federal = download.getFederalTuitionCarryForward(QByteArray::number(kTaxYear - 1).constData());
-        const double provincial =
-            download.getProvincialTuitionCarryForward(QByteArray::number(kTaxYear - 1).constData());
+        const QByteArray priorYear = QByteArray::number(kTaxYear - 1);
+        const double federal = download.getFederalTuitionCarryForward(priorYear.constData());
+        const double provincial = download.getProvincialTuitionCarryForward(priorYear.constData());
         if (lastYear) {
             lastYear->amount7 = federal;
             lastYear->amount8 = provincial;
@@ -314,10 +314,11 @@ int IndividualTaxData::applyAutoFill(const TDDTaxDataOnePerson &download, const 
         }
     }
 
-    // 8. Home Buyers' Plan and Lifelong Learning Plan repayments due in 2024.
+    // 8. Home Buyers' Plan and Lifelong Learning Plan repayments due in the tax year.
     if (choices.isHBPLLPSelected() && lastYear) {
-        const double hbp = download.getHBPRequiredRepayment(QByteArray::number(kTaxYear).constData());
-        const double llp = download.getLLPRequiredRepayment(QByteArray::number(kTaxYear).constData());
+        const QByteArray year = QByteArray::number(kTaxYear);
+        const double hbp = download.getHBPRequiredRepayment(year.constData());
+        const double llp = download.getLLPRequiredRepayment(year.constData());
         if (isAmountPositive(hbp) || isAmountPositive(llp)) {
             lastYear->amount3 = hbp;
             lastYear->amount4 = llp;

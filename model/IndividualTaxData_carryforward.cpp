@@ -17,23 +17,6 @@
 #include "TaxRules2024.h"
 
 namespace {
-// Forms this year no longer has.
-bool isDroppedOnCarryForward(int code)
-{
-    switch (code) {
-    case FORM_SCH8_OLD:
-    case FORM_CODE_34:
-    case FORM_CODE_58:
-    case FORM_CODE_100:
-    case FORM_CODE_114:
-    case FORM_CODE_120:
-    case FORM_CODE_134:
-    case FORM_CODE_141:
-    case FORM_T1KS_REFILE: return true;
-    default: return false;
-    }
-}
-
 bool isMovingAmountCarried(double amount)
 {
     const double limit = TaxRules2024::kMovingCarryForwardLimit;
@@ -67,7 +50,7 @@ void IndividualTaxData::carryForwardPriorYear(const PriorYearImportOptions &opti
             continue;
         }
         const int code = form->getType();
-        if (isDroppedOnCarryForward(code)) {
+        if (IsFormDroppedOnCarryForward(code)) {
             removed.append(form);
         } else if (code == FORM_RC381) {
             removed.append(form);

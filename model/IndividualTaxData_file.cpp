@@ -50,21 +50,6 @@ void IndividualTaxData::moveSummaryFormFirst()
 
 bool IndividualTaxData::isDroppedOnLoad(int type) const
 {
-    switch (type) {
-    case FORM_CODE_19:
-    case FORM_CODE_22:
-    case FORM_CODE_33:
-        if (m_nTaxYear > 2007)
-            return true;
-        break;
-    case FORM_CODE_100:
-    case FORM_CODE_114:
-    case FORM_CODE_115:
-    case FORM_CODE_120:
-    case FORM_CODE_134:
-    case FORM_CODE_141: return true;
-    default: break;
-    }
     return IsFormExpired(type, 0);
 }
 

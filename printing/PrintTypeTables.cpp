@@ -16,12 +16,6 @@
 #include "TaxData_TaxNote.h"
 
 namespace {
-// The form codes whose class file is all that is written.
-bool classFileOnly(int code)
-{
-    return code == 33 || code == 131 || code == 159 || code == 165;
-}
-
 struct Folders
 {
     QString project;
@@ -106,7 +100,7 @@ void writeSlipDataTypeJava()
     // Slip names such as "T4A(P)" are no Java names: the constant name
     // stands for the slip in every generated name.
     for (int code = 1; code <= SLIP_CODE_LAST; ++code) {
-        if (code == 12)
+        if (code == SLIP_CODE_12)
             continue;
         CTaxData_Form *slip = createSlip(code);
         if (!slip)
@@ -142,7 +136,7 @@ void writeTaxFormTypeJava()
         // comes from its own library; all are released again below.
         CMultiProvsTaxMgr provinces(1, nullptr);
         QList<CProvincialTaxManager *> managers;
-        for (int province = 1; province <= 13; ++province) {
+        for (int province = 1; province <= PROV_CODE_LAST_RESIDENT; ++province) {
             if (!IsProvinceSupported(province))
                 continue;
             if (CProvincialTaxManager *m = provinces.getManager(province, false))
@@ -167,7 +161,7 @@ void writeTaxFormTypeJava()
             if (row.fileName && *row.fileName) {
                 const QString cls = QString::fromUtf8(row.constName);
                 const QString file = QString::fromUtf8(row.fileName);
-                if (form->writeJavaClass(f.project, cls, 0) == 0 && !classFileOnly(code)) {
+                if (form->writeJavaClass(f.project, cls, 0) == 0 && !IsFormClassFileOnly(code)) {
                     form->writeXmlDescription(f.xml, cls, file, ReturnFile::kCurrentVersion);
                     form->writeBFormXml(f.bform, cls, file, ReturnFile::kCurrentVersion);
                 }

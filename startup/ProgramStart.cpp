@@ -72,7 +72,7 @@ int wrenfoldMain(int &argc, char **argv)
 
     MainWindow *mainWindow = MainWindow::instance();
     // After the window: its construction registers the image resources.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/netfile-2024.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/images/netfile-%1.ico").arg(kTaxYear)));
     app->setMainWindow(mainWindow);
     mainWindow->setGeometry(app->savedWindowRect());
     mainWindow->setMinimumSize(768, 480);

@@ -11,6 +11,7 @@
 
 #include "BwWaitCursor.h"
 #include "BwMessageHook.h"
+#include "Edition.h"
 #include "MainWindow.h"
 #include "TabWndApp.h"
 #include "ThreadFindFiles.h"
@@ -93,8 +94,8 @@ QStringList DlgFindFiles::standardFolders()
             base + QStringLiteral("/wrenfold_2022e"),
             docs + QStringLiteral("/wrenfold/2023"),
             docs + QStringLiteral("/wrenfold-efile/2023"),
-            docs + QStringLiteral("/wrenfold/2024"),
-            docs + QStringLiteral("/wrenfold-efile/2024"),
+            docs + QStringLiteral("/wrenfold/%1").arg(kTaxYear),
+            docs + QStringLiteral("/wrenfold-efile/%1").arg(kTaxYear),
             home,
             base};
 }

@@ -27,7 +27,6 @@
 namespace {
 
 const char kSeasonStart[] = "2025-02-24";
-const char kFilingTaxYear[] = "2024";
 
 } // namespace
 
@@ -53,7 +52,7 @@ void Form_Return::fileReturnOnline()
         seasonText = QStringLiteral("CRA NetFile/EFile for new tax season starts on (%1). Please try again when this "
                                     "day arrives.");
     if (!seasonText.isEmpty()) {
-        DlgMsgWithLink dlg(QStringLiteral("Wrenfold 2024"), this);
+        DlgMsgWithLink dlg(QStringLiteral("Wrenfold %1").arg(kTaxYear), this);
         dlg.setMsg1(seasonText.arg(QLatin1String(kSeasonStart)));
         dlg.setMsg2(QStringLiteral("Please refer the following URL:"));
         dlg.setLink(QStringLiteral("https://") + QString(app->config().WrenfoldWebServer)
@@ -108,7 +107,7 @@ void Form_Return::fileReturnOnline()
                                        "days, click 'Yes' button on every return you file.</h3><br><br>In order to "
                                        "accurately assess tax returns, please file your return in order, oldest return "
                                        "first.<br><br>Click 'No' button if you only file this year's return.")
-                            .arg(QLatin1String(kFilingTaxYear)),
+                            .arg(kTaxYear),
                         nullptr))
             m_family->setNumericValue(VALUE_FLAG3, 1, 0);
     }
@@ -117,7 +116,7 @@ void Form_Return::fileReturnOnline()
     QString copyPath;
     if (testing) {
         copyPath = QString(app->runPath()) + QStringLiteral("/") + QString(m_family->personFileName())
-                   + QStringLiteral("_") + QLatin1String(kFilingTaxYear) + QStringLiteral(".ws");
+                   + QStringLiteral("_%1.ws").arg(kTaxYear);
         QFile copy(copyPath);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::Text)) {
             showInformation(QStringLiteral("Netfile or EFile can NOT be created. Check firewall program or anti-virus "

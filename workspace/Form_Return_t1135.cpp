@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
+#include "PersonValueId.h"
 #include "T1135Statement.h"
 #include "T1135Validation.h"
 #include "TabWndApp.h"
@@ -23,9 +24,9 @@ int Form_Return::fileT1135Online()
         return 118;
 
     CString sin, firstName, lastName;
-    m_family->getStringValue(1, sin);
-    m_family->getStringValue(11, firstName);
-    m_family->getStringValue(12, lastName);
+    m_family->getStringValue(VALUE_SIN, sin);
+    m_family->getStringValue(VALUE_GIVEN_NAME, firstName);
+    m_family->getStringValue(VALUE_FAMILY_NAME, lastName);
     const CString displayName = firstName + QStringLiteral(" ") + lastName;
 
     QString statement;

@@ -9,8 +9,9 @@
 #include "BwUtils.h"
 #include "CT1AppConfig.h"
 #include "Edition.h"
-#include "Form_Return.h"
 #include "DialogEntryPoints.h"
+#include "Form_Return.h"
+#include "PersonValueId.h"
 #include "PreferenceDlg.h"
 #include "TabWndApp.h"
 #include "TaxEnums.h"
@@ -40,7 +41,7 @@ void MainWindow::openTaxDataDialog(bool autoFill)
     CString sin;
     Form_Return *view = currentReturnView();
     if (view)
-        view->getStringValue(1, sin);
+        view->getStringValue(VALUE_SIN, sin);
     dialogEntryPoints().taxDataDialog(autoFill ? 1 : 2, sin, view, this);
 }
 

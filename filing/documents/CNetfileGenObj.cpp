@@ -11,7 +11,7 @@ bool CNetfileGenObj::visit(ReturnEntry *entry, void *param)
     if (!form || !p)
         return true;
     const int code = entry->type;
-    if (code == FORM_T1273 || code == FORM_CODE_19 || code == FORM_CODE_22 || code == FORM_CODE_33 || IsSFDForm(code))
+    if (IsFormExpired(code) || IsSFDForm(code))
         return true;
     form->WriteFreeData(p->mode, *p);
     if (code == FORM_T2209)

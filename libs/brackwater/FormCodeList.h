@@ -25,6 +25,11 @@
 //   flags       FORMFLAG_* of FormTables.h
 // WF_FORM_EXPIRED(code): a code no form uses any more, kept so that every
 //   number has a name (FORM_CODE_<code>, "Form <code>", expired).
+// WF_FORM_EXPIRED_IN_OLD_FILES(code): an expired code whose records files of
+//   earlier years hold (FORMFLAG_OLD_RECORDS).  The reader skips them, so the
+//   code must never go to a new form: that form's class would read them.
+// Every expired row is dropped when a return is read, and never carried
+// forward, sent or printed (FormPredicates.h asks the flags).
 //
 // WF_SLIP(code, ID, Class, MAKE, "name", "description", flags)
 //   SLIP_<ID>, "<ID>", the slip class (MAKE: ONE or NONE), SLIPFLAG_* flags.
@@ -33,6 +38,10 @@
 #ifndef WF_FORM_EXPIRED
 #define WF_FORM_EXPIRED(code)                                                                                          \
     WF_FORM(code, CODE_##code, NoClass, NONE, FED_NONE, "Form " #code, "", "", FORMFLAG_EXPIRED)
+#endif
+#ifndef WF_FORM_EXPIRED_IN_OLD_FILES
+#define WF_FORM_EXPIRED_IN_OLD_FILES(code)                                                                             \
+    WF_FORM(code, CODE_##code, NoClass, NONE, FED_NONE, "Form " #code, "", "", FORMFLAG_EXPIRED | FORMFLAG_OLD_RECORDS)
 #endif
 #ifndef WF_SLIP_RETIRED
 #define WF_SLIP_RETIRED(code) WF_SLIP(code, CODE_##code, NoClass, NONE, "Slip " #code, "", SLIPFLAG_NOOBJECT)
@@ -51,7 +60,7 @@ WF_FORM(6, SCH5, TaxData_Sch5, ONE, FED_ADD, "Sch5",
 WF_FORM(7, SCH7, TaxData_Sch7, ONE, FED_ADD, "Sch7",
         "Schedule 7 - RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", "sch7", 0)
 WF_FORM(8, SCH8_OLD, TaxData_Sch8, ONE, FED_FIXED, "Sch8-Old",
-        "Schedule 8 - CPP Contributions on Self-Employment (prior version)", "sch8-old", 0)
+        "Schedule 8 - CPP Contributions on Self-Employment (prior version)", "sch8-old", FORMFLAG_NOT_CARRIED)
 WF_FORM(9, SCH9, TaxData_Sch9, ONE, FED_ADD, "Sch9", "Schedule 9 - Donations and Gifts", "sch9", FORMFLAG_SHARABLE)
 WF_FORM(10, SCH10, TaxData_Sch10, ONE, FED_ADD, "Sch10", "Schedule 10 - Canada Workers Benefit Disability Supplement",
         "sch10", 0)
@@ -69,11 +78,11 @@ WF_FORM(17, T1172, TaxData_T1172New, ONE, FED_ADD, "T1172", "Additional Tax on A
         "t1172", 0)
 WF_FORM(18, T1212, TaxData_T1212New, ONE, FED_ADD, "T1212", "Statement of Deferred Security Options Benefits", "t1212",
         0)
-WF_FORM_EXPIRED(19)
+WF_FORM_EXPIRED_IN_OLD_FILES(19)
 WF_FORM(20, T2038, TaxData_T2038New, ONE, FED_ADD, "T2038", "Investment Tax Credit (Individuals)", "t2038", 0)
 WF_FORM(21, T2042, TaxData_T2042New, ONE, FED_SFD, "T2042", "Statement of Farming Activities", "t2042",
         FORMFLAG_MULTIPLE | FORMFLAG_SHARABLE | FORMFLAG_SFD)
-WF_FORM_EXPIRED(22)
+WF_FORM_EXPIRED_IN_OLD_FILES(22)
 WF_FORM(23, T2204, TaxData_T2204_New, ONE, FED_ADD, "T2204", "Employee Overpayment of Employment Insurance Premiums",
         "t2204", 0)
 WF_FORM_EXPIRED(24)
@@ -87,8 +96,8 @@ WF_FORM(29, T1206, TaxData_T1206New, ONE, FED_ADD, "T1206", "Tax on Split Income
 WF_FORM(30, T626, TaxData_T626_New, ONE, FED_ADD, "T626", "Overseas Employment Tax Credit", "t626", 0)
 WF_FORM(31, T691, TaxData_T691New, ONE, FED_ADD, "T691", "Alternative Minimum Tax", "t691", 0)
 WF_FORM(32, T936, TaxData_T936New, ONE, FED_ADD, "T936", "Calculation of Cumulative Net Investment Loss", "t936", 0)
-WF_FORM_EXPIRED(33)
-WF_FORM_EXPIRED(34)
+WF_FORM_EXPIRED_IN_OLD_FILES(33)
+WF_FORM_EXPIRED_IN_OLD_FILES(34)
 WF_FORM(35, T2209, TaxData_T2209_2036, ONE, FED_ADD, "T2209/T2036",
         "Federal Foreign Tax Credits / Provincial or Territorial Foreign Tax Credit", "t2209", FORMFLAG_MULTIPLE)
 WF_FORM_EXPIRED(36)
@@ -118,7 +127,7 @@ WF_FORM(55, T5004, TaxData_T5004, ONE, FED_ADD, "T5004", "Claim for Tax Shelter 
 WF_FORM_EXPIRED(56)
 WF_FORM(57, CPT20, TaxData_CPT20_New, ONE, FED_ADD, "CPT20", "Election to Pay Canada Pension Plan Contributions",
         "cpt20", 0)
-WF_FORM_EXPIRED(58)
+WF_FORM_EXPIRED_IN_OLD_FILES(58)
 WF_FORM(59, T777, TaxData_T777New, ONE, FED_SFD, "T777", "Statement of Employment Expenses", "t777",
         FORMFLAG_MULTIPLE | FORMFLAG_SFD)
 WF_FORM_EXPIRED(60)
@@ -172,7 +181,7 @@ WF_FORM(96, T183, TaxData_T183New, ONE, FED_ADD, "T183",
 WF_FORM(97, T1153, CTaxData_T1153, ONE, FED_ADD, "T1153", "Income Tax Refund Discounting Information", "t1153", 0)
 WF_FORM_EXPIRED(98)
 WF_FORM_EXPIRED(99)
-WF_FORM_EXPIRED(100)
+WF_FORM_EXPIRED_IN_OLD_FILES(100)
 WF_FORM(101, T1135, TaxData_T1135New, ONE, FED_ADD, "T1135", "Foreign Income Verification Statement", "t1135", 0)
 WF_FORM(102, T1M, TaxData_T1MNew, ONE, FED_ADD, "T1-M", "Moving Expenses Deduction", "t1m", FORMFLAG_MULTIPLE)
 WF_FORM(103, T1223, CTaxData_T1223, ONE, FED_ADD, "T1223", "Clergy Residence Deduction", "t1223", 0)
@@ -185,20 +194,20 @@ WF_FORM(107, T1229, CTaxData_T1229, ONE, FED_ADD, "T1229",
 WF_FORM_EXPIRED(108)
 WF_FORM(109, T1273, NoClass, NONE, FED_NONE, "T1273",
         "Statement A - Harmonized AgriStability and AgriInvest Programs Information", "t1273",
-        FORMFLAG_SFD | FORMFLAG_EXPIRED)
+        FORMFLAG_SFD | FORMFLAG_EXPIRED | FORMFLAG_OLD_RECORDS)
 WF_FORM(110, YT428, NoClass, NONE, FED_NONE, "YT428", "Yukon Tax", "yt428", FORMFLAG_PROV(PROV_YT))
 WF_FORM(111, YT_S11, NoClass, NONE, FED_NONE, "YT(S11)", "Yukon Tuition and Education Amounts", "yt-s11",
         FORMFLAG_PROV(PROV_YT))
 WF_FORM_EXPIRED(112)
 WF_FORM(113, T1170, TaxData_T1170, ONE, FED_ADD, "T1170", "Capital Gains on Gifts of Certain Capital Property", "t1170",
         0)
-WF_FORM_EXPIRED(114)
-WF_FORM_EXPIRED(115)
+WF_FORM_EXPIRED_IN_OLD_FILES(114)
+WF_FORM_EXPIRED_IN_OLD_FILES(115)
 WF_FORM(116, T1ADJ, CTaxData_T1ADJ, ONE, FED_ADD, "T1-ADJ", "T1 Adjustment Request", "t1adj", 0)
 WF_FORM(117, T1013, TaxData_T1013New, ONE, FED_ADD, "T1013", "Authorizing or Cancelling a Representative", "t1013", 0)
 WF_FORM(118, T1032, TaxData_T1032_New, ONE, FED_ADD, "T1032", "Joint Election to Split Pension Income", "t1032", 0)
 WF_FORM(119, SCH6, TaxData_Sch6, ONE, FED_ADD, "Sch6", "Schedule 6 - Canada Workers Benefit", "sch6", 0)
-WF_FORM_EXPIRED(120)
+WF_FORM_EXPIRED_IN_OLD_FILES(120)
 WF_FORM_EXPIRED(121)
 WF_FORM_EXPIRED(122)
 WF_FORM_EXPIRED(123)
@@ -212,11 +221,12 @@ WF_FORM_EXPIRED(128)
 WF_FORM_EXPIRED(129)
 WF_FORM_EXPIRED(130)
 WF_FORM(131, T2125_COMMISSION, TaxData_T2125_New, BY_CODE, FED_SFD, "T2125-Commission",
-        "Statement of Commission Income", "t2125-commission", FORMFLAG_MULTIPLE | FORMFLAG_SHARABLE | FORMFLAG_SFD)
+        "Statement of Commission Income", "t2125-commission",
+        FORMFLAG_MULTIPLE | FORMFLAG_SHARABLE | FORMFLAG_SFD | FORMFLAG_CLASS_FILE_ONLY)
 WF_FORM_EXPIRED(132)
 WF_FORM(133, SCH12, TaxData_Sch12_MultigHomeReno, ONE, FED_ADD, "Sch12",
         "Schedule 12 - Multigenerational Home Renovation Tax Credit", "sch12", 0)
-WF_FORM_EXPIRED(134)
+WF_FORM_EXPIRED_IN_OLD_FILES(134)
 WF_FORM_EXPIRED(135)
 WF_FORM(136, RC267, TaxData_RC267New, ONE, FED_ADD, "RC267",
         "Employee Contributions to a United States Retirement Plan - Temporary Assignments", "rc267", 0)
@@ -227,7 +237,7 @@ WF_FORM(138, RC269, TaxData_RC269, ONE, FED_ADD, "RC269",
 WF_FORM(139, SCH13, TaxData_Sch13, ONE, FED_ADD, "Sch13",
         "Schedule 13 - Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "sch13", 0)
 WF_FORM_EXPIRED(140)
-WF_FORM_EXPIRED(141)
+WF_FORM_EXPIRED_IN_OLD_FILES(141)
 WF_FORM_EXPIRED(142)
 WF_FORM_EXPIRED(143)
 WF_FORM_EXPIRED(144)
@@ -253,7 +263,7 @@ WF_FORM(157, SCH12_2016, TaxData_Sch12_2016, ONE, FED_ADD, "Sch12-2016", "Schedu
         "sch12-2016", 0)
 WF_FORM_EXPIRED(158)
 WF_FORM(159, T1KS_REFILE, TaxData_T1KSNew, BY_CODE, FED_FIXED, "T1-KS(ReFile)", "Return Summary as Set for Re-File",
-        "t1ks-refile", 0)
+        "t1ks-refile", FORMFLAG_NOT_CARRIED | FORMFLAG_CLASS_FILE_ONLY)
 WF_FORM(160, T2091_WS, TaxData_T2091, BY_CODE, FED_SFD, "T2091(IND)-WS", "Principal Residence Worksheet", "t2091-ws",
         FORMFLAG_MULTIPLE | FORMFLAG_SFD)
 WF_FORM(161, T1159, TaxData_T1159, ONE, FED_FIXED, "T1159", "Income Tax Return for Electing Under Section 216", "t1159",
@@ -262,7 +272,7 @@ WF_FORM_EXPIRED(162)
 WF_FORM_EXPIRED(163)
 WF_FORM_EXPIRED(164)
 WF_FORM(165, T1KS_PRIOR, TaxData_T1KSNew, BY_CODE, FED_FIXED, "T1-KS(Prior)", "Return Summary of the Prior Year",
-        "t1ks-prior", 0)
+        "t1ks-prior", FORMFLAG_CLASS_FILE_ONLY)
 WF_FORM(166, UNUSED_166, TaxData_UnusedForm, BY_CODE, FED_FIXED, "Unused", "Form no longer in use", "", 0)
 WF_FORM(167, SCH_A_B, TaxData_SchA_B, ONE, FED_ADD, "SchA/B",
         "Schedules A and B - Statement of World Income and Allowable Amount of Non-Refundable Tax Credits", "sch-a-b",
@@ -356,5 +366,6 @@ WF_SLIP(26, T4FHSA, TaxData_Slip_T4FHSA, ONE, "T4FHSA", "First Home Savings Acco
 
 #undef WF_FORM
 #undef WF_FORM_EXPIRED
+#undef WF_FORM_EXPIRED_IN_OLD_FILES
 #undef WF_SLIP
 #undef WF_SLIP_RETIRED

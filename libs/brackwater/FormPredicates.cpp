@@ -69,6 +69,21 @@ bool IsFormExpired(int code, int /*province*/)
     return (formFlags(code) & FORMFLAG_EXPIRED) != 0;
 }
 
+bool IsFormInOldFiles(int code)
+{
+    return (formFlags(code) & FORMFLAG_OLD_RECORDS) != 0;
+}
+
+bool IsFormDroppedOnCarryForward(int code)
+{
+    return (formFlags(code) & (FORMFLAG_EXPIRED | FORMFLAG_NOT_CARRIED)) != 0;
+}
+
+bool IsFormClassFileOnly(int code)
+{
+    return (formFlags(code) & FORMFLAG_CLASS_FILE_ONLY) != 0;
+}
+
 bool IsFormMandatory(unsigned char /*edition*/, int province, int code)
 {
     if (formFlags(code) & FORMFLAG_MANDATORY)

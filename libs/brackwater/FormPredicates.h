@@ -21,6 +21,14 @@ const char *getProvAbbr(int province);
 // The form is no longer carried by this edition (readers drop it, lists
 // leave it out).  The province is accepted for the callers that pass one.
 bool IsFormExpired(int code, int province = 0);
+// Files of earlier years hold records of this expired code: no new form may
+// take it.
+bool IsFormInOldFiles(int code);
+// Carrying a return into the next year drops the form: expired, or a live form
+// the next year does not keep.
+bool IsFormDroppedOnCarryForward(int code);
+// The print generator writes the form's class file only, no descriptions.
+bool IsFormClassFileOnly(int code);
 // Every return of the edition has this form: the T1 and the T1-KS, and a
 // province's own tax form for a return of that province.
 bool IsFormMandatory(unsigned char edition, int province, int code);

@@ -40,7 +40,11 @@ enum { FED_NONE, FED_ADD, FED_SFD, FED_FIXED };
     static_assert((fed != FED_NONE) == federalByFlags(flags),                                                          \
                   "FORM_" #id ": FED_NONE if and only if provincial or expired");                                      \
     static_assert((fed == FED_SFD) == (federalByFlags(flags) && ((flags)&FORMFLAG_SFD) != 0),                          \
-                  "FORM_" #id ": FED_SFD if and only if a federal SFD form");
+                  "FORM_" #id ": FED_SFD if and only if a federal SFD form");                                          \
+    static_assert(!((flags)&FORMFLAG_OLD_RECORDS) || ((flags)&FORMFLAG_EXPIRED),                                       \
+                  "FORM_" #id ": only an expired code has records in old files");                                      \
+    static_assert(!((flags)&FORMFLAG_NOT_CARRIED) || !((flags)&FORMFLAG_EXPIRED),                                      \
+                  "FORM_" #id ": an expired code is dropped on carry-forward already");
 #include "FormCodeList.h"
 } // namespace
 

@@ -7,13 +7,18 @@
 
 // Flag bits of a form row.
 enum : unsigned int {
-    FORMFLAG_DEPENDANT = 0x0001, // the form takes the shared dependant information
-    FORMFLAG_MULTIPLE = 0x0002,  // a return may hold several forms of the code
-    FORMFLAG_SHARABLE = 0x0004,  // may be shared with the spouse in a coupled return
-    FORMFLAG_SFD = 0x0008,       // Selected Financial Data statement
-    FORMFLAG_EXPIRED = 0x0010,   // no longer carried: dropped when a return is read
-    FORMFLAG_MANDATORY = 0x0020, // every return has one
-    FORMFLAG_PROV_SHIFT = 24,    // bits 24..31: province code of a provincial form
+    FORMFLAG_DEPENDANT = 0x0001,       // the form takes the shared dependant information
+    FORMFLAG_MULTIPLE = 0x0002,        // a return may hold several forms of the code
+    FORMFLAG_SHARABLE = 0x0004,        // may be shared with the spouse in a coupled return
+    FORMFLAG_SFD = 0x0008,             // Selected Financial Data statement
+    FORMFLAG_EXPIRED = 0x0010,         // no longer carried: dropped when a return is read,
+                                       // never carried forward, sent or printed
+    FORMFLAG_MANDATORY = 0x0020,       // every return has one
+    FORMFLAG_OLD_RECORDS = 0x0040,     // expired, and files of earlier years hold its records:
+                                       // the code is never given to another form
+    FORMFLAG_NOT_CARRIED = 0x0080,     // a live form that carrying a return into the next year drops
+    FORMFLAG_CLASS_FILE_ONLY = 0x0100, // the print generator writes its class file only
+    FORMFLAG_PROV_SHIFT = 24,          // bits 24..31: province code of a provincial form
 };
 constexpr unsigned int FORMFLAG_PROV(int province)
 {

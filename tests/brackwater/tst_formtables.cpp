@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include "FormCodeTests.h"
 #include "FormPredicates.h"
 
 // The numbers are part of the file format: spot-check the enumerators.
@@ -67,6 +68,10 @@ private slots:
     void formProv_data();
     void formProv();
     void expired();
+    void lifeColumns_data();
+    void lifeColumns();
+    void t1013OrT185_data();
+    void t1013OrT185();
 
     void federalList();
     void provinceFormLists();
@@ -91,9 +96,9 @@ void TestFormTables::everyFormCodeHasRow()
         constNames.insert(cn);
     }
     QVERIFY(!getFormInfo(0));
-    QVERIFY(!getFormInfo(214));
+    QVERIFY(!getFormInfo(FORM_CODE_LAST + 1));
     QVERIFY(!getFormInfo(-1));
-    QCOMPARE(QString(getFormShortName(214)), QString());
+    QCOMPARE(QString(getFormShortName(FORM_CODE_LAST + 1)), QString());
 }
 
 void TestFormTables::formNames_data()
@@ -216,7 +221,7 @@ void TestFormTables::mandatory_data()
     QTest::newRow("ON428 elsewhere") << 1 << 26 << false;
     QTest::newRow("ON tuition in Ontario") << 9 << 27 << false;
     QTest::newRow("unknown code") << 14 << 0 << false;
-    QTest::newRow("code above range") << 14 << 214 << false;
+    QTest::newRow("code above range") << 14 << FORM_CODE_LAST + 1 << false;
 }
 
 void TestFormTables::mandatory()
@@ -248,7 +253,7 @@ void TestFormTables::sharable_data()
     QTest::newRow("form T1") << false << 1 << false;
     QTest::newRow("form T1-KS") << false << 93 << false;
     QTest::newRow("form 0") << false << 0 << false;
-    QTest::newRow("form 214") << false << 214 << false;
+    QTest::newRow("form past the last") << false << FORM_CODE_LAST + 1 << false;
     QTest::newRow("slip T5") << true << 8 << true;
     QTest::newRow("slip T3") << true << 9 << true;
     QTest::newRow("slip T4") << true << 1 << false;
@@ -270,7 +275,7 @@ void TestFormTables::sfd_data()
     QTest::addColumn<bool>("expected");
     for (int c : {12, 15, 21, 51, 59, 92, 109, 125, 131, 147, 160, 179})
         QTest::newRow(qPrintable(QString("sfd %1").arg(c))) << c << true;
-    for (int c : {0, 1, 19, 22, 33, 35, 38, 93, 101, 214})
+    for (int c : {0, 1, 19, 22, 33, 35, 38, 93, 101, FORM_CODE_LAST + 1})
         QTest::newRow(qPrintable(QString("not %1").arg(c))) << c << false;
 }
 
@@ -318,7 +323,7 @@ void TestFormTables::formProv_data()
     QTest::newRow("T2203") << 156 << 0;
     QTest::newRow("placeholder") << 16 << 0;
     QTest::newRow("zero") << 0 << 0;
-    QTest::newRow("past range") << 214 << 0;
+    QTest::newRow("past range") << FORM_CODE_LAST + 1 << 0;
 }
 
 void TestFormTables::formProv()
@@ -342,7 +347,66 @@ void TestFormTables::expired()
     for (int c : {16, 100, 114, 115, 120, 134, 141, 211})
         QVERIFY2(IsFormExpired(c, 0), qPrintable(QString::number(c)));
     QVERIFY(!IsFormExpired(0));
-    QVERIFY(!IsFormExpired(214));
+    QVERIFY(!IsFormExpired(FORM_CODE_LAST + 1));
+}
+
+void TestFormTables::lifeColumns_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("carryDrops");
+    QTest::addColumn<bool>("classFileOnly");
+    QTest::addColumn<bool>("inOldFiles");
+    // Live forms the next year does not keep; their neighbours it does.
+    QTest::newRow("Sch8-Old") << int(FORM_SCH8_OLD) << true << false << false;
+    QTest::newRow("Sch8") << int(FORM_SCH8) << false << false << false;
+    QTest::newRow("T1-KS(ReFile)") << int(FORM_T1KS_REFILE) << true << true << false;
+    QTest::newRow("T1-KS(Prior)") << int(FORM_T1KS_PRIOR) << false << true << false;
+    QTest::newRow("T1-KS") << int(FORM_T1KS) << false << false << false;
+    QTest::newRow("RC381") << int(FORM_RC381) << false << false << false;
+    QTest::newRow("T2125-Commission") << int(FORM_T2125_COMMISSION) << false << true << false;
+    QTest::newRow("T2125") << int(FORM_T2125) << false << false << false;
+    // Expired codes: all dropped; only some known in old files.
+    for (int c : {19, 22, 33, 34, 58, 100, 109, 114, 115, 120, 134, 141})
+        QTest::newRow(qPrintable(QString("old %1").arg(c))) << c << true << false << true;
+    for (int c : {16, 112, 211})
+        QTest::newRow(qPrintable(QString("expired %1").arg(c))) << c << true << false << false;
+    QTest::newRow("0") << 0 << false << false << false;
+    QTest::newRow("past the last") << FORM_CODE_LAST + 1 << false << false << false;
+}
+
+void TestFormTables::lifeColumns()
+{
+    QFETCH(int, code);
+    QFETCH(bool, carryDrops);
+    QFETCH(bool, classFileOnly);
+    QFETCH(bool, inOldFiles);
+    QCOMPARE(IsFormDroppedOnCarryForward(code), carryDrops);
+    QCOMPARE(IsFormClassFileOnly(code), classFileOnly);
+    QCOMPARE(IsFormInOldFiles(code), inOldFiles);
+}
+
+void TestFormTables::t1013OrT185_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("T1013") << int(FORM_T1013) << true;
+    QTest::newRow("T185") << int(FORM_T185) << true;
+    QTest::newRow("below T1013") << FORM_T1013 - 1 << false;
+    QTest::newRow("above T1013") << FORM_T1013 + 1 << false;
+    QTest::newRow("below T185") << FORM_T185 - 1 << false;
+    QTest::newRow("above T185") << FORM_T185 + 1 << false;
+    // The other codes one bit away: 64 below the T1013, 128 above it.
+    QTest::newRow("T1013 - 64") << FORM_T1013 - 64 << false;
+    QTest::newRow("T1013 + 128") << FORM_T1013 + 128 << false;
+    QTest::newRow("T1013 + 192") << FORM_T1013 + 192 << false;
+    QTest::newRow("0") << 0 << false;
+}
+
+void TestFormTables::t1013OrT185()
+{
+    QFETCH(int, code);
+    QFETCH(bool, expected);
+    QCOMPARE(isT1013OrT185(code), expected);
 }
 
 void TestFormTables::federalList()

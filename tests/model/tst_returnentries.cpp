@@ -154,7 +154,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("0") << 0;
         QTest::newRow("16") << 16;
-        QTest::newRow("214") << 214;
+        QTest::newRow("past the last") << FORM_CODE_LAST + 1;
         QTest::newRow("provincial 47") << 47;
         QTest::newRow("-1") << -1;
     }

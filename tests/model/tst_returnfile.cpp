@@ -550,7 +550,7 @@ void TestReturnFile::creationFailures_data()
     QTest::addColumn<int>("formType");
     QTest::addColumn<int>("slipType");
     QTest::addColumn<int>("result");
-    QTest::newRow("form code 214") << 214 << int(SLIP_T4) << -3;
+    QTest::newRow("form code past the last") << FORM_CODE_LAST + 1 << int(SLIP_T4) << -3;
     QTest::newRow("slip code 12") << int(FORM_T776) << 12 << -4;
     QTest::newRow("slip code 99") << int(FORM_T776) << 99 << -4;
 }

@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "DialogEntryPoints.h"
+#include "PersonValueId.h"
 #include "ReturnValidation.h"
 #include "ReturnViewFixture.h"
 #include "ScriptedChoosers.h"
@@ -444,7 +445,7 @@ private slots:
         dialogEntryPoints().taxPlanning = [&](FamilyTaxData &scratch, QWidget *parent) {
             scratchSeen = &scratch;
             CString name;
-            scratch.getStringValue(17, name);
+            scratch.getStringValue(VALUE_FULL_NAME, name);
             nameSeen = name;
             QCOMPARE(parent, static_cast<QWidget *>(view.data()));
             scratch.self()->t1Form()->givenName = QStringLiteral("Changed");

@@ -126,6 +126,8 @@ public:
     // and the user changed since is kept and not added again; kept, when
     // given, receives one line for each.
     int applyAutoFill(const TDDTaxDataOnePerson &download, const DataAFR &choices, QStringList *kept = nullptr);
+    // Only the stored value (the file reader); setProvince also adds forms.
+    void setProvinceCode(int code) { m_nProvince = code; }
     int fileVersion() const { return m_nFileVersion; }
     void setStatus(int s) { m_nStatus = s; }
     const CString &filePassword() const { return m_password; }
@@ -271,8 +273,6 @@ public:
     template <class T> T *formOf(int code) { return dynamic_cast<T *>(getForm(code, 0, false)); }
 
 private:
-    // Only the stored value (the file reader); setProvince also adds forms.
-    void setProvinceCode(int code) { m_nProvince = code; }
     // The stages run on the person's lists and private state.
     friend class PersonRecalculation;
     // Tests read and set the block values nothing else outside touches.

@@ -14,7 +14,6 @@
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
-#include "PersonTestAccess.h"
 #include "ReturnFile.h"
 #include "ReturnFileFixture.h"
 #include "TaxEnums.h"
@@ -40,7 +39,7 @@ inline std::unique_ptr<FamilyTaxData> coupledFamily()
 {
     std::unique_ptr<FamilyTaxData> f(new FamilyTaxData(0));
     for (IndividualTaxData *p : {f->self(), f->spouse()}) {
-        PersonTestAccess::setProvinceCode(*p, PROV_NONRESIDENT);
+        p->setProvinceCode(PROV_NONRESIDENT);
         p->insertForm(FORM_T1, 0, true, 0, false);
         p->insertForm(FORM_T1KS, 0, true, 0, false);
         p->addMandatoryFormsAndWizards(kEdition);

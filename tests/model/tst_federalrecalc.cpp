@@ -4,7 +4,6 @@
 // section 216 return.  Every expected figure is worked by hand in the
 // comment before its row; amounts are compared to 1e-4.
 #include "AmountChecks.h"
-#include "PersonTestAccess.h"
 #include "ReturnFileBytes.h"
 #include <QBuffer>
 #include <QtTest>
@@ -217,7 +216,7 @@ void TestFederalRecalc::section216Return()
 {
     ReturnBuilder b(PROV_SEC216);
     IndividualTaxData *ann = b.self();
-    PersonTestAccess::setProvinceCode(*ann, PROV_SEC216);
+    ann->setProvinceCode(PROV_SEC216);
     auto *t1159 = qobject_cast<TaxData_T1159 *>(
         b.form(ann, FORM_T1159, {{"givenName", "Ann"}, {"familyName", "Roy"}, {"taxWithheld", 12000.0}}));
     b.form(ann, FORM_T776, {{"grossRents", 30000.0}, {"expenses", 10000.0}}, true);

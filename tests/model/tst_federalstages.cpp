@@ -46,7 +46,7 @@ struct Person
 
     explicit Person(int province = PROV_NONRESIDENT)
     {
-        PersonTestAccess::setProvinceCode(p, province);
+        p.setProvinceCode(province);
         if (province != PROV_SEC216) {
             t1 = qobject_cast<TaxData_T1New *>(p.getForm(FORM_T1, 0, true));
             t1->setMainTaxProvince(province);

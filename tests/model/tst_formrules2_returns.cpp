@@ -5,7 +5,6 @@
 // Schedule 2, and a coupled return with all of these forms that settles
 // after one recalculation.  Every figure is worked by hand beside its row.
 #include "AmountChecks.h"
-#include "PersonTestAccess.h"
 #include "ReturnFileBytes.h"
 #include <QBuffer>
 #include <QtTest>
@@ -242,7 +241,7 @@ void TestFormRules2Returns::everyFormSettlesInOneRecalculation()
     IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1955, 3, 1), 0);
     IndividualTaxData *bob = b.person(b.spouse(), "Bob", "Roy", QDate(1957, 8, 1), 0);
     b.marry();
-    PersonTestAccess::setProvinceCode(*bob, PROV_NONRESIDENT);
+    bob->setProvinceCode(PROV_NONRESIDENT);
     b.t1(bob)->provinceResidence = PROV_NONRESIDENT;
     b.t1(bob)->setMainTaxProvince(PROV_NONRESIDENT);
     b.t1(bob)->residentStatus = 3;

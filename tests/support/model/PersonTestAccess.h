@@ -20,8 +20,6 @@ public:
     static int nextEntryId(const IndividualTaxData &p) { return p.m_nNextId; }
     static void setNextEntryId(IndividualTaxData &p, int id) { p.m_nNextId = id; }
     static bool isCoupledReturn(const IndividualTaxData &p) { return p.m_bCoupled; }
-    // The stored province alone, without the forms setProvince adds.
-    static void setProvinceCode(IndividualTaxData &p, int code) { p.setProvinceCode(code); }
 
     static void addMandatoryForms(IndividualTaxData &p, unsigned char editionCode, int province)
     {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Include rules the layers' include paths cannot enforce on their own.
-#  - model/ and validation/ hold no widget: no Qt widget header and not the
-#    widget half of the message hook (BwMessages.h); questions go through
-#    BwMessageHook.h, widgets are filled in the interface layer.  Their tests
-#    (tests/model, tests/validation) use none either.  Their own includes are
+#  - model/, validation/, the filing documents (filing/documents/) and the
+#    e-signature client (esign/) hold no widget: no Qt widget header and not
+#    the widget half of the message hook (BwMessages.h); questions go through
+#    BwMessageHook.h, widgets are filled in the interface layer.  The model's
+#    and the rules' tests (tests/model, tests/validation) use none either.  Their own includes are
 #    read directly, and what each of their sources sees through any chain of
 #    includes is read from the compiler's dependency list.
 #  - No program source includes by a relative path that climbs out of its
@@ -23,17 +24,17 @@ fail=0
 widgets='QAbstractButton|QAbstractItemView|QAbstractScrollArea|QAbstractSlider|QAbstractSpinBox|QAction|QActionGroup|QApplication|QButtonGroup|QCalendarWidget|QCheckBox|QColorDialog|QColumnView|QComboBox|QCommandLinkButton|QCompleter|QDataWidgetMapper|QDateEdit|QDateTimeEdit|QDesktopWidget|QDial|QDialog|QDialogButtonBox|QDockWidget|QDoubleSpinBox|QErrorMessage|QFileDialog|QFocusFrame|QFontComboBox|QFontDialog|QFormLayout|QFrame|QGraphics[A-Za-z]*|QGridLayout|QGroupBox|QHBoxLayout|QHeaderView|QInputDialog|QItemDelegate|QKeySequenceEdit|QLCDNumber|QLabel|QLayout|QLayoutItem|QLineEdit|QListView|QListWidget|QMainWindow|QMdiArea|QMdiSubWindow|QMenu|QMenuBar|QMessageBox|QPlainTextEdit|QProgressBar|QProgressDialog|QPushButton|QRadioButton|QRubberBand|QScrollArea|QScrollBar|QShortcut|QSizeGrip|QSlider|QSpacerItem|QSpinBox|QSplashScreen|QSplitter|QStackedLayout|QStackedWidget|QStatusBar|QStyle|QStyleOption|QStyledItemDelegate|QSystemTrayIcon|QTabBar|QTabWidget|QTableView|QTableWidget|QTextBrowser|QTextEdit|QToolBar|QToolBox|QToolButton|QToolTip|QTreeView|QTreeWidget|QUndoView|QVBoxLayout|QWhatsThis|QWidget|QWidgetAction|QWizard|QWizardPage|QtWidgets'
 pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](QtWidgets/)?(${widgets})(\\.h)?[>\"]|^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]BwMessages\\.h[>\"]|^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]ui_"
 # The layers without widgets and their tests.
-nowidgets="model validation tests/model tests/validation"
+nowidgets="model validation filing/documents esign tests/model tests/validation"
 for dir in $nowidgets; do
     [ -d "$dir" ] || continue
     if hits=$(grep -rnE "$pattern" "$dir" --include='*.cpp' --include='*.h'); then
-        echo "Widget header in $dir/ (the model and the rules hold no widget):"
+        echo "Widget header in $dir/ (this layer holds no widget):"
         echo "$hits"
         fail=1
     fi
 done
 
-program="libs app model validation workspace wizards filing autofill printing planning startup"
+program="libs app model validation esign workspace wizards filing autofill printing planning startup"
 for dir in $program; do
     [ -d "$dir" ] || continue
     if hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*\.\./' "$dir" --include='*.cpp' --include='*.h'); then
@@ -42,7 +43,7 @@ for dir in $program; do
         fail=1
     fi
 done
-below="libs app model validation workspace wizards filing autofill printing planning"
+below="libs app model validation esign workspace wizards filing autofill printing planning"
 for dir in $below; do
     [ -d "$dir" ] || continue
     if hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"startup/' "$dir" --include='*.cpp' --include='*.h'); then
@@ -158,7 +159,7 @@ else
             if (index(f, a) == 1) rel = substr(f, length(a) + 1)
             else if (index(f, b) == 1) rel = substr(f, length(b) + 1)
             else next
-            if (rel ~ /^(tests\/)?(model|validation)\//) print
+            if (rel ~ /^(tests\/)?(model|validation)\// || rel ~ /^(filing\/documents|esign)\//) print
         }')
     # A source the database does not know would pass unchecked.
     dirs=()

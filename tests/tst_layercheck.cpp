@@ -80,6 +80,13 @@ private slots:
         QTest::newRow("widget header in a model source")
             << "model/Scratch.cpp" << QByteArray("#include <QComboBox>\n") << QByteArray() << modelSource << false
             << QStringList{"Widget header in model/", "model/Scratch.cpp:1:#include <QComboBox>"};
+        QTest::newRow("widget two headers away from the e-signature client")
+            << "esign/Scratch.cpp" << viaMiddle << QByteArray("#include \"Bad.h\"\n") << modelSource << false
+            << QStringList{"Widget header seen by ", "esign/Scratch.cpp", "/other/Bad.h"};
+        QTest::newRow("widget header in a filing document")
+            << "filing/documents/Scratch.cpp" << QByteArray("#include <QDialog>\n") << QByteArray() << modelSource
+            << false
+            << QStringList{"Widget header in filing/documents/", "filing/documents/Scratch.cpp:1:#include <QDialog>"};
         QTest::newRow("widget header in a model test")
             << "tests/model/tst_scratch.cpp" << QByteArray("#include <QtTest>\n#include <QComboBox>\n") << QByteArray()
             << modelTest << false

@@ -180,7 +180,7 @@ private slots:
     {
         // Every listed code makes an object that knows its own code.
         int forms = 0;
-        for (int code = 0; code <= 220; ++code) {
+        for (int code = 0; code <= FORM_CODE_LAST + 1; ++code) {
             QScopedPointer<CTaxData_Form> f(createForm(code));
             if (!f)
                 continue;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include "Edition.h"
+
 class ReturnFileEntriesModel;
 
 class CSqliteDBManager
@@ -19,7 +21,8 @@ public:
     CSqliteDBManager(const CSqliteDBManager &) = delete;
     CSqliteDBManager &operator=(const CSqliteDBManager &) = delete;
 
-    static QString databaseFileName() { return QStringLiteral("mydata2024n.db"); }
+    // "mydata2024n.db": one database per tax year.
+    static QString databaseFileName() { return QStringLiteral("mydata%1n.db").arg(kTaxYear); }
 
     // `folder` comes in as the system folder and goes back as the full
     // native path of the database file.  0 ok, 103 cannot open (or cannot

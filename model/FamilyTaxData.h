@@ -13,7 +13,6 @@
 
 class DataNewReturnBasic;
 class DataShareAmtDlg;
-class KeywordMap;
 class MyDataStream;
 struct PriorYearImportOptions;
 class TaxData_T1New;

@@ -35,8 +35,6 @@
 #include "TaxEnums.h"
 
 class CTaxData_Form;
-class KeywordMap;
-struct NetfileGenObjParamStru;
 class MyDataStream;
 class DependantInfoStruct;
 struct PriorYearImportOptions;
@@ -45,20 +43,6 @@ class TDDTaxDataOnePerson;
 class DataAFR;
 class TaxData_T1159;
 class TaxData_TaxNote;
-class TaxData_Sch5;
-class TaxData_T183New;
-class TaxData_T1013New;
-class CMemoryBlock;
-class T1ReturnBarcodeFixedData;
-class SFDBarcodeFixedData;
-class TaxData_T776New;
-class TaxData_T2042New;
-class TaxData_T2121New;
-class TaxData_T2125_New;
-class TaxData_T777New;
-class TaxData_TL2_New;
-class TaxData_T2091;
-class CTaxData_T5013;
 
 // Visitor base of one list of the return: visit is called for each entry in
 // list order; the form and slip passes stop at the first false and call

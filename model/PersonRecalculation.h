@@ -20,6 +20,10 @@
 //   PersonRecalculation_summary.cpp  the T1 summary after the last stage
 #include "IndividualTaxData.h"
 
+class TaxData_Sch5;
+class TaxData_T183New;
+class TaxData_T1013New;
+
 class PersonRecalculation
 {
 public:

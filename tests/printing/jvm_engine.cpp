@@ -215,12 +215,18 @@ private slots:
         QVERIFY(QFileInfo(spouse).size() > 0);
 
         // A developer who wants to look at the pages names a folder to keep them in.
+        const QString extras = print(path, "extras", 0x24 | 0x08);
         const QString keep = qEnvironmentVariable("WF_KEEP_PRINTS");
         if (!keep.isEmpty()) {
             QFile::copy(self, QDir(keep).filePath("does.pdf"));
             QFile::copy(spouse, QDir(keep).filePath("does-spouse.pdf"));
-            QFile::copy(print(path, "extras", 0x24 | 0x08), QDir(keep).filePath("does-letter-invoice.pdf"));
+            QFile::copy(extras, QDir(keep).filePath("does-letter-invoice.pdf"));
         }
+        // Her lines push the certification onto page 2: the letter must not
+        // send her to page 1 to sign.
+        const QString letter = pdfText(extras).simplified();
+        QVERIFY2(letter.contains("sign and date it on the signature line under the certification"), qPrintable(letter));
+        QVERIFY(!letter.contains("page 1 and mail"));
 
         const QString text = pdfText(self, true);
         // Line number, label and amount on one line; the T4's box 14.

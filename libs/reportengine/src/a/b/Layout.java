@@ -57,10 +57,11 @@ final class Layout {
         pages.paragraph("Your " + year() + " income tax and benefit return has been prepared and is enclosed. "
                         + "According to the return, " + resultSentence() + ".");
         pages.gap(0.5f);
-        pages.paragraph("Please review the return carefully. If it is correct and complete, sign and date it where "
-                        + "shown on page 1 and mail it to the tax agency with your slips and receipts, and with "
-                        + "your payment if a balance is owing, before the filing deadline. Keep a copy of the "
-                        + "return and of everything you send for your records.");
+        // The certification follows the lines of the return, so its page depends on how many there are.
+        pages.paragraph("Please review the return carefully. If it is correct and complete, sign and date it on "
+                        + "the signature line under the certification and mail it to the tax agency with your "
+                        + "slips and receipts, and with your payment if a balance is owing, before the filing "
+                        + "deadline. Keep a copy of the return and of everything you send for your records.");
         pages.gap(0.5f);
         pages.paragraph("If you have any question about your return, please do not hesitate to contact us.");
         pages.gap(1);

@@ -78,11 +78,13 @@ bool isNamespaceDeclaration(const QStringRef &name)
 
 // The account numbers written as markup inside a text (a comment, a CDATA
 // section, an escaped text): what such an element holds and its attribute
-// values.
+// values.  A start tag that the text's end cuts short (a CDATA section
+// closed inside the tag) still shows its values to whoever reads the text,
+// so it counts as a tag too.
 void collectFromText(const QString &text, QSet<QString> &numbers)
 {
     static const QRegularExpression element(
-        QStringLiteral("<\\s*(?:[^\\s<>/:]*:)?MaskedAccountNumber(?=[\\s/>])([^<>]*?)/?>([^<]*)"));
+        QStringLiteral("<\\s*(?:[^\\s<>/:]*:)?MaskedAccountNumber(?=[\\s/>]|$)([^<>]*?)(?:/?>([^<]*)|$)"));
     // Any quoted run of the tag, as written: an attribute value, or what
     // would be one but for a broken tag.
     static const QRegularExpression attribute(QStringLiteral("\"([^\"]*)\"|'([^']*)'"));

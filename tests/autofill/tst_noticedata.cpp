@@ -139,6 +139,14 @@ private slots:
             << QByteArray("<r><a:MaskedAccountNumber><![CDATA[</a:MaskedAccountNumber>]]>12345678"
                           "</a:MaskedAccountNumber></r>")
             << true << QByteArray("<r><a:MaskedAccountNumber>xxxxx6789</a:MaskedAccountNumber></r>");
+        // A start tag that the end of its CDATA section cuts short is still
+        // read as one: its quoted value is masked where it stands.
+        QTest::newRow("CDATA ending inside a start tag")
+            << QByteArray("<r><![CDATA[<MaskedAccountNumber ref=\"87654321\" x]]>"
+                          "<MaskedAccountNumber>12345678</MaskedAccountNumber></r>")
+            << true
+            << QByteArray("<r><![CDATA[<MaskedAccountNumber ref=\"xxxxx6789\" x]]>"
+                          "<MaskedAccountNumber>xxxxx6789</MaskedAccountNumber></r>");
         QTest::newRow("comment holding a start tag")
             << QByteArray("<r><!-- <MaskedAccountNumber> --><MaskedAccountNumber>12345678</MaskedAccountNumber></r>")
             << true

@@ -1,23 +1,43 @@
-# Fuzzes one target (FUZZER, the built target, named NAME) for SECONDS
-# seconds, starting from the seed files; new inputs and any crash artifact go
-# to WORK.
-foreach(v NAME FUZZER WORK SECONDS SEEDS SUPPRESSIONS)
+# Fuzzes one target (FUZZER, the built target, named NAME) from the seed
+# files.  With a SEED other than 0 the run is reproducible: RUNS inputs from
+# that seed, a corpus folder made anew, address layout randomisation and Qt's
+# hash seed off (both change which paths pointer- and hash-ordered containers
+# take), and no reload of the corpus on a timer.  With SEED 0 it runs SECONDS
+# seconds from a new random seed and keeps what it finds in the corpus folder
+# for the next run.  New inputs and any crash artifact go to WORK.
+foreach(v NAME FUZZER WORK SECONDS RUNS SEED SEEDS SUPPRESSIONS)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "RunFuzz.cmake: ${v} not set")
   endif()
 endforeach()
 
-# New inputs go to a corpus folder of the build; the seeds are read only.
-set(corpus ${WORK}/corpus-${NAME})
-file(MAKE_DIRECTORY ${corpus})
 set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0")
 set(ENV{LSAN_OPTIONS} "suppressions=${SUPPRESSIONS}:print_suppressions=0")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
 set(ENV{QT_QPA_PLATFORM} "offscreen")
-execute_process(
-  COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
-          -max_len=65536 -artifact_prefix=${WORK}/${NAME}- ${corpus} ${SEEDS}
-  RESULT_VARIABLE rc)
+set(common -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=${WORK}/${NAME}-)
+
+if(SEED)
+  set(corpus ${WORK}/corpus-${NAME}-seeded)
+  file(REMOVE_RECURSE ${corpus})
+  file(MAKE_DIRECTORY ${corpus})
+  set(ENV{QT_HASH_SEED} "0")
+  set(launcher)
+  execute_process(COMMAND uname -m OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND setarch ${arch} -R true RESULT_VARIABLE norandomize OUTPUT_QUIET ERROR_QUIET)
+  if(norandomize EQUAL 0)
+    set(launcher setarch ${arch} -R)
+  else()
+    message(WARNING "setarch -R is not available: this fuzz run may differ from one run to the next")
+  endif()
+  execute_process(COMMAND ${launcher} ${FUZZER} -seed=${SEED} -runs=${RUNS} -reload=0 ${common} ${corpus} ${SEEDS}
+                  RESULT_VARIABLE rc)
+else()
+  # New inputs go to a corpus folder of the build; the seeds are read only.
+  set(corpus ${WORK}/corpus-${NAME})
+  file(MAKE_DIRECTORY ${corpus})
+  execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} ${common} ${corpus} ${SEEDS} RESULT_VARIABLE rc)
+endif()
 if(rc)
   message(FATAL_ERROR "${NAME} found a fault (see the artifact in ${WORK})")
 endif()

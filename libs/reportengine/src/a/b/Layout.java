@@ -155,7 +155,8 @@ final class Layout {
     // Page 1: who files, the questions, the T1's lines and the result.
     private void firstPage() throws IOException {
         String name = t1Desc != null && !t1Desc.name.isEmpty() ? t1Desc.name : "Income Tax and Benefit Return";
-        pages.title(name + " " + year());
+        String title = name + " " + year();
+        pages.title(title);
         pages.gap(0.5f);
         pages.heading("Identification");
         pages.pair("Name", fullName());
@@ -216,7 +217,9 @@ final class Layout {
             pages.row((String) l[0], (String) l[1], (Boolean) l[4] ? countText(v) : amountText(v), true);
         }
 
-        // The result, the certification and the signature stay together.
+        // The result, the certification and the signature stay together; on a
+        // page of their own they go under the return's title.
+        pages.continueAs(title);
         pages.gap(1);
         pages.need(pages.leading() * 8);
         pages.boldParagraph("Result: " + resultSentence());

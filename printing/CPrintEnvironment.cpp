@@ -75,6 +75,21 @@ jstring newString(JNIEnv *env, const QString &text)
     return s;
 }
 
+// The text of a Java string (null: empty), from its UTF-16.
+QString javaString(JNIEnv *env, jobject object)
+{
+    auto s = static_cast<jstring>(object);
+    if (clearException(env) || !s)
+        return QString();
+    QString text;
+    if (const jchar *chars = env->GetStringChars(s, nullptr)) {
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(chars), env->GetStringLength(s));
+        env->ReleaseStringChars(s, chars);
+    }
+    clearException(env);
+    return text;
+}
+
 jbyteArray newBytes(JNIEnv *env, const QByteArray &bytes)
 {
     jbyteArray a = env->NewByteArray(jsize(bytes.size()));
@@ -222,6 +237,7 @@ int CPrintEnvironment::startJavaVM()
 int CPrintEnvironment::runPrintJob(const QString &returnFilePath, bool otherPerson, int printMode, int category,
                                    int formId, int optionFlags, const char *outputFolder, CString &resultText)
 {
+    m_lastRefusal.clear();
     JNIEnv *env = m_env;
     if (!m_started || !env)
         return -101;
@@ -338,8 +354,12 @@ int CPrintEnvironment::runPrintJob(const QString &returnFilePath, bool otherPers
         return -117;
     qInfo().noquote() << QStringLiteral("write data: %1").arg(written);
     // 3: the engine found no usable form descriptions and wrote nothing.
-    if (written == 3)
+    if (written == 3) {
+        if (jmethodID why = lookup(env, cls, "b", "()Ljava/lang/String;")) // optional
+            m_lastRefusal = javaString(env, env->CallObjectMethod(engine, why));
+        clearException(env);
         return kNoDescriptions;
+    }
     if (written != 0)
         return -117;
 

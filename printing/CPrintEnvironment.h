@@ -12,8 +12,9 @@
 //   an engine method missing, -108 no engine object, -109/-111/-130 a
 //   string or byte array not made, -116 the engine did not read the return,
 //   -117 the engine did not write the PDF, -118 the engine failed elsewhere,
-//   -119 the form descriptions (XML folder) are missing or unreadable: the
-//   engine wrote nothing.
+//   -119 the engine refused the form descriptions (XML folder): missing or
+//   unreadable, of another version, or lacking a field the return fills;
+//   it wrote nothing (lastRefusal() says why).
 #include <memory>
 #include <QString>
 
@@ -49,6 +50,10 @@ public:
     // The folder of form descriptions the jobs hand the engine.
     const CString &xmlFolder() const { return m_xmlFolder; }
     static constexpr int kNoDescriptions = -119;
+    // After -119, the engine's reason as it gave it (its method "b"
+    // "()Ljava/lang/String;"; empty when it has none): the kind, two
+    // details and the PDF it did not write, separated by tabs.
+    const QString &lastRefusal() const { return m_lastRefusal; }
     const QLibrary *library() const { return m_library.get(); }
 
     ~CPrintEnvironment();
@@ -69,6 +74,7 @@ private:
     CString m_classPath;
     CString m_pdfFolder;
     CString m_xmlFolder;
+    QString m_lastRefusal;
 };
 
 // 0 with the VM library's path in path, or -21 (path unchanged):

@@ -49,7 +49,78 @@ public:
                                                          optionFlags, folderUtf8.constData(), pdfPath);
     }
     QString descriptionsFolder() const override { return CPrintEnvironment::instance().xmlFolder(); }
+    QString refusal() const override { return CPrintEnvironment::instance().lastRefusal(); }
 };
+
+// The engine's reason for refusing its descriptions into the run: the kind,
+// two details and the PDF it did not write, separated by tabs (the path is
+// the rest of the text, whatever it holds).
+void takeRefusal(const QString &refusal, PrintRun &run)
+{
+    QStringList parts;
+    int from = 0;
+    while (parts.size() < 3) {
+        const int tab = refusal.indexOf(QLatin1Char('\t'), from);
+        if (tab < 0)
+            return;
+        parts << refusal.mid(from, tab - from);
+        from = tab + 1;
+    }
+    const QString pdf = refusal.mid(from);
+    if (parts[0] == QLatin1String("version")) {
+        run.fault = DescriptionsFault::OtherVersion;
+        run.foundVersion = parts[1];
+        run.ownVersion = parts[2];
+    } else if (parts[0] == QLatin1String("unknown")) {
+        run.fault = DescriptionsFault::UnknownField;
+        run.faultForm = parts[1];
+        run.faultField = parts[2];
+    }
+    // Nothing was written: a PDF there now is an earlier print's, which the
+    // user might take for this one.
+    if (!pdf.isEmpty() && QFileInfo(pdf).isFile())
+        run.earlierPdf = pdf;
+}
+
+QString descriptionsText(const PrintRun &run)
+{
+    const QString folder = QDir::toNativeSeparators(run.descriptions);
+    QString text;
+    switch (run.fault) {
+    case DescriptionsFault::Unreadable:
+        // A stale or wrong XMLPATH: say which folder, so it can be put right.
+        text = tr("Wrenfold cannot print: the form descriptions in the folder \"%1\" are missing or cannot be read "
+                  "(setting XMLPATH). Nothing was printed, error code is %2.")
+                   .arg(folder)
+                   .arg(run.code);
+        break;
+    case DescriptionsFault::OtherVersion:
+        text = run.foundVersion.isEmpty()
+                   ? tr("Wrenfold cannot print: the form descriptions in the folder \"%1\" (setting XMLPATH) were "
+                        "written by another version of Wrenfold, not by this one (%2). Nothing was printed, error "
+                        "code is %3.")
+                         .arg(folder, run.ownVersion)
+                         .arg(run.code)
+                   : tr("Wrenfold cannot print: the form descriptions in the folder \"%1\" (setting XMLPATH) were "
+                        "written by another version of Wrenfold (%2), not by this one (%3). Nothing was printed, "
+                        "error code is %4.")
+                         .arg(folder, run.foundVersion, run.ownVersion)
+                         .arg(run.code);
+        break;
+    case DescriptionsFault::UnknownField:
+        text = tr("Wrenfold cannot print: in the folder \"%1\" (setting XMLPATH), the description of %2 does not "
+                  "know the field %3, which holds a value in this return; the descriptions are incomplete or out of "
+                  "date. Nothing was printed, error code is %4.")
+                   .arg(folder, run.faultForm, run.faultField)
+                   .arg(run.code);
+        break;
+    }
+    if (!run.earlierPdf.isEmpty())
+        text +=
+            QStringLiteral("\n")
+            + tr("The PDF of an earlier print, %1, was left as it was.").arg(QDir::toNativeSeparators(run.earlierPdf));
+    return text;
+}
 
 } // namespace
 
@@ -71,12 +142,7 @@ QString PrintRun::text() const
         return tr("Please save tax return to a tax return file first by menu Start | Save or Start | Save As.");
     case PrintStatus::NoFolder:
         return tr("Wrenfold cannot open or create the file folder for printable tax form (.pdf) file.");
-    case PrintStatus::NoDescriptions:
-        // A stale or wrong XMLPATH: say which folder, so it can be put right.
-        return tr("Wrenfold cannot print: the form descriptions in the folder \"%1\" are missing or cannot be read "
-                  "(setting XMLPATH). Nothing was printed, error code is %2.")
-            .arg(QDir::toNativeSeparators(descriptions))
-            .arg(code);
+    case PrintStatus::NoDescriptions: return descriptionsText(*this);
     case PrintStatus::EngineFailed: return tr("%1, error code is %2.").arg(engineErrorText(code)).arg(code);
     case PrintStatus::EmptyPdf:
         return tr("PDF file is created with zero content, usually it means anti-virus software blocks file "
@@ -149,6 +215,7 @@ PrintRun PrintJob::run(const PrintOptions &options)
     if (run.code == CPrintEnvironment::kNoDescriptions) {
         run.status = PrintStatus::NoDescriptions;
         run.descriptions = m_engine.descriptionsFolder();
+        takeRefusal(m_engine.refusal(), run);
         return run;
     }
     if (run.code != 0) {

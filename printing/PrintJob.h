@@ -25,6 +25,9 @@ public:
                       int optionFlags, const QString &folder, CString &pdfPath) = 0;
     // The folder of form descriptions the engine reads.
     virtual QString descriptionsFolder() const = 0;
+    // After a print refused for its descriptions, the engine's reason as
+    // CPrintEnvironment::lastRefusal gives it (empty when it gave none).
+    virtual QString refusal() const = 0;
 
     static PrintEngine &reportEngine();
 };
@@ -38,6 +41,13 @@ enum class PrintStatus {
     NoDescriptions,   // the engine cannot read the form descriptions
     EngineFailed,     // code: the engine's code
     EmptyPdf,         // the engine named no PDF, or an empty one
+};
+
+// What the engine found wrong with the form descriptions.
+enum class DescriptionsFault {
+    Unreadable,   // the folder or a description missing, empty or damaged
+    OtherVersion, // written by another version of the program
+    UnknownField, // a description lacks a field that holds a value
 };
 
 struct PrintOptions
@@ -60,6 +70,14 @@ struct PrintRun
     QString descriptions;          // NoDescriptions: the folder the engine read
     CString firstName;             // the current person's given name
     bool savedAfterRecalc = false; // the recalculated return was saved
+    // NoDescriptions: what is wrong with them; for OtherVersion the folder's
+    // version (empty when it gives none) and the program's, for UnknownField
+    // the form and the field its description lacks.
+    DescriptionsFault fault = DescriptionsFault::Unreadable;
+    QString foundVersion, ownVersion;
+    QString faultForm, faultField;
+    // NoDescriptions: the PDF of an earlier print, still in the folder.
+    QString earlierPdf;
     // What the user is told of a failure other than SaveFailed (empty for
     // Printed and SaveFailed).
     QString text() const;

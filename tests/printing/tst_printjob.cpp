@@ -26,6 +26,8 @@ public:
     QString returnPath, folder;
     // The person's status in the file the engine reads.
     int statusOnDisk = 0;
+    // Why the engine refused its descriptions, as the bridge hands it on.
+    QString refusalText;
 
     int start() override { return startCode; }
     int print(const QString &path, bool other, int printMode, int cat, int form, int optionFlags, const QString &out,
@@ -52,6 +54,7 @@ public:
         return 0;
     }
     QString descriptionsFolder() const override { return QStringLiteral("/no/such/xml"); }
+    QString refusal() const override { return refusalText; }
 };
 
 } // namespace
@@ -196,6 +199,89 @@ private slots:
         QCOMPARE(QFileInfo(returnPath()).isFile(), saved);
         QCOMPARE(engine.prints, prints);
         QCOMPARE(PersonTestAccess::status(*b.self()), saved ? 1 : ReturnFile::kNoStatus);
+    }
+
+    // A refusal of the descriptions says what is wrong with them, and that
+    // a PDF of the same name in the folder is an earlier print's: the engine
+    // names the PDF it did not write, the rest of its text whatever it holds.
+    void refusedDescriptionsSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("pdfName");
+        QTest::addColumn<bool>("earlierPdf");
+        QTest::addColumn<QString>("text");
+        const QString folder = QStringLiteral("Wrenfold cannot print: the form descriptions in the folder "
+                                              "\"/no/such/xml\" (setting XMLPATH) were written by another version "
+                                              "of Wrenfold");
+        QTest::newRow("unreadable, earlier PDF")
+            << "folder"
+            << ""
+            << ""
+            << "ret.pdf" << true
+            << "Wrenfold cannot print: the form descriptions in the folder \"/no/such/xml\" are missing or cannot be "
+               "read (setting XMLPATH). Nothing was printed, error code is -119.\nThe PDF of an earlier print, %1, was "
+               "left as it was.";
+        QTest::newRow("version not given") << "version"
+                                           << ""
+                                           << "2024.1"
+                                           << "ret.pdf" << false
+                                           << folder
+                                                  + ", not by this one (2024.1). Nothing was printed, error code "
+                                                    "is -119.";
+        QTest::newRow("other version")
+            << "version"
+            << "2023.4"
+            << "2024.1"
+            << "ret.pdf" << false
+            << folder + " (2023.4), not by this one (2024.1). Nothing was printed, error code is -119.";
+        QTest::newRow("unknown field, earlier PDF with a tab in its name")
+            << "unknown"
+            << "T1 (form-1.xml)"
+            << "F137"
+            << "ret\t-spouse.pdf" << true
+            << "Wrenfold cannot print: in the folder \"/no/such/xml\" (setting XMLPATH), the description of T1 "
+               "(form-1.xml) does not know the field F137, which holds a value in this return; the descriptions "
+               "are incomplete or out of date. Nothing was printed, error code is -119.\nThe PDF of an earlier "
+               "print, %1, was left as it was.";
+        QTest::newRow("unknown field, no earlier PDF")
+            << "unknown"
+            << "T4 (slip-1.xml)"
+            << "B14"
+            << "ret.pdf" << false
+            << "Wrenfold cannot print: in the folder \"/no/such/xml\" (setting XMLPATH), the description of T4 "
+               "(slip-1.xml) does not know the field B14, which holds a value in this return; the descriptions are "
+               "incomplete or out of date. Nothing was printed, error code is -119.";
+    }
+    void refusedDescriptionsSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, pdfName);
+        QFETCH(bool, earlierPdf);
+        QFETCH(QString, text);
+        ReturnBuilder b;
+        b.person(b.self(), QStringLiteral("Ann"), QStringLiteral("Roy"), QDate(1980, 5, 1));
+        PrintOptions options;
+        options.pdfFolder = m_dir.filePath(QStringLiteral("pdf"));
+        const QString pdf = QDir(options.pdfFolder).filePath(pdfName);
+        if (earlierPdf) {
+            QVERIFY(QDir().mkpath(options.pdfFolder));
+            QFile earlier(pdf);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("%PDF-");
+        }
+        FakeEngine engine;
+        engine.printCode = CPrintEnvironment::kNoDescriptions;
+        engine.refusalText = QStringList{kind, first, second, pdf}.join(QLatin1Char('\t'));
+        PrintJob job(b.family(), returnPath(), {}, engine);
+        const PrintRun run = job.run(options);
+        QCOMPARE(int(run.status), int(PrintStatus::NoDescriptions));
+        QCOMPARE(run.earlierPdf, earlierPdf ? pdf : QString());
+        QCOMPARE(run.text(), earlierPdf ? text.arg(pdf) : text);
+        QCOMPARE(QFileInfo(pdf).size(), earlierPdf ? 5 : 0);
     }
 
     // A save that fails ends the job before the status is set and before

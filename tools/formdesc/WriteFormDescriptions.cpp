@@ -4,11 +4,18 @@
 //
 //   wf_formdesc FOLDER
 //
+// When every description is written, <folder>/descriptions.xml says which
+// version of the program wrote them; the engine prints by no other.  It is
+// removed first and written last, so that a run that stops half-way leaves
+// a folder the engine refuses rather than one with old and new files mixed.
+//
 // Exit status 0 when every description was written, 1 when one could not be,
 // 2 on a wrong call.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QList>
+#include <QXmlStreamWriter>
 #include <cstdio>
 
 #include "BwMessageHook.h"
@@ -34,6 +41,23 @@ CTaxData_Form *makeForm(int code, const QList<CProvincialTaxManager *> &managers
     }
     return createForm(code);
 }
+
+const char kManifest[] = "descriptions.xml";
+
+bool writeManifest(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QString::fromLatin1(kManifest)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeEmptyElement(QStringLiteral("descriptions"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral(WF_PROGRAM_VERSION));
+    xml.writeEndDocument();
+    file.close();
+    return !xml.hasError() && file.error() == QFileDevice::NoError;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -50,6 +74,11 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "wf_formdesc: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const QString manifest = QDir(folder).filePath(QString::fromLatin1(kManifest));
+    if (QFile::exists(manifest) && !QFile::remove(manifest)) {
+        std::fprintf(stderr, "wf_formdesc: cannot remove %s\n", manifest.toLocal8Bit().constData());
         return 1;
     }
     int failed = 0;
@@ -86,6 +115,10 @@ int main(int argc, char **argv)
         delete slip;
     }
     setMessageHook(nullptr);
-    std::printf("wf_formdesc: %d descriptions in %s\n", written, argv[1]);
+    if (failed == 0 && !writeManifest(folder)) {
+        std::fprintf(stderr, "wf_formdesc: cannot write %s\n", manifest.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("wf_formdesc: %d descriptions of version %s in %s\n", written, WF_PROGRAM_VERSION, argv[1]);
     return failed == 0 ? 0 : 1;
 }

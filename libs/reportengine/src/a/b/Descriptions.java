@@ -5,6 +5,8 @@
 // prints, the meanings of a choice's values and the titles of a table's
 // columns.  A missing or damaged file gives no description; the engine then
 // refuses the print rather than show keys and numbers (see g6).
+// descriptions.xml, written last, gives the version of the program that
+// wrote the folder.
 package a.b;
 
 import java.io.File;
@@ -58,6 +60,25 @@ final class Descriptions {
         }
     }
 
+    // Why a print cannot go by the descriptions: "folder" (missing or
+    // unreadable), "missing" (the description file, missing or damaged),
+    // "version" (the folder's version, empty when it gives none, and this
+    // engine's) or "unknown" (the form, and the key of a field holding a
+    // value that its description does not know).
+    static final class Problem {
+        final String kind;
+        final String first;
+        final String second;
+
+        Problem(String kind, String first, String second) {
+            this.kind = kind;
+            this.first = first;
+            this.second = second;
+        }
+    }
+
+    static final String MANIFEST = "descriptions.xml";
+
     // Parsed files of this process, kept while their size and time stay the
     // same: every print job reads the same few files again.
     private static final class Cached {
@@ -88,11 +109,40 @@ final class Descriptions {
     }
 
     Form form(int type) {
-        return get("form-" + type + ".xml");
+        return get(formFile(type));
     }
 
     Form slip(int type) {
-        return get("slip-" + type + ".xml");
+        return get(slipFile(type));
+    }
+
+    static String formFile(int type) {
+        return "form-" + type + ".xml";
+    }
+
+    static String slipFile(int type) {
+        return "slip-" + type + ".xml";
+    }
+
+    // The version of the program that wrote the folder; empty when the
+    // folder does not say (written by an older program, or not to the end).
+    String version() {
+        File file = new File(folder, MANIFEST);
+        if (folder.isEmpty() || !file.isFile())
+            return "";
+        try (InputStream in = Files.newInputStream(file.toPath())) {
+            XMLStreamReader r = XML.createXMLStreamReader(in);
+            try {
+                while (r.hasNext())
+                    if (r.next() == XMLStreamConstants.START_ELEMENT)
+                        return r.getLocalName().equals("descriptions") ? attr(r, "version").trim() : "";
+            } finally {
+                r.close();
+            }
+        } catch (IOException | XMLStreamException | RuntimeException e) {
+            return "";
+        }
+        return "";
     }
 
     private Form get(String name) {

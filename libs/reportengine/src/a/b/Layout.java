@@ -41,20 +41,73 @@ final class Layout {
         return e.category == g6.CAT_FORM && (e.type == 93 || e.type == 159 || e.type == 165);
     }
 
-    // Every description the print needs is there and readable: the T1's,
-    // and that of each form and slip the print holds.  Notes have none.
-    static boolean descriptionsComplete(Descriptions d, g6.Person person, int category, int formId) {
-        if (!d.folderReadable() || d.form(g6.FORM_T1) == null)
-            return false;
+    // Why the print cannot go by these descriptions, or null when it can.
+    // Descriptions of another version, or ones that lack a field holding a
+    // value, would leave lines out without a word (or show keys and raw
+    // numbers) under a return that looks finished.  The T1's description is
+    // always needed, and that of each form and slip the print holds; notes
+    // have none.
+    static Descriptions.Problem descriptionsProblem(Descriptions d, g6.Person person, int category, int formId) {
+        if (!d.folderReadable())
+            return new Descriptions.Problem("folder", "", "");
+        if (d.form(g6.FORM_T1) == null)
+            return new Descriptions.Problem("missing", Descriptions.formFile(g6.FORM_T1), "");
+        String version = d.version();
+        if (!version.equals(Version.PROGRAM))
+            return new Descriptions.Problem("version", version, Version.PROGRAM);
         for (g6.Entry e : person.entries) {
-            if (!chosen(e, category, formId))
+            if (!chosen(e, category, formId) || (e.category != g6.CAT_FORM && e.category != g6.CAT_SLIP))
                 continue;
-            if (e.category == g6.CAT_FORM && d.form(e.type) == null)
-                return false;
-            if (e.category == g6.CAT_SLIP && d.slip(e.type) == null)
-                return false;
+            boolean slip = e.category == g6.CAT_SLIP;
+            String file = slip ? Descriptions.slipFile(e.type) : Descriptions.formFile(e.type);
+            Descriptions.Form f = slip ? d.slip(e.type) : d.form(e.type);
+            if (f == null)
+                return new Descriptions.Problem("missing", file, "");
+            String key = unknownKey(f, e.record);
+            if (key != null) {
+                String form = f.shortName.isEmpty() ? file : f.shortName + " (" + file + ")";
+                return new Descriptions.Problem("unknown", form, key);
+            }
         }
-        return true;
+        return null;
+    }
+
+    // The first field of the record that holds a value and that the
+    // description does not know (a table's column as key/column), or null.
+    private static String unknownKey(Descriptions.Form f, g6.Record record) {
+        for (Object[] kv : record.values) {
+            String key = (String) kv[0];
+            if (!holdsValue(kv[1]))
+                continue;
+            Descriptions.Field field = f.field(key);
+            if (field == null)
+                return key;
+            if (kv[1] instanceof g6.Table) {
+                g6.Table t = (g6.Table) kv[1];
+                for (int c = 0; c < t.keys.length; ++c) {
+                    if (field.columns.containsKey(t.keys[c]))
+                        continue;
+                    for (Object[] row : t.rows)
+                        if (holdsValue(row[c]))
+                            return key + "/" + t.keys[c];
+                }
+            }
+        }
+        return null;
+    }
+
+    // A value that prints when its field is known.  Any whole number may:
+    // 0 is a choice of its own (married), and a question prints blank boxes.
+    private static boolean holdsValue(Object v) {
+        if (v instanceof Double)
+            return holdsAmount((Double) v);
+        if (v instanceof Boolean)
+            return (Boolean) v;
+        if (v instanceof String)
+            return !((String) v).trim().isEmpty();
+        if (v instanceof g6.Table)
+            return !((g6.Table) v).rows.isEmpty();
+        return v != null;
     }
 
     String footer() {
@@ -155,7 +208,8 @@ final class Layout {
     // Page 1: who files, the questions, the T1's lines and the result.
     private void firstPage() throws IOException {
         String name = t1Desc != null && !t1Desc.name.isEmpty() ? t1Desc.name : "Income Tax and Benefit Return";
-        pages.title(name + " " + year());
+        String title = name + " " + year();
+        pages.title(title);
         pages.gap(0.5f);
         pages.heading("Identification");
         pages.pair("Name", fullName());
@@ -216,7 +270,9 @@ final class Layout {
             pages.row((String) l[0], (String) l[1], (Boolean) l[4] ? countText(v) : amountText(v), true);
         }
 
-        // The result, the certification and the signature stay together.
+        // The result, the certification and the signature stay together; on a
+        // page of their own they go under the return's title.
+        pages.continueAs(title);
         pages.gap(1);
         pages.need(pages.leading() * 8);
         pages.boldParagraph("Result: " + resultSentence());

@@ -4,6 +4,11 @@
 // line number, label and a right-aligned amount, and tables.  The running
 // header (program, person, page n of N) and the footer (tax year) are put on
 // every page when the document is finished, once the page count is known.
+//
+// A heading goes onto a page only together with the first lines under it,
+// and a table's column titles only with its first row.  When a form runs
+// onto a further page, its heading is repeated there with "(continued)", so
+// that no page starts with lines of a form whose name is on another page.
 package a.b;
 
 import java.io.File;
@@ -51,6 +56,35 @@ final class Pages {
     private PDPageContentStream cs;
     private float y;
 
+    // What the lines being put down belong to: the heading repeated atop a
+    // further page, or null.
+    private String section;
+    // A heading not yet on the page, and the pieces gathered to go down with
+    // it (or with a piece that keeps with the next one).
+    private String pendingHeading;
+    private final List<Piece> pending = new ArrayList<>();
+    // How many pieces a heading takes along to its page (fewer when the form
+    // has fewer).
+    static final int KEEP_WITH_HEADING = 2;
+
+    private interface Draw {
+        void run() throws IOException;
+    }
+
+    // Content that goes onto one page as a whole: its height and its drawing
+    // at the current position.
+    private static final class Piece {
+        final float height;
+        final boolean keepWithNext;
+        final Draw draw;
+
+        Piece(float height, boolean keepWithNext, Draw draw) {
+            this.height = height;
+            this.keepWithNext = keepWithNext;
+            this.draw = draw;
+        }
+    }
+
     Pages(PDDocument doc, float size) {
         this.doc = doc;
         this.size = size;
@@ -91,7 +125,15 @@ final class Pages {
 
     int pageCount() { return pages.size(); }
 
+    // A new page that starts something new (the letter, the invoice, the
+    // return): whatever was being printed ends on the page before.
     void newPage() throws IOException {
+        flush();
+        section = null;
+        startPage();
+    }
+
+    private void startPage() throws IOException {
         close();
         PDPage page = new PDPage(PDRectangle.LETTER);
         doc.addPage(page);
@@ -109,21 +151,59 @@ final class Pages {
 
     // Starts a new page unless the given height still fits.
     void need(float height) throws IOException {
-        if (cs == null || y - height < MARGIN + 14f)
-            newPage();
+        flush();
+        room(height);
     }
 
-    void gap(float lines) { y -= leading() * lines; }
+    // A page break within a section repeats its heading on the new page.
+    private void room(float height) throws IOException {
+        if (cs != null && y - height >= MARGIN + 14f)
+            return;
+        startPage();
+        if (section != null)
+            drawHeading(section + " (continued)");
+    }
 
-    // A title: large and bold.
+    // From here on the lines belong to what the heading names, although the
+    // heading itself is not printed again (the closing lines of a return
+    // under its title).
+    void continueAs(String heading) throws IOException {
+        flush();
+        section = heading;
+    }
+
+    void gap(float lines) throws IOException {
+        flush();
+        y -= leading() * lines;
+    }
+
+    // A title: large and bold, at the start of something new.
     void title(String text) throws IOException {
-        block(bold, size + 4f, MARGIN, RIGHT - MARGIN, text, 3);
+        flush();
+        section = null;
+        float s = size + 4f;
+        List<String> lines = wrap(bold, s, text, RIGHT - MARGIN);
+        room(s * 1.45f * (lines.size() + 3));
+        drawLines(bold, s, MARGIN, lines);
     }
 
-    // A section heading over a rule, kept with the two lines after it.
+    // A section heading over a rule: the name of the form whose lines follow.
+    // It goes down with the first lines under it.
     void heading(String text) throws IOException {
-        need(leading() * 4);
-        block(bold, size + 1.5f, MARGIN, RIGHT - MARGIN, text, 0);
+        flush();
+        section = null;
+        pendingHeading = text;
+    }
+
+    private float headingSize() { return size + 1.5f; }
+
+    private float headingHeight(String text) throws IOException {
+        return wrap(bold, headingSize(), text, RIGHT - MARGIN).size() * headingSize() * 1.45f + 3f;
+    }
+
+    private void drawHeading(String text) throws IOException {
+        float s = headingSize();
+        drawLines(bold, s, MARGIN, wrap(bold, s, text, RIGHT - MARGIN));
         float at = y + leading() - 3f;
         cs.setLineWidth(0.5f);
         cs.moveTo(MARGIN, at);
@@ -132,27 +212,69 @@ final class Pages {
         y -= 3f;
     }
 
-    // A small bold caption (a group of lines, column headings).
+    // A small bold caption (a group of lines, column headings), kept with
+    // what follows it.
     void caption(String text) throws IOException {
-        block(bold, size, MARGIN, RIGHT - MARGIN, text, 2);
+        block(bold, size, text, true);
     }
 
     void paragraph(String text) throws IOException {
         for (String part : text.split("\r?\n", -1))
-            block(font, size, MARGIN, RIGHT - MARGIN, part, 0);
+            block(font, size, part, false);
     }
 
     void boldParagraph(String text) throws IOException {
-        block(bold, size + 1f, MARGIN, RIGHT - MARGIN, text, 0);
+        block(bold, size + 1f, text, false);
     }
 
-    // Wrapped text at x within width; keepWith: lines that must follow on the page.
-    private void block(PDFont f, float s, float x, float width, String text, int keepWith) throws IOException {
-        List<String> lines = wrap(f, s, text, width);
-        need(s * 1.45f * (lines.size() + keepWith));
+    // Wrapped text across the page, its lines on one page.
+    private void block(PDFont f, float s, String text, boolean keepWithNext) throws IOException {
+        List<String> lines = wrap(f, s, text, RIGHT - MARGIN);
+        add(s * 1.45f * lines.size(), keepWithNext, () -> drawLines(f, s, MARGIN, lines));
+    }
+
+    private void drawLines(PDFont f, float s, float x, List<String> lines) throws IOException {
         for (String l : lines) {
             put(f, s, x, y, l);
             y -= s * 1.45f;
+        }
+    }
+
+    // Puts a piece down, or gathers it while a heading (or a piece that
+    // keeps with the next) waits for the lines that go with it.
+    private void add(float height, boolean keepWithNext, Draw draw) throws IOException {
+        Piece piece = new Piece(height, keepWithNext, draw);
+        if (pendingHeading == null && pending.isEmpty() && !keepWithNext) {
+            room(height);
+            draw.run();
+            return;
+        }
+        pending.add(piece);
+        if (!keepWithNext && (pendingHeading == null || pending.size() >= KEEP_WITH_HEADING))
+            flush();
+    }
+
+    // Puts down the waiting heading and the pieces gathered with it, on a new
+    // page when they do not fit together on this one.
+    private void flush() throws IOException {
+        if (pendingHeading == null && pending.isEmpty())
+            return;
+        String h = pendingHeading;
+        List<Piece> group = new ArrayList<>(pending);
+        pendingHeading = null;
+        pending.clear();
+        float total = h == null ? 0f : headingHeight(h);
+        for (Piece p : group)
+            total += p.height;
+        room(total);
+        if (h != null) {
+            drawHeading(h);
+            section = h;
+        }
+        // A group taller than a page still breaks, under its heading again.
+        for (Piece p : group) {
+            room(p.height);
+            p.draw.run();
         }
     }
 
@@ -164,19 +286,20 @@ final class Pages {
         List<String> labels = wrap(font, size, label, labelRight - LABEL_X);
         List<String> values = amount ? List.of(clean(font, value)) : wrap(font, size, value, RIGHT - TEXT_X);
         int n = Math.max(labels.size(), values.size());
-        need(leading() * n);
-        if (!number.isEmpty())
-            put(font, size, NUMBER_X, y, clean(font, number));
-        for (int i = 0; i < labels.size(); ++i)
-            put(font, size, LABEL_X, y - i * leading(), labels.get(i));
-        for (int i = 0; i < values.size(); ++i) {
-            String v = values.get(i);
-            if (amount)
-                put(font, size, RIGHT - width(font, size, v), y, v);
-            else
-                put(font, size, TEXT_X, y - i * leading(), v);
-        }
-        y -= leading() * n;
+        add(leading() * n, false, () -> {
+            if (!number.isEmpty())
+                put(font, size, NUMBER_X, y, clean(font, number));
+            for (int i = 0; i < labels.size(); ++i)
+                put(font, size, LABEL_X, y - i * leading(), labels.get(i));
+            for (int i = 0; i < values.size(); ++i) {
+                String v = values.get(i);
+                if (amount)
+                    put(font, size, RIGHT - width(font, size, v), y, v);
+                else
+                    put(font, size, TEXT_X, y - i * leading(), v);
+            }
+            y -= leading() * n;
+        });
     }
 
     // A label and its value side by side (the identification block); a
@@ -185,27 +308,31 @@ final class Pages {
         List<String> values = new ArrayList<>();
         for (String part : value.split("\n"))
             values.addAll(wrap(font, size, part, RIGHT - PAIR_X));
-        need(leading() * Math.max(1, values.size()));
-        put(bold, size, MARGIN, y, clean(bold, label));
-        for (int i = 0; i < values.size(); ++i)
-            put(font, size, PAIR_X, y - i * leading(), values.get(i));
-        y -= leading() * Math.max(1, values.size());
+        int n = Math.max(1, values.size());
+        add(leading() * n, false, () -> {
+            put(bold, size, MARGIN, y, clean(bold, label));
+            for (int i = 0; i < values.size(); ++i)
+                put(font, size, PAIR_X, y - i * leading(), values.get(i));
+            y -= leading() * n;
+        });
     }
 
     // A table under a label: column headings, then rows; numeric columns
-    // right-aligned.  Columns share the width from the label column on.
+    // right-aligned.  Columns share the width from the label column on.  The
+    // headings go down with the first row.
     void table(List<String> titles, List<Boolean> numeric, List<List<String>> rows) throws IOException {
         int cols = titles.size();
         if (cols == 0)
             return;
         float x0 = LABEL_X;
         float w = (RIGHT - x0) / cols;
-        tableRow(bold, titles, numeric, x0, w);
+        tableRow(bold, titles, numeric, x0, w, !rows.isEmpty());
         for (List<String> r : rows)
-            tableRow(font, r, numeric, x0, w);
+            tableRow(font, r, numeric, x0, w, false);
     }
 
-    private void tableRow(PDFont f, List<String> cells, List<Boolean> numeric, float x0, float w) throws IOException {
+    private void tableRow(PDFont f, List<String> cells, List<Boolean> numeric, float x0, float w, boolean keepWithNext)
+        throws IOException {
         List<List<String>> wrapped = new ArrayList<>();
         int n = 1;
         for (String c : cells) {
@@ -213,20 +340,23 @@ final class Pages {
             wrapped.add(lines);
             n = Math.max(n, lines.size());
         }
-        need(leading() * n);
-        for (int c = 0; c < wrapped.size(); ++c) {
-            boolean right = numeric.get(c);
-            for (int i = 0; i < wrapped.get(c).size(); ++i) {
-                String t = wrapped.get(c).get(i);
-                float x = right ? x0 + (c + 1) * w - 4f - width(f, size, t) : x0 + c * w;
-                put(f, size, x, y - i * leading(), t);
+        int height = n;
+        add(leading() * height, keepWithNext, () -> {
+            for (int c = 0; c < wrapped.size(); ++c) {
+                boolean right = numeric.get(c);
+                for (int i = 0; i < wrapped.get(c).size(); ++i) {
+                    String t = wrapped.get(c).get(i);
+                    float x = right ? x0 + (c + 1) * w - 4f - width(f, size, t) : x0 + c * w;
+                    put(f, size, x, y - i * leading(), t);
+                }
             }
-        }
-        y -= leading() * n;
+            y -= leading() * height;
+        });
     }
 
     // The header and footer of every page; then the document is complete.
     void finish(String headerText, boolean header, String footerText) throws IOException {
+        flush();
         close();
         int total = pages.size();
         for (int i = 0; i < total; ++i) {

@@ -5,15 +5,17 @@
 //   do(), int(), new() (only to leave out the page header), for(), a(int)
 //   print mode (only when not 0), if(byte[]) return file (UTF-8) -> read
 //   result, a(int,int,int) person, category, form id -> write result,
-//   a() -> PDF path.
+//   a() -> PDF path, or after a refused write b() -> the reason.
 // "if", "do", "int", "new" and "for" are written kw_if ... here and renamed
 // in the compiled class (tools/KeywordNames.java).
 //
 // Read results: 0 read; 5166 read, records of an unknown format skipped;
 // 5167 read, but the taxpayer has no T1; 1 not a return file we can read.
 // Write results: 0 written; 1 nothing read; 2 the PDF could not be written;
-// 3 the form descriptions are missing or cannot be read (nothing written:
-// without them the pages would show keys and numbers).
+// 3 the form descriptions cannot be printed by (nothing written): missing or
+// unreadable, of another version of the program, or lacking a field that
+// holds a value; without them the pages would show keys and numbers, or
+// leave lines out.  After 3, b() says why (see refusalText).
 //
 // The taxpayer's print is <return>.pdf and the spouse's <return>-spouse.pdf
 // in the output folder, so that printing one never replaces the other.
@@ -75,6 +77,7 @@ public class g6 {
     private boolean skipped;
     private String returnBase = "return";
     private String result;
+    private String refusal;
 
     public g6() {}
 
@@ -114,6 +117,7 @@ public class g6 {
         readDone = false;
         skipped = false;
         result = null;
+        refusal = null;
         if (path == null)
             return READ_FAILED;
         String p = new String(path, StandardCharsets.UTF_8);
@@ -145,14 +149,18 @@ public class g6 {
 
     public int a(int person, int category, int formId) {
         result = null;
+        refusal = null;
         if (!readDone || persons.isEmpty())
             return 1;
         boolean spouse = person == 1 && persons.size() > 1;
         Person p = spouse ? persons.get(1) : persons.get(0);
         File out = new File(outFolder.isEmpty() ? "." : outFolder, returnBase + (spouse ? "-spouse" : "") + ".pdf");
         Descriptions descriptions = new Descriptions(xmlFolder);
-        if (!Layout.descriptionsComplete(descriptions, p, category, formId))
+        Descriptions.Problem problem = Layout.descriptionsProblem(descriptions, p, category, formId);
+        if (problem != null) {
+            refusal = refusalText(problem, out.getPath());
             return WRITE_NO_DESCRIPTIONS;
+        }
         try (PDDocument doc = new PDDocument()) {
             Pages pages = new Pages(doc, mode == 1 ? 7f : fontSize);
             Layout layout = new Layout(pages, descriptions, p, (flags & FULL_SIN) != 0);
@@ -171,6 +179,19 @@ public class g6 {
     }
 
     public String a() { return result; }
+
+    // Why the last write was refused (result 3), else null.
+    public String b() { return refusal; }
+
+    // kind, first, second and the PDF that was not written, separated by
+    // tabs; the path last, as it is, so that it may hold any character.
+    static String refusalText(Descriptions.Problem p, String pdf) {
+        return p.kind + "\t" + oneField(p.first) + "\t" + oneField(p.second) + "\t" + pdf;
+    }
+
+    private static String oneField(String s) {
+        return s == null ? "" : s.replaceAll("[\t\r\n]", " ");
+    }
 
     static String baseName(String path) {
         String name = new File(path).getName();

@@ -1,0 +1,244 @@
+// Where the engine breaks pages: a form that runs onto a further page has
+// its heading repeated there with "(continued)", and a heading never stays at
+// the foot of a page without the lines under it.  The pages are read back
+// with pdftotext's word boxes: a heading is told from a row by its type size.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AllFormsReturnFile.h"
+#include "CPrintEnvironment.h"
+#include "CTaxData_Form.h"
+#include "Edition.h"
+#include "FormTables.h"
+#include "ReturnBuilder.h"
+#include "ReturnFile.h"
+#include "TabWndApp.h"
+#include "TaxData_T1New.h"
+#include "TaxEnums.h"
+
+namespace {
+
+// One line of a page as pdftotext places it: its type size and its text.
+struct Line
+{
+    double size = 0;
+    QString text;
+};
+using Page = QList<Line>;
+
+// The body of every page (the running header and footer, set in 8 points,
+// left out).  The box of a DejaVu Sans word is 1.164 times its type size high.
+QList<Page> pagesOf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Page> pages;
+    for (const QString &pageHtml : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        Page page;
+        double lastTop = -1;
+        auto it = word.globalMatch(pageHtml);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const double top = m.captured(1).toDouble();
+            const double size = (m.captured(2).toDouble() - top) / 1.164;
+            if (size < 8.5)
+                continue;
+            if (page.isEmpty() || std::abs(top - lastTop) > 0.5)
+                page.append({size, m.captured(3)});
+            else
+                page.last().text += QLatin1Char(' ') + m.captured(3);
+            lastTop = top;
+        }
+        pages.append(page);
+    }
+    return pages;
+}
+
+bool isHeading(const Line &l)
+{
+    return std::abs(l.size - 10.5) < 0.25; // body 9, headings 10.5, titles 13
+}
+bool isTitle(const Line &l)
+{
+    return l.size > 12;
+}
+
+// What is wrong with the pages' breaks, one sentence per fault; empty when
+// nothing is.  A heading that wraps is joined into one.  "(continued)" goes
+// with the form printed last, or with the return's title (its closing lines).
+QStringList breakFaults(const QList<Page> &pages)
+{
+    QStringList faults;
+    QString title, current; // the return, and the form whose lines are being printed
+    int linesUnder = 0;
+    for (int n = 0; n < pages.size(); ++n) {
+        const Page &page = pages[n];
+        const QString where = QStringLiteral("page %1: ").arg(n + 1);
+        if (page.isEmpty()) {
+            faults << where + QStringLiteral("empty");
+            continue;
+        }
+        if (!isHeading(page.first()) && !isTitle(page.first()))
+            faults << where + QStringLiteral("starts with \"%1\", under no heading").arg(page.first().text);
+        if (isHeading(page.last()))
+            faults << where + QStringLiteral("ends with the heading \"%1\"").arg(page.last().text);
+        for (int i = 0; i < page.size(); ++i) {
+            if (isTitle(page[i])) {
+                title = page[i].text;
+                continue;
+            }
+            if (!isHeading(page[i])) {
+                ++linesUnder;
+                continue;
+            }
+            const int start = i;
+            QString heading = page[i].text;
+            while (i + 1 < page.size() && isHeading(page[i + 1]))
+                heading += QLatin1Char(' ') + page[++i].text;
+            static const QString continued = QStringLiteral(" (continued)");
+            if (!heading.endsWith(continued)) {
+                current = heading;
+                linesUnder = 0;
+                continue;
+            }
+            const QString of = heading.chopped(continued.size());
+            if (start != 0)
+                faults << where + QStringLiteral("\"%1\" below the top of the page").arg(heading);
+            if (of == current && linesUnder < 2)
+                faults << where
+                              + QStringLiteral("\"%1\" left %2 line(s) under its heading on the page before")
+                                    .arg(current)
+                                    .arg(linesUnder);
+            else if (of != current && of != title)
+                faults << where + QStringLiteral("\"%1\" after lines of \"%2\"").arg(heading, current);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestJvmPagination : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString print(const QString &returnPath, const QString &name)
+    {
+        const QString out = m_dir.filePath(name);
+        QDir().mkpath(out);
+        CString result;
+        const int code =
+            CPrintEnvironment::instance().runPrintJob(returnPath, false, 0, 0, 0, 0, out.toUtf8().constData(), result);
+        if (code != 0)
+            qWarning() << "print job" << code;
+        // A developer who wants to look at the pages names a folder to keep them in.
+        const QString keep = qEnvironmentVariable("WF_KEEP_PRINTS");
+        if (code == 0 && !keep.isEmpty())
+            QFile::copy(QString(result), QDir(keep).filePath(name + QStringLiteral(".pdf")));
+        return code == 0 ? QString(result) : QString();
+    }
+
+    QString save(ReturnBuilder &b, const QString &name)
+    {
+        b.recalculate();
+        const QString path = m_dir.filePath(name);
+        return saveReturnFile(b.family(), g_editionCode, path) == 0 ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("no pdftotext");
+        QVERIFY(m_dir.isValid());
+        CT1AppConfig &cfg = TabWndApp::instance()->config();
+        cfg.setDefaultPaths(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        cfg.JVMPATH = QStringLiteral(WF_JVM_LIBRARY);
+        cfg.JAVACLASSPATH = QStringLiteral(WF_ENGINE_CLASSPATH);
+        cfg.PrintHeader = true;
+        QCOMPARE(CPrintEnvironment::instance().init(), 0);
+    }
+
+    // The reading of the pages itself: rows that open a page under no
+    // heading, a heading at a page's foot, a heading that went on with one
+    // line, and a continuation of the wrong form are all seen.
+    void faultsAreSeen()
+    {
+        const Line t{13, "Return"}, h{10.5, "T4"}, r{9, "14 Employment income 1.00"};
+        QCOMPARE(breakFaults({{t, h, r, r}, {{10.5, "T4 (continued)"}, r}}), QStringList());
+        QVERIFY(!breakFaults({{t, h, r, r}, {r}}).isEmpty());
+        QVERIFY(!breakFaults({{t, r, h}, {{10.5, "T4 (continued)"}, r}}).isEmpty());
+        QVERIFY(!breakFaults({{t, h, r}, {{10.5, "T4 (continued)"}, r}}).isEmpty());
+        QVERIFY(!breakFaults({{t, h, r, r}, {{10.5, "T5013 (continued)"}, r}}).isEmpty());
+    }
+
+    void noRowsUnderAnotherPagesHeading_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("all forms") << "forms";
+        QTest::newRow("all slips") << "slips";
+        QTest::newRow("realistic") << "realistic";
+    }
+    void noRowsUnderAnotherPagesHeading()
+    {
+        QFETCH(QString, kind);
+        QString path;
+        if (kind == QLatin1String("forms")) {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QVERIFY(QDir().mkpath(documents));
+            writeTestPrintFile();
+            path = documents + QStringLiteral("/testprint.r24");
+        } else if (kind == QLatin1String("slips")) {
+            // One slip of every kind, each box holding a value.
+            ReturnBuilder b;
+            IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+            for (int code = SLIP_CODE_FIRST; code <= SLIP_CODE_LAST; ++code)
+                if (CTaxData_Form *slip = b.slip(ann, code))
+                    slip->prepareTestForm();
+            path = save(b, QStringLiteral("slips.r24"));
+        } else {
+            // A couple with a few slips each: the T1's lines run onto page 2.
+            ReturnBuilder b;
+            IndividualTaxData *jane = b.person(b.self(), "Jane", "Doe", QDate(1985, 3, 14), 0);
+            IndividualTaxData *john = b.person(b.spouse(), "John", "Doe", QDate(1983, 7, 2), 0);
+            b.set(b.t1(john), {{"sin", "130692544"}});
+            b.marry();
+            b.set(b.t1(jane),
+                  {{"address1", "12 Harbour Street"}, {"city", "Dover"}, {"mailCountry", "United Kingdom"}});
+            b.slip(jane, SLIP_T4, {{"payerName", "ACME"}, {"B14", 58250.0}, {"B22", 9100.0}});
+            b.slip(jane, SLIP_T4, {{"payerName", "Harbour Freight Ltd."}, {"B14", 4100.0}, {"B22", 600.0}});
+            b.slip(jane, SLIP_T5, {{"payerName", "North Bank"}, {"B13", 812.4}});
+            b.slip(jane, SLIP_T5013, {{"payerName", "Dover Partners"}, {"B113", 2400.0}});
+            b.slip(john, SLIP_T4, {{"payerName", "Harbour Freight Ltd."}, {"B14", 41000.0}, {"B22", 6000.0}});
+            path = save(b, QStringLiteral("realistic.r24"));
+        }
+        QVERIFY(!path.isEmpty());
+        const QString pdf = print(path, kind);
+        QVERIFY(!pdf.isEmpty());
+        const QList<Page> pages = pagesOf(pdf);
+        QVERIFY(pages.size() > 1);
+        const QStringList faults = breakFaults(pages);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TabWndApp *app = TabWndApp::create(argc, argv);
+    TestJvmPagination tc;
+    const int rc = QTest::qExec(&tc, argc, argv);
+    Q_UNUSED(app)
+    return rc;
+}
+#include "jvm_pagination.moc"

@@ -228,8 +228,9 @@ void DlgTDDMain::viewTaxData(const TDDDataEntry &entry)
                      .arg(kept.join(QLatin1Char('\n')));
     if (!unsure.isEmpty())
         parts << tr("You changed these after an earlier Auto-Fill, and this import could not tell for certain "
-                    "which downloaded slip each one came from. They are kept as they are, and the slips named "
-                    "beside them were added: please check that no income is counted twice:\n%1")
+                    "which downloaded slip each one came from. They are kept as they are. A slip named as not "
+                    "added may be the one it stands for, and was left out; slips named as added may count "
+                    "income twice with it: please check each:\n%1")
                      .arg(unsure.join(QLatin1Char('\n')));
     if (!parts.isEmpty())
         showInformation(parts.join(QStringLiteral("\n\n")), this);

@@ -110,9 +110,10 @@ public:
     // select it; does not recalculate.  Gives 0.  What an earlier import made
     // and the user changed since (a slip, a T2125, a Schedule 3 row) is kept
     // and stands in for its slip of the download, which is not added again;
-    // kept, when given, receives one line for each.  One that no downloaded
-    // slip matches for certain while slips of its kind are added goes to
-    // unsure, with the slips added.
+    // kept, when given, receives one line for each.  One that may stand for
+    // a slip but matches none for certain is kept too, and that slip is not
+    // added: it goes to unsure, with the slip not added; one that may stand
+    // for none while slips of its kind are added goes there with those.
     int applyAutoFill(const TDDTaxDataOnePerson &download, const DataAFR &choices, QStringList *kept = nullptr,
                       QStringList *unsure = nullptr);
     // Only the stored value (the file reader); setProvince also adds forms.

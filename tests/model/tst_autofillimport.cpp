@@ -18,6 +18,7 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Slip_T1204.h"
 #include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T4E.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxEnums.h"
@@ -146,6 +147,8 @@ void selectOnly(DataAFR &choices, const QStringList &boxes)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Row)
+
 class TestAutoFillImport : public QObject
 {
     Q_OBJECT
@@ -263,8 +266,9 @@ private slots:
             sch3 = sch3Of(ann);
             QCOMPARE(sch3->equityCount.get(), 3);
             QCOMPARE(sch3->equityEntries.rowCount(), 3);
-            checkRow(sch3, 0, {5.0, "XYZ Fund", 700.0, 750.0, -1});
-            checkRow(sch3, 1, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+            // In the order of the slips, the user's row in its slip's place.
+            checkRow(sch3, 0, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+            checkRow(sch3, 1, {5.0, "XYZ Fund", 700.0, 750.0, -1});
             checkRow(sch3, 2, {2.5, "Bond 2030", 310.0, 300.0, 1});
 
             // Counted once: business 1 000 + 250.50 less 300 of expenses;
@@ -319,19 +323,50 @@ private slots:
         QCOMPARE(double(t2125[0]->expenses), 300.0);
         sch3 = sch3Of(ann);
         QCOMPARE(sch3->equityEntries.rowCount(), 3);
-        checkRow(sch3, 0, {5.0, "XYZ Fund", 700.0, 750.0, -1});
-        checkRow(sch3, 1, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+        checkRow(sch3, 0, {10.0, "ABC Corp", 1500.0, 1000.0, 1});
+        checkRow(sch3, 1, {5.0, "XYZ Fund", 700.0, 750.0, -1});
         checkRow(sch3, 2, {2.5, "Bond 2030", 310.0, 300.0, 1});
         QCOMPARE(double(read->self()->t1Form()->L13500), 950.5);
         QCOMPARE(double(read->self()->t1Form()->L12700), 230.0);
     }
 
     // An older statement whose income the user changed (1 250.50 -> 999)
-    // and an older row whose description the user changed hold nothing
-    // certain of their slips: both stay, the slips' own statement and row
-    // are added, and the message names each with the slips added.
+    // still holds its description, and an older row whose description the
+    // user changed still holds its units (5): neither is certain, but each
+    // may stand for its slip, so each stays, its slip's statement or row is
+    // not added, and the message names both.  A row that holds neither its
+    // description nor its units stands for nothing: the slip's row is added,
+    // and named beside it.
+    void olderFileUncertainEditsAreNamed_data()
+    {
+        QTest::addColumn<double>("units");
+        QTest::addColumn<QString>("rowLine");
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<double>("taxableGains");
+        // Gains: ABC 1 500 - 1 000 = 500, the user's row 700 - 800 = -100,
+        // Bond 310 - 300 = 10: 410, half of it taxable.
+        QTest::newRow("units kept") << 5.0 << "Schedule 3 - XYZ units sold (not added: T5008 - XYZ Fund)"
+                                    << QList<Row>{{10.0, "ABC Corp", 1500.0, 1000.0, 1},
+                                                  {5.0, "XYZ units sold", 700.0, 800.0, -1},
+                                                  {2.5, "Bond 2030", 310.0, 300.0, 1}}
+                                    << 205.0;
+        // The same and XYZ Fund's own row again, 700 - 800 = -100: 310, half
+        // of it taxable.  Any slip added may be the one the row stood for.
+        QTest::newRow("units changed") << 6.0
+                                       << "Schedule 3 - XYZ units sold (added: T5008 - ABC Corp, T5008 - XYZ Fund, "
+                                          "T5008 - Bond 2030)"
+                                       << QList<Row>{{10.0, "ABC Corp", 1500.0, 1000.0, 1},
+                                                     {5.0, "XYZ Fund", 700.0, 800.0, 1},
+                                                     {2.5, "Bond 2030", 310.0, 300.0, 1},
+                                                     {6.0, "XYZ units sold", 700.0, 800.0, -1}}
+                                       << 155.0;
+    }
     void olderFileUncertainEditsAreNamed()
     {
+        QFETCH(double, units);
+        QFETCH(QString, rowLine);
+        QFETCH(QList<Row>, rows);
+        QFETCH(double, taxableGains);
         ReturnBuilder b;
         IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
         const auto download = personWithSlips(slipsOfTheDownload());
@@ -343,21 +378,26 @@ private slots:
         statement->govContractIncome = 999.0;
         statement->markEditedByUser();
         TaxData_Sch3 *sch3 = sch3Of(ann);
-        CTableField &rows = sch3->equityEntries;
-        for (int r = 0; r < rows.rowCount(); ++r)
-            rows.setCell(r, rows.columnIndex("afr"), 1);
-        rows.setCell(1, rows.columnIndex("description"), QStringLiteral("XYZ units sold"));
-        sch3->markEditedByUser(&rows, 1);
+        CTableField &table = sch3->equityEntries;
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setCell(r, table.columnIndex("afr"), 1);
+        table.setCell(1, table.columnIndex("description"), QStringLiteral("XYZ units sold"));
+        table.setCell(1, table.columnIndex("units"), units);
+        sch3->markEditedByUser(&table, 1);
 
-        QStringList kept, unsure;
-        ann->applyAutoFill(*download, all, &kept, &unsure);
-        QVERIFY(kept.isEmpty());
-        QCOMPARE(unsure, QStringList({"T2125 - Government Service Contract (added: T1204)",
-                                      "Schedule 3 - XYZ units sold (added: T5008 - XYZ Fund)"}));
-        QCOMPARE(statements(ann).size(), 2);
-        QCOMPARE(sch3Of(ann)->equityEntries.rowCount(), 4);
-        checkRow(sch3Of(ann), 0, {5.0, "XYZ units sold", 700.0, 800.0, -1});
-        checkRow(sch3Of(ann), 2, {5.0, "XYZ Fund", 700.0, 800.0, 1});
+        for (int run = 0; run < 2; ++run) {
+            QStringList kept, unsure;
+            b.family().applyAutoFill(*download, all, &kept, &unsure);
+            QVERIFY(kept.isEmpty());
+            QCOMPARE(unsure, QStringList({"T2125 - Government Service Contract (not added: T2125 of T1204)", rowLine}));
+            QCOMPARE(statements(ann).size(), 1);
+            QCOMPARE(sch3Of(ann)->equityEntries.rowCount(), rows.size());
+            for (int r = 0; r < rows.size(); ++r)
+                checkRow(sch3Of(ann), r, rows[r]);
+            // The user's 999 of contract income, once.
+            QCOMPARE(double(b.t1(ann)->L13500), 999.0);
+            QCOMPARE(double(b.t1(ann)->L12700), taxableGains);
+        }
     }
 
     // The agency amends the slips after the user took the statement and
@@ -391,14 +431,15 @@ private slots:
         QCOMPARE(statements(ann).size(), 1);
         QCOMPARE(double(statements(ann)[0]->govContractIncome), 1250.5);
         QCOMPARE(sch3Of(ann)->equityEntries.rowCount(), 3);
-        checkRow(sch3Of(ann), 0, {5.0, "XYZ Fund", 700.0, 750.0, -1});
+        checkRow(sch3Of(ann), 1, {5.0, "XYZ Fund", 700.0, 750.0, -1});
         QCOMPARE(double(b.t1(ann)->L13500), 950.5);
         QCOMPARE(double(b.t1(ann)->L12700), 230.0);
     }
 
     // Two dispositions of one security (same broker and identification) pair
     // up in their order: the user's second row stands for the second slip,
-    // the first is replaced.
+    // the first is replaced; the rows stay in the order of the slips, so a
+    // second import pairs them the same way.
     void slipsOfOneIdentityPairInOrder()
     {
         ReturnBuilder b;
@@ -412,12 +453,15 @@ private slots:
         CTableField &rows = sch3->equityEntries;
         rows.setCell(1, rows.columnIndex("acb"), 210.0);
         sch3->markEditedByUser(&rows, 1);
-        QStringList kept;
-        ann->applyAutoFill(*download, choices, &kept);
-        QCOMPARE(kept, QStringList({"Schedule 3 - Same Co"}));
-        QCOMPARE(sch3->equityEntries.rowCount(), 2);
-        checkRow(sch3, 0, {2.0, "Same Co", 260.0, 210.0, -1});
-        checkRow(sch3, 1, {1.0, "Same Co", 150.0, 100.0, 1});
+        for (int run = 0; run < 2; ++run) {
+            QStringList kept, unsure;
+            ann->applyAutoFill(*download, choices, &kept, &unsure);
+            QCOMPARE(kept, QStringList({"Schedule 3 - Same Co"}));
+            QVERIFY(unsure.isEmpty());
+            QCOMPARE(sch3->equityEntries.rowCount(), 2);
+            checkRow(sch3, 0, {1.0, "Same Co", 150.0, 100.0, 1});
+            checkRow(sch3, 1, {2.0, "Same Co", 260.0, 210.0, -1});
+        }
     }
 
     // The user changes box 14 of an Auto-Fill T4 from 30 000 to 31 000: a
@@ -456,6 +500,187 @@ private slots:
         QCOMPARE(seen, QStringList({"Acme 31000", "Beta 1000"}));
         // 31 000 + 1 000 of employment income.
         QCOMPARE(double(ann->t1Form()->L10100), 32000.0);
+    }
+
+    // One employer's two T4s, of 30 000 and 5 000; the user changes one of
+    // them.  Each re-import (the second after the return is saved and
+    // opened again) keeps the user's T4 in its slip's place and adds the
+    // other slip once.
+    void twoSlipsOfOneEmployer_data()
+    {
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QStringList>("expected");
+        // 30 000 + 5 500 = 35 500.
+        QTest::newRow("second edited") << 1 << 5500.0 << QStringList({"Acme 30000 0", "Acme 5500 1"});
+        // 30 500 + 5 000 = 35 500.
+        QTest::newRow("first edited") << 0 << 30500.0 << QStringList({"Acme 30500 1", "Acme 5000 0"});
+    }
+    void twoSlipsOfOneEmployer()
+    {
+        QFETCH(int, edited);
+        QFETCH(double, amount);
+        QFETCH(QStringList, expected);
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        const auto download =
+            personWithSlips("<T4Slip><EmployerName>Acme</EmployerName>" + box("14", "30000")
+                            + "</T4Slip><T4Slip><EmployerName>Acme</EmployerName>" + box("14", "5000") + "</T4Slip>");
+        DataAFR choices;
+        selectOnly(choices, {"fld_bT4"});
+        b.family().applyAutoFill(*download, choices);
+        QCOMPARE(ann->slips().size(), 2);
+        auto *t4 = static_cast<TaxData_Slip_T4 *>(ann->slips()[edited]->object);
+        t4->B14 = amount;
+        t4->markEditedByUser();
+
+        FamilyTaxData *family = &b.family();
+        std::unique_ptr<FamilyTaxData> read;
+        for (const bool reopen : {false, true}) {
+            if (reopen) {
+                read = reopened(*family);
+                QVERIFY(read);
+                family = read.get();
+                ann = family->self();
+            }
+            QStringList kept, unsure;
+            family->applyAutoFill(*download, choices, &kept, &unsure);
+            QCOMPARE(kept, QStringList({"T4 - Acme"}));
+            QVERIFY(unsure.isEmpty());
+            QStringList seen;
+            for (const ReturnEntry *e : ann->slips()) {
+                const auto *slip = static_cast<const TaxData_Slip_T4 *>(e->object);
+                seen << QStringLiteral("%1 %2 %3")
+                            .arg(QString(slip->payerName))
+                            .arg(double(slip->B14))
+                            .arg(slip->isEditedAutoFill());
+            }
+            QCOMPARE(seen, expected);
+            QCOMPARE(double(ann->t1Form()->L10100), 35500.0);
+        }
+    }
+
+    // A T4E writes no name into its slip, so nothing tells its two slips
+    // apart but their place: the user's changed T4E (2 000 -> 2 500) stays
+    // in its slip's place as a guess, that slip is not added, and the
+    // message names both; the other slip is replaced.
+    void slipsThatNameNothingAreAGuess()
+    {
+        ReturnBuilder b;
+        IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        const auto download =
+            personWithSlips("<T4ESlip>" + box("14", "1000") + "</T4ESlip><T4ESlip>" + box("14", "2000") + "</T4ESlip>");
+        DataAFR choices;
+        selectOnly(choices, {"fld_bT4E"});
+        ann->applyAutoFill(*download, choices);
+        QCOMPARE(ann->slips().size(), 2);
+        auto *t4e = static_cast<TaxData_Slip_T4E *>(ann->slips()[1]->object);
+        t4e->B14 = 2500.0;
+        t4e->markEditedByUser();
+        for (int run = 0; run < 2; ++run) {
+            QStringList kept, unsure;
+            ann->applyAutoFill(*download, choices, &kept, &unsure);
+            QVERIFY(kept.isEmpty());
+            QCOMPARE(unsure, QStringList({"T4E (not added: T4E)"}));
+            QCOMPARE(ann->slips().size(), 2);
+            QVERIFY(!ann->slips()[0]->object->isEditedAutoFill());
+            QCOMPARE(double(static_cast<TaxData_Slip_T4E *>(ann->slips()[0]->object)->B14), 1000.0);
+            QVERIFY(ann->slips()[1]->object->isEditedAutoFill());
+            QCOMPARE(double(static_cast<TaxData_Slip_T4E *>(ann->slips()[1]->object)->B14), 2500.0);
+        }
+    }
+
+    // A file of an earlier version with two Schedule 3 rows of one security
+    // (Maple Bank, 100 units each: cost 2 000 for 2 600 and cost 3 000 for
+    // 3 900); the user changes the cost of one.  Either slip fits the user's
+    // row, so the pairing is a guess, by the row's place: the user's row
+    // stays, its place's slip is not added, the other slip's row is, and the
+    // message names the user's row with the slip not added.  The same on a
+    // second re-import.
+    void olderFileRowsOfOneSecurity_data()
+    {
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<QList<Row>>("rows");
+        // (2 600 - 2 000) + (3 900 - 3 300) = 1 200, half of it taxable: 600.
+        QTest::newRow("second edited") << 1 << 3300.0
+                                       << QList<Row>{{100.0, "Maple Bank", 2600.0, 2000.0, 1},
+                                                     {100.0, "Maple Bank", 3900.0, 3300.0, -1}};
+        // (2 600 - 2 300) + (3 900 - 3 000) = 1 200, half of it taxable: 600.
+        QTest::newRow("first edited") << 0 << 2300.0
+                                      << QList<Row>{{100.0, "Maple Bank", 2600.0, 2300.0, -1},
+                                                    {100.0, "Maple Bank", 3900.0, 3000.0, 1}};
+    }
+    void olderFileRowsOfOneSecurity()
+    {
+        QFETCH(int, edited);
+        QFETCH(double, cost);
+        QFETCH(QList<Row>, rows);
+        ReturnBuilder b;
+        b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        const auto download =
+            personWithSlips(t5008("100", "Maple Bank", "2000", "2600") + t5008("100", "Maple Bank", "3000", "3900"));
+        DataAFR choices;
+        selectOnly(choices, {"fld_bT5008"});
+        b.family().applyAutoFill(*download, choices);
+        TaxData_Sch3 *sch3 = sch3Of(b.self());
+        CTableField &table = sch3->equityEntries;
+        QCOMPARE(table.rowCount(), 2);
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setCell(r, table.columnIndex("afr"), 1);
+        table.setCell(edited, table.columnIndex("acb"), cost);
+        sch3->markEditedByUser(&table, edited);
+
+        std::unique_ptr<FamilyTaxData> read = reopened(b.family());
+        QVERIFY(read);
+        for (int run = 0; run < 2; ++run) {
+            QStringList kept, unsure;
+            read->applyAutoFill(*download, choices, &kept, &unsure);
+            QVERIFY(kept.isEmpty());
+            QCOMPARE(unsure, QStringList({"Schedule 3 - Maple Bank (not added: T5008 - Maple Bank)"}));
+            sch3 = sch3Of(read->self());
+            QCOMPARE(sch3->equityEntries.rowCount(), 2);
+            for (int r = 0; r < rows.size(); ++r)
+                checkRow(sch3, r, rows[r]);
+            QCOMPARE(double(read->self()->t1Form()->L12700), 600.0);
+        }
+    }
+
+    // A file of an earlier version whose Auto-Fill T2125 the user took over,
+    // typing a business name of their own and 500 of expenses.  The name is
+    // not the slip's payer, so the pairing is a guess: the user's statement
+    // stays, no second statement is added for the T1204, and the message
+    // names both.  Business income 2 000 - 500 = 1 500, counted once, also
+    // on a second re-import.
+    void olderFileStatementWithTypedName()
+    {
+        ReturnBuilder b;
+        b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+        const auto download =
+            personWithSlips("<T1204Slip><PayerName>Public Works</PayerName>" + box("82", "2000") + "</T1204Slip>");
+        DataAFR choices;
+        selectOnly(choices, {"fld_bT1204"});
+        b.family().applyAutoFill(*download, choices);
+        TaxData_T2125_New *statement = statements(b.self()).value(0);
+        QVERIFY(statement);
+        statement->afrSource = 1;
+        statement->ident.businessName = QStringLiteral("Roy Consulting");
+        statement->expenses = 500.0;
+        statement->markEditedByUser();
+
+        std::unique_ptr<FamilyTaxData> read = reopened(b.family());
+        QVERIFY(read);
+        for (int run = 0; run < 2; ++run) {
+            QStringList kept, unsure;
+            read->applyAutoFill(*download, choices, &kept, &unsure);
+            QVERIFY(kept.isEmpty());
+            QCOMPARE(unsure, QStringList({"T2125 - Government Service Contract (not added: T2125 of T1204)"}));
+            const auto t2125 = statements(read->self());
+            QCOMPARE(t2125.size(), 1);
+            QCOMPARE(QString(t2125[0]->ident.businessName), QStringLiteral("Roy Consulting"));
+            QCOMPARE(read->self()->slips().size(), 1); // the T1204 slip itself, replaced
+            QCOMPARE(double(read->self()->t1Form()->L13500), 1500.0);
+        }
     }
 
     // Only the chosen kinds are replaced: a T1204 (and its statement) made

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "CString.h"
+#include "QWebClient.h"
 
 class TddProgressReceiver;
 class TiXmlDocument;
@@ -148,6 +149,8 @@ public:
     // Waits between not-ready answers and before a save (shortened by tests).
     int notReadyWaitMs = 4000;
     int saveWaitMs = 1000;
+    // The whole-exchange time limit of each post (shortened by tests).
+    int exchangeTimeLimitMs = QWebClient::DefaultTimeoutMs;
     // Asked during waits and between steps: true stops the step.
     void setCancelCheck(bool (*check)(void *), void *context);
     bool cancelRequested() const;

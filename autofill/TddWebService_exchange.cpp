@@ -210,6 +210,7 @@ int TddWebService::postRequest(const std::string &request, std::string &answer)
     const CString &service = m_serviceKind == 1 ? config.tddServiceName : config.noaServiceName;
     const QString url = QStringLiteral("https://") + config.tddHost + config.tddBasePath + m_taxYearText + service;
     QWebClient client(url, false);
+    client.setTransferTimeout(exchangeTimeLimitMs);
     QString reply;
     try {
         qDebug() << "url: " << url;

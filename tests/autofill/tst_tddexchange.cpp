@@ -290,6 +290,32 @@ private slots:
         QVERIFY(logged.size() < 64 * 1024 + 1024);
     }
 
+    // An answer that comes one byte every 10 ms, 40 s in all: the step
+    // ends at the exchange's time limit as a failed exchange, whatever
+    // the answer would have said.
+    void tricklingAnswerEndsByTheTimeLimit_data()
+    {
+        QTest::addColumn<bool>("get");
+        QTest::newRow("Stage") << false;
+        QTest::newRow("Get") << true;
+    }
+    void tricklingAnswerEndsByTheTimeLimit()
+    {
+        QFETCH(bool, get);
+        Answer slow = Answer::xml(200, (get ? ready(taxItem("ns12:", hashOf("123456789")))
+                                            : reply("StageTDDNetfileResponse", "0", "stagetok"))
+                                           + QByteArray(4000, ' '));
+        slow.dripMs = 10;
+        m_server.setAnswer(QString::fromLatin1(kPath), slow);
+        m_service.exchangeTimeLimitMs = 300;
+        const int result = get ? m_service.fetchData() : m_service.stage();
+        m_service.exchangeTimeLimitMs = QWebClient::DefaultTimeoutMs;
+        QCOMPARE(result, -99);
+        QCOMPARE(text(m_recorder.reports), get ? QStringLiteral("50/0 1000/-99") : QStringLiteral("5/0 1000/-99"));
+        QVERIFY(m_service.stageToken().empty());
+        QCOMPARE(storedItems(), QStringList());
+    }
+
     void untrustedCertificate()
     {
         FakeHttpsServer untrusted(FakeHttpsServer::Cert::Untrusted);

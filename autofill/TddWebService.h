@@ -190,3 +190,8 @@ void makePasswordDigest(const std::string &password, const std::string &created,
 // A fresh nonce: 16 lower-case letters and digits from the system's
 // cryptographic random source.
 std::string makeWsseNonce();
+// text with the content of every Password and Nonce element (any prefix,
+// any case) replaced by a mask: what a log or a kept answer may show of the
+// WS-Security header, since the nonce and digest let the password be
+// attacked offline.  An element left open is masked to the end.
+std::string maskWsseSecrets(const std::string &text);

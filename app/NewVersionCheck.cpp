@@ -7,7 +7,9 @@
 #include "CWebInfoUtil.h"
 #include "QWebClient.h"
 
-NewVersionCheck::NewVersionCheck(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+NewVersionCheck::NewVersionCheck(QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_timeLimitMs(CWebInfoUtil::QueryTimeoutMs)
+{}
 
 NewVersionCheck::~NewVersionCheck()
 {
@@ -20,7 +22,7 @@ bool NewVersionCheck::start(const QString &host, bool testingMode, QWidget *boxP
         return false;
     const QString url = QStringLiteral("https://%1%2").arg(host, QString::fromLatin1(CWebInfoUtil::infoPath()));
     QWebClient client(url, false);
-    client.setTransferTimeout(CWebInfoUtil::QueryTimeoutMs);
+    client.setTransferTimeout(m_timeLimitMs);
     client.addQueryItem(QStringLiteral("kw1"), QString::fromLatin1(CWebInfoUtil::productKey()));
     client.addQueryItem(QStringLiteral("kw2"), QString::fromUtf8(CWebInfoUtil::latestRequest()));
     QNetworkReply *reply = client.startPost(*m_nam);

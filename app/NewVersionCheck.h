@@ -25,6 +25,10 @@ public:
     bool isRunning() const { return m_running; }
     // Aborts the query under way; no box follows.
     void cancel();
+    // The query's whole-exchange time limit (CWebInfoUtil::QueryTimeoutMs
+    // unless set); a check not answered in full by then ends as a failed
+    // exchange.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
 signals:
     // The check ended with the status code of the query (as
@@ -38,4 +42,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     QPointer<QWidget> m_boxParent;
     bool m_running = false;
+    int m_timeLimitMs;
 };

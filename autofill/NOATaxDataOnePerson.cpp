@@ -373,7 +373,9 @@ int NOATaxDataOnePerson::save(QSqlDatabase &db, FILE *log, const std::string &si
         } else {
             stored = noticeMessage(masked);
         }
-        const int result = DownloadStore(db).saveNotice(sin, createTime.constData(), xml, stored, taxYear);
+        DownloadStore store(db);
+        const int result = store.saveNotice(sin, createTime.constData(), xml, stored, taxYear);
+        store.logBusy(log, "notice save");
         if (hasT1Notice)
             tddLog(log, "xslt=%d save into db=%d\n", xslt, result);
         else

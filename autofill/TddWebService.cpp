@@ -246,3 +246,81 @@ std::string makeWsseNonce()
         c = kAlphabet[random->bounded(36)];
     return nonce;
 }
+
+namespace {
+bool isXmlNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+           || c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isSecretElement(const std::string &qname)
+{
+    const size_t colon = qname.rfind(':');
+    const QString local = QString::fromStdString(colon == std::string::npos ? qname : qname.substr(colon + 1));
+    return local.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0
+           || local.compare(QLatin1String("Nonce"), Qt::CaseInsensitive) == 0;
+}
+
+// The end of the start tag that begins at from (just past its name): the
+// position of its '>', skipping quoted attribute values; npos when open.
+size_t startTagEnd(const std::string &text, size_t from)
+{
+    char quote = 0;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+} // namespace
+
+std::string maskWsseSecrets(const std::string &text)
+{
+    static const std::string kMask = "****";
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t open = text.find('<', pos);
+        if (open == std::string::npos)
+            break;
+        size_t nameEnd = open + 1;
+        while (nameEnd < text.size() && isXmlNameChar(text[nameEnd]))
+            ++nameEnd;
+        const std::string qname = text.substr(open + 1, nameEnd - open - 1);
+        if (qname.empty() || !isSecretElement(qname)) {
+            out.append(text, pos, nameEnd - pos);
+            pos = nameEnd;
+            continue;
+        }
+        const size_t tagEnd = startTagEnd(text, nameEnd);
+        if (tagEnd == std::string::npos) {
+            // A tag cut off: nothing after its name is shown.
+            out.append(text, pos, nameEnd - pos);
+            out += kMask;
+            return out;
+        }
+        out.append(text, pos, tagEnd + 1 - pos);
+        pos = tagEnd + 1;
+        if (text[tagEnd - 1] == '/')
+            continue; // empty element
+        size_t close = text.find("</" + qname, pos);
+        while (close != std::string::npos && close + 2 + qname.size() < text.size()
+               && isXmlNameChar(text[close + 2 + qname.size()]))
+            close = text.find("</" + qname, close + 1);
+        out += kMask;
+        if (close == std::string::npos)
+            return out;
+        pos = close;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}

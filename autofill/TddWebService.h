@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "CString.h"
+#include "QWebClient.h"
 
 class TddProgressReceiver;
 class TiXmlDocument;
@@ -148,6 +149,8 @@ public:
     // Waits between not-ready answers and before a save (shortened by tests).
     int notReadyWaitMs = 4000;
     int saveWaitMs = 1000;
+    // The whole-exchange time limit of each post (shortened by tests).
+    int exchangeTimeLimitMs = QWebClient::DefaultTimeoutMs;
     // Asked during waits and between steps: true stops the step.
     void setCancelCheck(bool (*check)(void *), void *context);
     bool cancelRequested() const;
@@ -187,3 +190,8 @@ void makePasswordDigest(const std::string &password, const std::string &created,
 // A fresh nonce: 16 lower-case letters and digits from the system's
 // cryptographic random source.
 std::string makeWsseNonce();
+// text with the content of every Password and Nonce element (any prefix,
+// any case) replaced by a mask: what a log or a kept answer may show of the
+// WS-Security header, since the nonce and digest let the password be
+// attacked offline.  An element left open is masked to the end.
+std::string maskWsseSecrets(const std::string &text);

@@ -202,7 +202,7 @@ int TddWebService::postRequest(const std::string &request, std::string &answer)
     if (log) {
         tddLog(log, "\n\n%s\n", BwClock::now().toString().toUtf8().constData());
         if (config.FullLog && config.MODEDEBUG)
-            tddLog(log, "%s", request.c_str());
+            tddLog(log, "%s", maskWsseSecrets(request).c_str());
         tddLog(log, "\n\n");
         std::fflush(log);
     }
@@ -210,13 +210,14 @@ int TddWebService::postRequest(const std::string &request, std::string &answer)
     const CString &service = m_serviceKind == 1 ? config.tddServiceName : config.noaServiceName;
     const QString url = QStringLiteral("https://") + config.tddHost + config.tddBasePath + m_taxYearText + service;
     QWebClient client(url, false);
+    client.setTransferTimeout(exchangeTimeLimitMs);
     QString reply;
     try {
         qDebug() << "url: " << url;
         if (client.postSoapXML(QString::fromUtf8(request.c_str()), "text/xml; charset=UTF-8", reply)) {
             answer = reply.toUtf8().toStdString();
             if (config.FullLog)
-                tddLog(log, "%s", answer.c_str());
+                tddLog(log, "%s", maskWsseSecrets(answer).c_str());
         } else {
             tddLog(log, "TDD web service step failed.\n");
             result = -20;
@@ -227,7 +228,7 @@ int TddWebService::postRequest(const std::string &request, std::string &answer)
             // and the step fails as a failed post does (a Get answer that
             // does not parse would otherwise be polled again).
             if (config.FullLog)
-                tddLog(log, "%s", reply.toUtf8().constData());
+                tddLog(log, "%s", maskWsseSecrets(reply.toStdString()).c_str());
             tddLog(log, "\nanswer larger than %lld bytes, not read.\n", QWebClient::MaxAnswerBytes);
             tddLog(log, "TDD web service step failed.\n");
             result = -20;

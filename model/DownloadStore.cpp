@@ -126,6 +126,37 @@ DownloadStore::Transaction::Transaction(QSqlDatabase &db) : m_db(db), m_open(fal
         return;
     QSqlQuery begin(db);
     m_open = begin.exec(QStringLiteral("begin immediate"));
+    m_busy = !m_open && isBusyError(begin.lastError());
+}
+
+bool DownloadStore::Transaction::commit()
+{
+    if (m_open) {
+        // As a statement of its own, not QSqlDatabase::commit, whose error
+        // drops SQLite's result code.
+        QSqlQuery commit(m_db);
+        if (commit.exec(QStringLiteral("commit")))
+            m_open = false;
+        else
+            m_busy = isBusyError(commit.lastError());
+    }
+    return !m_open;
+}
+
+bool DownloadStore::isBusyError(const QSqlError &error)
+{
+    // SQLite's primary result codes SQLITE_BUSY and SQLITE_LOCKED (an
+    // extended code keeps its primary code in the low byte).
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+void DownloadStore::logBusy(FILE *log, const char *operation) const
+{
+    if (!m_busyAt)
+        return;
+    tddLog(log, "database busy (held by another connection): %s failed at %s\n", operation, m_busyAt);
 }
 
 int DownloadStore::guardedSave(FILE *log, const std::function<int()> &save)
@@ -235,8 +266,12 @@ int DownloadStore::saveTaxData(FILE *log, const TDDTaxDataOnePerson &person, con
         const QByteArray createTime = getXMLDateTimeString(false).toUtf8();
         CString html;
         person.toHtml(html, sin.c_str(), createTime.constData());
+        m_busyAt = nullptr;
         Transaction transaction(m_db);
         if (!transaction.isOpen()) {
+            if (transaction.busy())
+                m_busyAt = "begin";
+            logBusy(log, "tax data save");
             tddLog(log, "save into db=%d\n", 0);
             tddFlush(log);
             return -1;
@@ -257,6 +292,9 @@ int DownloadStore::saveTaxData(FILE *log, const TDDTaxDataOnePerson &person, con
             result = replaceTaxDataRecord(uid, createTime.constData(), xml.c_str(), html.toUtf8().constData(),
                                           person.taxYear);
         const bool stored = result == 2 && transaction.commit();
+        if (!stored && transaction.busy())
+            m_busyAt = "commit";
+        logBusy(log, "tax data save");
         tddLog(log, "save into db=%d\n", result);
         tddFlush(log);
         return stored ? 0 : -1;
@@ -267,6 +305,7 @@ int DownloadStore::saveNotice(const std::string &sin, const char *createTime, co
                               const QString &page, int taxYear)
 {
     int result = 0;
+    m_busyAt = nullptr;
     Transaction transaction(m_db);
     if (transaction.isOpen()) {
         const int uid = findOrInsertTaxpayer(sin.c_str());
@@ -275,6 +314,8 @@ int DownloadStore::saveNotice(const std::string &sin, const char *createTime, co
         if (result != 1 || !transaction.commit())
             result = 0;
     }
+    if (result == 0 && transaction.busy())
+        m_busyAt = transaction.isOpen() ? "commit" : "begin";
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVector>
 
@@ -63,17 +64,19 @@ public:
         Transaction &operator=(const Transaction &) = delete;
         bool isOpen() const { return m_open; }
         // False when the commit fails; the transaction is then rolled back.
-        bool commit()
-        {
-            if (m_open && m_db.commit())
-                m_open = false;
-            return !m_open;
-        }
+        bool commit();
+        // After a failed begin or commit: the other connection still held
+        // the lock when the busy time-out ran out.
+        bool busy() const { return m_busy; }
 
     private:
         QSqlDatabase &m_db;
         bool m_open;
+        bool m_busy = false;
     };
+
+    // True for an error that says another connection holds the lock.
+    static bool isBusyError(const QSqlError &error);
 
     // The id of the taxpayer row with that S.I.N. and its name (empty when
     // NULL); 0 when there is none, -1 when the look-up itself failed (a busy
@@ -103,6 +106,13 @@ public:
     // run it inside guardedSave.
     int saveNotice(const std::string &sin, const char *createTime, const std::string &xml, const QString &page,
                    int taxYear);
+    // After a save that stored nothing: the step at which the database was
+    // busy ("begin" or "commit"), or null when it was not.
+    const char *busyAt() const { return m_busyAt; }
+    // The step log's line for a save refused by a busy database, naming
+    // the operation ("tax data save", "notice save"); nothing when the last
+    // save did not meet one.
+    void logBusy(FILE *log, const char *operation) const;
 
     // Every record of the kind, newest first; on an exception, those read so far.
     QVector<Record> records(Kind kind);
@@ -116,4 +126,5 @@ public:
 
 private:
     QSqlDatabase m_db;
+    const char *m_busyAt = nullptr;
 };

@@ -33,6 +33,7 @@ constexpr int kAbortPollMs = 50;
 // waits to be taken.
 constexpr qint64 kReadChunkBytes = 1024 * 1024;
 const char *const kTooLargeProperty = "wfAnswerTooLarge";
+const char *const kDeadlineProperty = "wfDeadlinePassed";
 
 struct CaStore
 {
@@ -477,8 +478,20 @@ QNetworkReply *QWebClient::startPost(QNetworkAccessManager &nam) const
         return nullptr;
     QNetworkRequest req = makeRequest();
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    req.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = nam.post(req, formBody());
+    // One deadline for the whole exchange, counted from here: Qt's own
+    // transfer time-out starts again with every byte, so an answer that
+    // trickles in would never end.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply]() {
+        if (reply->isFinished())
+            return;
+        reply->setProperty(kDeadlineProperty, true);
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(m_timeoutMs);
     // The caller reads the answer when it has finished: one that grows past
     // the bound is aborted before it is all in memory.
     auto cut = [reply](qint64 received, qint64 total) {
@@ -494,6 +507,11 @@ QNetworkReply *QWebClient::startPost(QNetworkAccessManager &nam) const
 bool QWebClient::answerTooLarge(const QNetworkReply *reply)
 {
     return reply && reply->property(kTooLargeProperty).toBool();
+}
+
+bool QWebClient::deadlinePassed(const QNetworkReply *reply)
+{
+    return reply && reply->property(kDeadlineProperty).toBool();
 }
 
 bool QWebClient::post(QString &answer)

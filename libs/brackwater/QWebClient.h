@@ -58,13 +58,15 @@ public:
 
     // Starts the form post of the items on nam and returns at once: the
     // answer comes through the reply's finished signal.  The same request as
-    // post (certificate and host verified, no redirect) with the transfer
-    // time limit.  Null for an upload client or a URL that is not https.
-    // The reply belongs to the caller.  An answer that grows past
-    // MaxAnswerBytes is aborted (the reply then finishes with
-    // OperationCanceledError and answerTooLarge(reply) is true).
+    // post (certificate and host verified, no redirect) under the same
+    // whole-exchange time limit.  Null for an upload client or a URL that is
+    // not https.  The reply belongs to the caller.  An answer that grows past
+    // MaxAnswerBytes, or is not complete when the time limit has passed, is
+    // aborted (the reply then finishes with OperationCanceledError and
+    // answerTooLarge(reply) or deadlinePassed(reply) is true).
     QNetworkReply *startPost(QNetworkAccessManager &nam) const;
     static bool answerTooLarge(const QNetworkReply *reply);
+    static bool deadlinePassed(const QNetworkReply *reply);
 
     // Sends the items as a form post (multipart for an upload client) and
     // waits for the answer.  True when an answer arrived; its body is then in
@@ -103,7 +105,9 @@ public:
     // or left in part.  Tracked for send-once clients only.
     bool lastRequestSent() const { return m_requestSent; }
 
-    // Whole-exchange time limit in milliseconds (default 60 s).
+    // Whole-exchange time limit in milliseconds (default 60 s), counted from
+    // the start of the exchange whatever arrives meanwhile, for post,
+    // postSoapXML, getDownloadFile and startPost alike.
     void setTransferTimeout(int ms) { m_timeoutMs = ms; }
     int transferTimeout() const { return m_timeoutMs; }
 

@@ -26,6 +26,7 @@ private slots:
     void noRequestInTestingMode();
     void untrustedServerIsNotBelieved();
     void answerWithoutEndIsNotRead();
+    void tricklingAnswerEndsByTheTimeLimit();
 
 private:
     FakeHttpsServer m_server;
@@ -152,6 +153,25 @@ void TestNewVersionCheck::answerWithoutEndIsNotRead()
     QSignalSpy finished(&check, &NewVersionCheck::finished);
     QVERIFY(check.start(m_server.hostPort(), false, nullptr));
     QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toInt(), -100);
+    QVERIFY(boxes.isEmpty());
+}
+
+// A newer stamp that comes one byte every 10 ms, 40 s in all: each byte
+// comes well within the time limit, but the whole answer does not, so the
+// check ends at the limit as a failed exchange, with no box.
+void TestNewVersionCheck::tricklingAnswerEndsByTheTimeLimit()
+{
+    Answer slow = Answer::text(200, "200 20991231" + QByteArray(4000, ' '));
+    slow.dripMs = 10;
+    m_server.setAnswer(kInfoPath, slow);
+    MessageRecorder boxes;
+
+    NewVersionCheck check;
+    check.setTimeLimit(300);
+    QSignalSpy finished(&check, &NewVersionCheck::finished);
+    QVERIFY(check.start(m_server.hostPort(), false, nullptr));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.first().first().toInt(), -100);
     QVERIFY(boxes.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DownloadStore.h"
+#include "NOATaxDataOnePerson.h"
 #include "TDDTaxDataOnePerson.h"
 
 namespace {
@@ -35,24 +36,29 @@ QString text(QSqlDatabase &db, const QString &sql)
     return q.value(0).toString();
 }
 
-// Another connection that holds the database's write lock for a while, on
-// its own thread, as another program or a second download would.
+// Another connection that holds the database's write lock (or, as a
+// reader, its read lock, which stops a commit) for a while, on its own
+// thread, as another program or a second download would.
 class LockHolder
 {
 public:
-    LockHolder(const QString &path, int holdMs)
+    LockHolder(const QString &path, int holdMs, bool reader = false)
     {
         std::promise<bool> taken;
         std::future<bool> ready = taken.get_future();
-        m_thread = std::thread([path, holdMs, &taken] {
+        m_thread = std::thread([path, holdMs, reader, &taken] {
             const QString name = QStringLiteral("lock_holder");
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 db.setDatabaseName(path);
                 bool ok = db.open();
                 QSqlQuery q(db);
-                ok = ok && q.exec(QStringLiteral("begin exclusive"))
-                     && q.exec(QStringLiteral("insert into tb_taxpayers (name, sin) values ('', 'other')"));
+                if (reader)
+                    ok = ok && q.exec(QStringLiteral("begin"))
+                         && q.exec(QStringLiteral("select count(*) from tb_taxdata")) && q.next();
+                else
+                    ok = ok && q.exec(QStringLiteral("begin exclusive"))
+                         && q.exec(QStringLiteral("insert into tb_taxpayers (name, sin) values ('', 'other')"));
                 taken.set_value(ok);
                 std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
                 q.exec(QStringLiteral("commit"));
@@ -228,31 +234,59 @@ private slots:
     // through once the lock went: a second taxpayer row for the S.I.N. with
     // the new record under it.  Now the save waits for the lock before its
     // look-up: it succeeds once a short hold ends, and fails past the
-    // time-out with the earlier record kept.
+    // time-out with the earlier record kept and the step log saying that
+    // the database was busy and where.  A reader holding its lock as long
+    // stops the save at its commit instead.
     void heldWriteLock_data()
     {
         QTest::addColumn<bool>("notice");
+        QTest::addColumn<bool>("reader");
         QTest::addColumn<int>("holdMs");
-        QTest::addColumn<bool>("stored");
-        QTest::newRow("tax data, short hold") << false << 300 << true;
-        QTest::newRow("tax data, past the time-out") << false << 1600 << false;
-        QTest::newRow("notice, short hold") << true << 300 << true;
-        QTest::newRow("notice, past the time-out") << true << 1600 << false;
+        QTest::addColumn<QByteArray>("busyLine");
+        const QByteArray none;
+        QTest::newRow("tax data, short hold") << false << false << 300 << none;
+        QTest::newRow("tax data, past the time-out")
+            << false << false << 1600
+            << QByteArray("database busy (held by another connection): tax data save failed at begin\n"
+                          "save into db=0\n");
+        QTest::newRow("tax data, reader past the time-out")
+            << false << true << 1600
+            << QByteArray("database busy (held by another connection): tax data save failed at commit\n"
+                          "save into db=2\n");
+        QTest::newRow("notice, short hold") << true << false << 300 << none;
+        QTest::newRow("notice, past the time-out")
+            << true << false << 1600
+            << QByteArray("database busy (held by another connection): notice save failed at begin\n"
+                          "save into db=0\n");
+        QTest::newRow("notice, reader past the time-out")
+            << true << true << 1600
+            << QByteArray("database busy (held by another connection): notice save failed at commit\n"
+                          "save into db=0\n");
     }
     void heldWriteLock()
     {
         QFETCH(bool, notice);
+        QFETCH(bool, reader);
         QFETCH(int, holdMs);
-        QFETCH(bool, stored);
+        QFETCH(QByteArray, busyLine);
+        const bool stored = busyLine.isEmpty();
         const auto save = [&](const char *xml) {
-            if (notice)
-                return DownloadStore(m_db).saveNotice("123456789", "t", xml, QStringLiteral("For x"), 2024) == 1;
-            return savePerson("123456789", xml) == 0;
+            if (!notice)
+                return savePerson("123456789", xml) == 0;
+            NOATaxDataOnePerson person("p", m_dir.path(), 2024);
+            std::string doc = xml;
+            FILE *log = std::fopen(m_logPath.toLocal8Bit().constData(), "a");
+            const int r = person.save(m_db, log, "123456789", doc);
+            if (log)
+                std::fclose(log);
+            return r == 1;
         };
         const QString table = notice ? QStringLiteral("tb_taxnoa") : QStringLiteral("tb_taxdata");
         QVERIFY(save("<a>first</a>"));
+        QVERIFY(!logText().contains("database busy"));
+        QFile::remove(m_logPath);
         {
-            LockHolder holder(m_dir.filePath(QStringLiteral("t.db")), holdMs);
+            LockHolder holder(m_dir.filePath(QStringLiteral("t.db")), holdMs, reader);
             QVERIFY(holder.taken());
             QCOMPARE(save("<a>second</a>"), stored);
         }
@@ -260,8 +294,13 @@ private slots:
         QCOMPARE(count(m_db, QStringLiteral("select count(*) from ") + table), 1);
         QCOMPARE(text(m_db, QStringLiteral("select data1 from %1 where uid=1").arg(table)),
                  stored ? QStringLiteral("<a>second</a>") : QStringLiteral("<a>first</a>"));
+        if (stored)
+            QVERIFY(!logText().contains("database busy"));
+        else
+            QVERIFY2(logText().endsWith(busyLine), logText().constData());
         // The lock holder's own write went through (the save did not break it).
-        QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxpayers where sin='other'")), 1);
+        if (!reader)
+            QCOMPARE(count(m_db, QStringLiteral("select count(*) from tb_taxpayers where sin='other'")), 1);
     }
 
     // A look-up that fails is no "not found": nothing is inserted.

@@ -290,6 +290,93 @@ private slots:
         QVERIFY(logged.size() < 64 * 1024 + 1024);
     }
 
+    // An answer that comes one byte every 10 ms, 40 s in all: the step
+    // ends at the exchange's time limit as a failed exchange, whatever
+    // the answer would have said.
+    void tricklingAnswerEndsByTheTimeLimit_data()
+    {
+        QTest::addColumn<bool>("get");
+        QTest::newRow("Stage") << false;
+        QTest::newRow("Get") << true;
+    }
+    void tricklingAnswerEndsByTheTimeLimit()
+    {
+        QFETCH(bool, get);
+        Answer slow = Answer::xml(200, (get ? ready(taxItem("ns12:", hashOf("123456789")))
+                                            : reply("StageTDDNetfileResponse", "0", "stagetok"))
+                                           + QByteArray(4000, ' '));
+        slow.dripMs = 10;
+        m_server.setAnswer(QString::fromLatin1(kPath), slow);
+        m_service.exchangeTimeLimitMs = 300;
+        const int result = get ? m_service.fetchData() : m_service.stage();
+        m_service.exchangeTimeLimitMs = QWebClient::DefaultTimeoutMs;
+        QCOMPARE(result, -99);
+        QCOMPARE(text(m_recorder.reports), get ? QStringLiteral("50/0 1000/-99") : QStringLiteral("5/0 1000/-99"));
+        QVERIFY(m_service.stageToken().empty());
+        QCOMPARE(storedItems(), QStringList());
+    }
+
+    // With both debug switches on the request log keeps the requests and
+    // the answers, but no file of the run folder shows a nonce or digest
+    // sent, nor one an answer gives back.
+    void debugLogsHoldNoCredential()
+    {
+        CT1AppConfig &c = TabWndApp::instance()->config();
+        const bool fullLog = c.FullLog, debug = c.MODEDEBUG;
+        c.FullLog = true;
+        c.MODEDEBUG = true;
+        const QByteArray echo = "<wsse:Security xmlns:wsse=\"urn:w\"><wsse:UsernameToken><wsse:Username>095N"
+                                "</wsse:Username><wsse:Password Type=\"urn:w#PasswordDigest\">echoedDigest=</wsse:"
+                                "Password><wsse:Nonce EncodingType=\"urn:w#Base64Binary\">echoedNonce==</wsse:Nonce>"
+                                "</wsse:UsernameToken></wsse:Security>";
+        m_server.setAnswer(QString::fromLatin1(kPath),
+                           Answer::xml(200, reply("StageTDDNetfileResponse", "0", "stagetok", echo)));
+        const int staged = m_service.stage();
+        m_server.setAnswer(
+            QString::fromLatin1(kPath),
+            Answer::xml(200, reply("GetTDDNetfileResponse", "20", "t3",
+                                   echo + "<ns2:TaxDataDelivery><TaxData>" + taxItem("ns12:", hashOf("123456789"))
+                                       + "</TaxData></ns2:TaxDataDelivery>")));
+        const int fetched = m_service.fetchData();
+        c.FullLog = fullLog;
+        c.MODEDEBUG = debug;
+        QCOMPARE(staged, 0);
+        QCOMPARE(fetched, 20);
+
+        QList<QByteArray> secrets = {"echoedDigest=", "echoedNonce=="};
+        const QRegularExpression element(QStringLiteral("<wsse:(Password|Nonce)[^>]*>([^<]+)<"));
+        for (const FakeHttpsServer::Request &r : m_server.requests()) {
+            auto it = element.globalMatch(QString::fromUtf8(r.body));
+            int found = 0;
+            for (; it.hasNext(); ++found)
+                secrets << it.next().captured(2).toUtf8();
+            QCOMPARE(found, 2);
+        }
+        QCOMPARE(secrets.size(), 6);
+
+        CString requestLog;
+        TabWndApp::instance()->auxFilePath(requestLog, 0);
+        QFile log(requestLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        // The rest of the raw exchange is still there.
+        QVERIFY(logged.contains("<Sin>123456789</Sin><Sin>987654321</Sin></StageTDDNetfile>"));
+        QVERIFY(logged.contains("<wsse:Username>095N</wsse:Username>"));
+        QVERIFY(logged.contains("#PasswordDigest\">****</wsse:Password>"));
+        QVERIFY(logged.contains("<TokenIdentifier>stagetok</TokenIdentifier>"));
+        QDirIterator files(QFileInfo(requestLog).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            ++read;
+            for (const QByteArray &secret : secrets)
+                QVERIFY2(!bytes.contains(secret), qPrintable(f.fileName() + QLatin1String(": ") + secret));
+        }
+        QVERIFY(read >= 2);
+    }
+
     void untrustedCertificate()
     {
         FakeHttpsServer untrusted(FakeHttpsServer::Cert::Untrusted);

@@ -369,6 +369,34 @@ private slots:
 
     // An answer that ends inside a UTF-8 sequence made TinyXML read past its
     // end (found by fuzzing): the reader calls it unreadable.
+    void maskedSecrets_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("masked");
+        QTest::newRow("digest and nonce")
+            << QByteArray("<wsse:Username>095N</wsse:Username><wsse:Password Type=\"u#PasswordDigest\">dG9w=</wsse:"
+                          "Password>\n<wsse:Nonce EncodingType=\"u#Base64Binary\">bm9u</wsse:Nonce><wsu:Created>t"
+                          "</wsu:Created>")
+            << QByteArray("<wsse:Username>095N</wsse:Username><wsse:Password Type=\"u#PasswordDigest\">****</wsse:"
+                          "Password>\n<wsse:Nonce EncodingType=\"u#Base64Binary\">****</wsse:Nonce><wsu:Created>t"
+                          "</wsu:Created>");
+        QTest::newRow("text password, no prefix, other case")
+            << QByteArray("<a><password>open sesame</password><NONCE>n</NONCE></a>")
+            << QByteArray("<a><password>****</password><NONCE>****</NONCE></a>");
+        QTest::newRow("'>' inside an attribute value")
+            << QByteArray("<p:Nonce a='x>y'>n</p:Nonce>rest") << QByteArray("<p:Nonce a='x>y'>****</p:Nonce>rest");
+        QTest::newRow("empty element, names that only begin alike")
+            << QByteArray("<Nonce/><PasswordHint>h</PasswordHint><NonceCount>2</NonceCount>")
+            << QByteArray("<Nonce/><PasswordHint>h</PasswordHint><NonceCount>2</NonceCount>");
+        QTest::newRow("left open") << QByteArray("<x:Password>abc</x:PasswordX>def") << QByteArray("<x:Password>****");
+        QTest::newRow("tag cut off") << QByteArray("<Nonce Type=\"a>") << QByteArray("<Nonce****");
+    }
+    void maskedSecrets()
+    {
+        QFETCH(QByteArray, text);
+        QTEST(QByteArray::fromStdString(maskWsseSecrets(text.toStdString())), "masked");
+    }
+
     void brokenUtf8Answer()
     {
         QFile f(QStringLiteral(WF_TEST_DATA_DIR "/fuzz/filing-answer-broken-utf8.xml"));

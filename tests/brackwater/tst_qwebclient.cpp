@@ -23,6 +23,7 @@ private slots:
     void errorStatusWithBodyIsAnAnswer();
     void redirectIsNotFollowed();
     void timeoutThrows();
+    void tricklingAnswerEndsByTheDeadline();
     void quietClientReturnsFalse();
     void connectionClosedEarlyThrows_data();
     void connectionClosedEarlyThrows();
@@ -152,6 +153,33 @@ void TestQWebClient::timeoutThrows()
     // Had the client waited, the late answer would have come as a success.
     QVERIFY_EXCEPTION_THROWN(client.post(answer), QWebClientError);
     QVERIFY(answer.isEmpty());
+}
+
+// One byte every 10 ms, 40 s for the whole answer: no wait between bytes
+// comes near the 300 ms limit, yet both ways of posting end at it.
+void TestQWebClient::tricklingAnswerEndsByTheDeadline()
+{
+    Answer slow = Answer::text(200, QByteArray(4000, 'x'));
+    slow.dripMs = 10;
+    m_server.setAnswer("/trickle", slow);
+
+    QWebClient client(m_server.url("/trickle"), false);
+    client.setTransferTimeout(300);
+    QString answer;
+    QVERIFY_EXCEPTION_THROWN(client.post(answer), QWebClientError);
+    QVERIFY(answer.isEmpty());
+
+    QNetworkAccessManager nam;
+    QWebClient async(m_server.url("/trickle"), true);
+    async.setTransferTimeout(300);
+    QNetworkReply *reply = async.startPost(nam);
+    QVERIFY(reply);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(QWebClient::deadlinePassed(reply));
+    QVERIFY(!QWebClient::answerTooLarge(reply));
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    delete reply;
 }
 
 void TestQWebClient::quietClientReturnsFalse()

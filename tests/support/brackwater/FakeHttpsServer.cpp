@@ -211,6 +211,11 @@ private:
         if (!hasLength && a.fillBytes >= 0)
             out += "Content-Length: " + QByteArray::number(a.body.size() + a.fillBytes) + "\r\n";
         out += "Connection: close\r\n\r\n";
+        if (a.dripMs > 0 && a.closeAfterBytes < 0) {
+            m_socket->write(out);
+            drip(a.body, a.dripMs);
+            return;
+        }
         out += a.body;
         if (a.closeAfterBytes >= 0) {
             out.truncate(a.closeAfterBytes);
@@ -231,6 +236,26 @@ private:
             return;
         }
         m_socket->disconnectFromHost();
+    }
+
+    void drip(const QByteArray &body, int intervalMs)
+    {
+        m_drip = body;
+        auto *timer = new QTimer(this);
+        QObject::connect(timer, &QTimer::timeout, this, [this, timer]() {
+            if (m_socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            if (m_drip.isEmpty()) {
+                timer->stop();
+                m_socket->disconnectFromHost();
+                return;
+            }
+            m_socket->write(m_drip.left(1));
+            m_drip.remove(0, 1);
+        });
+        timer->start(intervalMs);
     }
 
     // Keeps a little in the socket's buffer until the fill is sent.
@@ -265,6 +290,7 @@ private:
     bool m_endless = false;
     qint64 m_fillLeft = 0;
     QByteArray m_fill;
+    QByteArray m_drip;
 };
 
 } // namespace

@@ -39,6 +39,10 @@ public:
         // client takes them; -1 without end (no Content-Length, never closed).
         qint64 fillBytes = 0;
         char fillByte = ' ';
+        // > 0: the body goes out one byte every dripMs milliseconds after
+        // the head (the Content-Length names the whole body), so every wait
+        // of the client between bytes stays short.
+        int dripMs = 0;
 
         static Answer text(int status, const QByteArray &body,
                            const QByteArray &contentType = "text/plain; charset=UTF-8");

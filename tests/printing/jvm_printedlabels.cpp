@@ -274,9 +274,104 @@ private slots:
         QVERIFY(hasLine(self, "^\\s*42800\\s+Provincial or territorial tax\\b") || !self.contains("42800"));
     }
 
+    // Labels a reader cannot follow: working figures printed as lines,
+    // indicators printed as numbers, labels that name nothing, a retired
+    // form, a box's kind without the box, questions the return does not ask.
+    // Each must print nowhere (or nowhere in the named section) of the test
+    // print return and of a recalculated return that fills them.
+    void unreadableLabels_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("Schedules A/B base amount") << ""
+                                                   << "^\\s*Base amount\\b";
+        QTest::newRow("Schedule A amount") << ""
+                                           << "^\\s*Schedule A amount\\b";
+        QTest::newRow("Schedule B amount") << ""
+                                           << "^\\s*Schedule B amount\\b";
+        QTest::newRow("Schedule C amount") << ""
+                                           << "^\\s*Schedule C amount\\b";
+        QTest::newRow("Schedules A/B donations credit") << ""
+                                                        << "^\\s*Donations credit\\b";
+        QTest::newRow("Schedules A/B other credits") << ""
+                                                     << "^\\s*Other credits\\b";
+        QTest::newRow("Schedule C slip amount") << ""
+                                                << "^\\s*Slip amount\\b";
+        QTest::newRow("Schedule 8 months from 18") << ""
+                                                   << "Months from 18";
+        QTest::newRow("T5013 rental gross") << ""
+                                            << "^\\s*Rental gross\\b";
+        QTest::newRow("T5013 rental net") << ""
+                                          << "^\\s*Rental net\\b";
+        QTest::newRow("T5 in Canadian dollars copied") << "Maple Bank"
+                                                       << "\\(Canadian dollars\\)";
+        QTest::newRow("RC381 per-slip limit") << ""
+                                              << "Per-slip limit";
+        QTest::newRow("Schedule 8 Bill 51 amount") << ""
+                                                   << "Bill 51 amount";
+        QTest::newRow("T5007 ratio") << ""
+                                     << "^\\s*Ratio\\b";
+        QTest::newRow("Schedule 8 employment income indicator") << ""
+                                                                << "^\\s*Employment income\\s+1\\s*$";
+        QTest::newRow("T2042 item 15") << ""
+                                       << "Item 15";
+        QTest::newRow("T1A further income 2") << ""
+                                              << "Further income 2";
+        QTest::newRow("T1A further loss 2") << ""
+                                            << "Further loss 2";
+        QTest::newRow("a bare amount") << ""
+                                       << "^\\s*Amount\\s+[-0-9,.]+\\s*$";
+        QTest::newRow("T1-M second amount") << ""
+                                            << "^\\s*Second amount\\b";
+        QTest::newRow("T1032 tax share") << ""
+                                         << "^\\s*Tax share\\b";
+        QTest::newRow("T1032 second pension amount") << ""
+                                                     << "Second pension amount";
+        QTest::newRow("T2125 second-part net") << ""
+                                               << "Second-part net";
+        QTest::newRow("T2125 alternative net") << ""
+                                               << "Alternative net";
+        QTest::newRow("T2125 second-part name") << ""
+                                                << "Second-part name";
+        QTest::newRow("T4E further repayment") << ""
+                                               << "Further repayment";
+        QTest::newRow("form no longer in use") << ""
+                                               << "Form no longer in use";
+        QTest::newRow("unused heading") << "" << QString::fromUtf8("^\\s*Unused \u2014");
+        QTest::newRow("box 105 kind without box 105") << "No Scholarship"
+                                                      << "Box 105 scholarship exemption";
+        QTest::newRow("Tlicho question") << ""
+                                         << "Tlicho";
+        QTest::newRow("Deline question") << ""
+                                         << "Deline";
+        QTest::newRow("First Nation question") << ""
+                                               << "First Nation\\?";
+        QTest::newRow("aboriginal settlement land") << ""
+                                                    << "aboriginal settlement land";
+    }
+    void unreadableLabels()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, pattern);
+        const QString all = allFormsText();
+        const QString working = workingFiguresText();
+        QVERIFY(!all.isEmpty() && !working.isEmpty());
+        const QRegularExpression re(pattern);
+        QStringList texts{working};
+        if (heading.isEmpty())
+            texts << all;
+        else
+            texts = QStringList{section(working, heading)};
+        for (const QString &text : texts) {
+            QVERIFY(heading.isEmpty() || !text.isEmpty());
+            for (const QString &l : text.split('\n'))
+                QVERIFY2(!re.match(l).hasMatch(), qPrintable(l));
+        }
+    }
+
     // What stays of the working figures where the slip or the schedule shows
     // it: the foreign slip's rate as used beside its converted amounts, box
-    // 105's kind beside box 105.
+    // 105's kind beside box 105, Schedule B's allowable credits.
     void workingFiguresThatPrint()
     {
         const QString working = workingFiguresText();
@@ -288,6 +383,8 @@ private slots:
         const QString scholarship = section(working, "Scholarship Fund");
         QVERIFY2(hasLine(scholarship, "^\\s*Box 105 scholarship exemption\\s+Exempt up to \\$500\\s*$"),
                  qPrintable(scholarship));
+        QVERIFY(
+            hasLine(working, "^\\s*Allowable amount of federal non-refundable tax credits\\s+[0-9,]+\\.[0-9]{2}\\s*$"));
     }
 
     // A return with one slip of every kind, every box that names something

@@ -374,6 +374,25 @@ private slots:
         QVERIFY(!describe(*t1, dir.path(), QStringLiteral("form-1")).root.hasAttribute("print"));
     }
 
+    // Page 1 asks only what the non-resident return asks, and asks it as a
+    // question.
+    void t1QuestionsAreAsked()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<CTaxData_Form> t1(FormClassTable::makeForm(FORM_T1));
+        const Described d = describe(*t1, dir.path(), QStringLiteral("form-1"));
+        QStringList asked;
+        for (auto it = d.fields.cbegin(); it != d.fields.cend(); ++it)
+            if (attr(it.value(), "question") == QLatin1String("yes")
+                && attr(it.value(), "print") != QLatin1String("no"))
+                asked << attr(it.value(), "label");
+        QVERIFY(asked.size() >= 3);
+        for (const QString &q : asked)
+            QVERIFY2(q.endsWith(QLatin1Char('?')), qPrintable(q));
+        for (const char *key : {"tlichoLand", "delineLand", "firstNationIdent", "aboriginalLand"})
+            QCOMPARE(attr(d.fields[key], "print"), QStringLiteral("no"));
+    }
+
     // A folder that cannot be written gives -1, not a half-written success.
     void unwritableFolderFails()
     {

@@ -40,8 +40,9 @@ enum FieldFlag : quint32 {
     FF_PASSWORD = 0x0080,   // shown masked
     FF_INSTANCE = 0x0100,   // its text tells instances of one form code apart
     FF_CENTS = 0x0200,      // a line of a form whose key names no line code: kept to the cent
-    FF_PRECISE = 0x0400,    // a rate, share or count on a line: kept as set, never rounded
+    FF_PRECISE = 0x0400,    // a rate, share or count: kept as set, never rounded, printed as held
     FF_NOPRINT = 0x0800,    // working state (copies, inputs from other forms): the print leaves it out
+    FF_IDENTIFIER = 0x1000, // a number naming something (plan, account, a date in digits): printed as typed
     FF_OWN_MASK = 0xffff
 };
 

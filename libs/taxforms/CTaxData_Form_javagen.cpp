@@ -115,6 +115,9 @@ int CTaxData_Form::writeXmlDescription(const QString &folder, const QString &cla
     xml.writeAttribute(QStringLiteral("kind"), QString::fromLatin1(objectKindName(m_nKind)));
     xml.writeAttribute(QStringLiteral("short"), names.shortName);
     xml.writeAttribute(QStringLiteral("name"), names.longName);
+    // A retired code's object only keeps what an older file holds: it never prints.
+    if (inherits("TaxData_UnusedForm"))
+        xml.writeAttribute(QStringLiteral("print"), QStringLiteral("no"));
     for (const CField *f : fields()) {
         if (f->key().isEmpty() || f->isTransient())
             continue;
@@ -132,6 +135,16 @@ int CTaxData_Form::writeXmlDescription(const QString &folder, const QString &cla
             xml.writeAttribute(QStringLiteral("question"), QStringLiteral("yes"));
         if (FieldPrintInfo::isCount(*f))
             xml.writeAttribute(QStringLiteral("count"), QStringLiteral("yes"));
+        if (FieldPrintInfo::isIdentifier(*f))
+            xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("yes"));
+        if (FieldPrintInfo::isPrecise(*f))
+            xml.writeAttribute(QStringLiteral("precise"), QStringLiteral("yes"));
+        const QString with = FieldPrintInfo::printedWith(*f);
+        if (!with.isEmpty())
+            xml.writeAttribute(QStringLiteral("with"), with);
+        const QString rate = FieldPrintInfo::convertedAt(*f);
+        if (!rate.isEmpty())
+            xml.writeAttribute(QStringLiteral("rate"), rate);
         for (const FieldPrintInfo::Choice &c : FieldPrintInfo::choices(*f)) {
             xml.writeStartElement(QStringLiteral("choice"));
             xml.writeAttribute(QStringLiteral("value"), QString::number(c.value));

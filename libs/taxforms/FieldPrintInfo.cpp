@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "CField.h"
+#include "CFieldList.h"
 #include "FormTables.h"
 
 namespace {
@@ -148,6 +149,36 @@ bool isCount(const CField &field)
                        "(?<![0-9] )\\b(days|months|weeks|units)\\s*(\\(|$)|\\b(part|full)-time months\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return count.match(printLabel(field)).hasMatch();
+}
+
+bool isIdentifier(const CField &field)
+{
+    return (field.kind() == CField::KindFloat || field.kind() == CField::KindInt) && field.hasFlag(FF_IDENTIFIER);
+}
+
+bool isPrecise(const CField &field)
+{
+    return field.kind() == CField::KindFloat && field.hasFlag(FF_PRECISE) && !isCount(field) && !isIdentifier(field);
+}
+
+QString printedWith(const CField &field)
+{
+    // "B105Kind", "B28Indicator": the box's own amount is B105, B28.
+    static const QRegularExpression qualifier(QStringLiteral("^(B[0-9]+[A-Z]?)(Kind|Indicator)$"));
+    const QRegularExpressionMatch m = qualifier.match(field.key());
+    if (!m.hasMatch() || !field.owner())
+        return QString();
+    const CField *box = field.owner()->findField(m.captured(1));
+    return box && box->kind() == CField::KindFloat ? m.captured(1) : QString();
+}
+
+QString convertedAt(const CField &field)
+{
+    static const QRegularExpression converted(QStringLiteral("^b[0-9]+[A-Z]?Converted$"));
+    if (field.kind() != CField::KindFloat || !converted.match(field.key()).hasMatch() || !field.owner())
+        return QString();
+    const QString rate = QStringLiteral("exchangeRate");
+    return field.owner()->findField(rate) ? rate : QString();
 }
 
 bool isWorkingState(const CField &field)

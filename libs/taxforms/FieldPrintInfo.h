@@ -35,6 +35,24 @@ bool isQuestion(const CField &field);
 // dependants), which prints whole, never as money.
 bool isCount(const CField &field);
 
+// True for a number that names something (a plan registration, contract or
+// account number, a date typed as digits): printed as typed, with neither
+// thousands separators nor cents.
+bool isIdentifier(const CField &field);
+
+// True for a rate or share that is kept as set (an exchange rate, a
+// percentage): printed with the decimals it holds, never rounded to cents.
+bool isPrecise(const CField &field);
+
+// The key of the box amount a field qualifies (a slip box's kind or
+// indicator): the field prints only beside that amount.  Empty for others.
+QString printedWith(const CField &field);
+
+// The key of the exchange rate a field's amount was converted at (a slip
+// box in Canadian dollars): the field prints only on a slip in another
+// currency, at a rate other than 1.  Empty for others.
+QString convertedAt(const CField &field);
+
 // True for a field that is working state of the calculation or of the
 // program, which the pages may show but the print never does; also hidden,
 // transient and masked fields.

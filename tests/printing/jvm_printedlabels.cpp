@@ -24,6 +24,8 @@
 #include "TaxData_T1New.h"
 #include "TaxEnums.h"
 
+#include <memory>
+
 namespace {
 QString pdfText(const QString &pdf, bool layout)
 {
@@ -61,12 +63,31 @@ QStringList forbiddenIn(const QString &text)
     }
     return found;
 }
+
+// The text between the heading that contains the given text and the next
+// heading (headings join the form's names with an em dash; a long one wraps
+// onto the next line).
+QString section(const QString &text, const QString &heading)
+{
+    const QStringList lines = text.split('\n');
+    QStringList out;
+    bool inside = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(QString::fromUtf8(" \u2014 ")))
+            inside = (lines.at(i) + ' ' + lines.value(i + 1).trimmed()).contains(heading);
+        if (inside)
+            out << lines.at(i);
+    }
+    return out.join('\n');
+}
 } // namespace
 
 class TestJvmPrintedLabels : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    QString m_allForms;
+    QString m_working;
 
     QString print(const QString &returnPath, const QString &folderName, bool spouse = false)
     {
@@ -81,6 +102,51 @@ class TestJvmPrintedLabels : public QObject
         if (code == 0 && !keep.isEmpty())
             QFile::copy(result, QDir(keep).filePath(QFileInfo(result).fileName()));
         return code == 0 ? QString(result) : QString();
+    }
+
+    // The test print return of every form, printed once.
+    QString allFormsText()
+    {
+        if (m_allForms.isEmpty()) {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!QDir().mkpath(documents))
+                return QString();
+            writeTestPrintFile();
+            const QString pdf = print(documents + "/testprint.r24", "allforms");
+            if (QFileInfo(pdf).size() > 0)
+                m_allForms = pdfText(pdf, true);
+        }
+        return m_allForms;
+    }
+
+    // A resident of the United Kingdom whose recalculated return fills the
+    // working figures of the schedules and holds the slips whose boxes
+    // qualify others: printed once.
+    QString workingFiguresText()
+    {
+        if (!m_working.isEmpty())
+            return m_working;
+        ReturnBuilder b;
+        IndividualTaxData *jane = b.person(b.self(), "Jane", "Doe", QDate(1985, 3, 14), 5);
+        b.set(b.t1(jane), {{"mailCountry", "United Kingdom"}, {"yearEndCountry", "United Kingdom"}});
+        b.slip(jane, SLIP_T4, {{"payerName", "ACME"}, {"B14", 58250.0}, {"B16", 3200.0}, {"B22", 9100.0}});
+        b.slip(jane, SLIP_T5, {{"payerName", "Maple Bank"}, {"B13", 250.0}});
+        b.slip(jane, SLIP_T5, {{"payerName", "Boston Bank"}, {"exchangeRate", 1.3698}, {"B13", 100.0}});
+        b.slip(jane, SLIP_T4A, {{"payerName", "No Scholarship Ltd."}, {"B48", 1000.0}, {"B105Kind", 0}});
+        b.slip(jane, SLIP_T4A, {{"payerName", "Scholarship Fund"}, {"B105", 800.0}, {"B105Kind", 0}});
+        b.slip(jane, SLIP_T5007, {{"payerName", "WCB"}, {"B10", 500.0}, {"ratio", 0.5}});
+        b.slip(jane, SLIP_T4E, {{"B14", 900.0}, {"repaymentOther", 40.0}});
+        b.form(jane, FORM_SCH8);
+        b.form(jane, FORM_SCH_A_B, {{"foreignIncome", 20000.0}});
+        b.form(jane, FORM_SCH_C);
+        b.form(jane, FORM_T5013,
+               {{"partnershipName", "Dover Rentals"}, {"kind1", 0}, {"gross1", 12000.0}, {"net1", 4000.0}});
+        b.recalculate();
+        const QString path = m_dir.filePath("working.r24");
+        if (saveReturnFile(b.family(), g_editionCode, path) != 0)
+            return QString();
+        m_working = pdfText(print(path, "working"), true);
+        return m_working;
     }
 
 private slots:
@@ -100,12 +166,8 @@ private slots:
     // values are taken out before the labels are checked.
     void allFormsFile()
     {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QVERIFY(QDir().mkpath(documents));
-        writeTestPrintFile();
-        const QString pdf = print(documents + "/testprint.r24", "allforms");
-        QVERIFY(QFileInfo(pdf).size() > 0);
-        QString text = pdfText(pdf, true);
+        QString text = allFormsText();
+        QVERIFY(!text.isEmpty());
 
         // The same return in memory: its text values, its questions and counts.
         FamilyTaxData family(0);
@@ -210,6 +272,154 @@ private slots:
         QVERIFY(!tail.contains("Tax rate"));
         QVERIFY(hasLine(tail, "^\\s*10100\\s+Employment income\\s+58,250\\.00\\s*$"));
         QVERIFY(hasLine(self, "^\\s*42800\\s+Provincial or territorial tax\\b") || !self.contains("42800"));
+    }
+
+    // Labels a reader cannot follow: working figures printed as lines,
+    // indicators printed as numbers, labels that name nothing, a retired
+    // form, a box's kind without the box, questions the return does not ask.
+    // Each must print nowhere (or nowhere in the named section) of the test
+    // print return and of a recalculated return that fills them.
+    void unreadableLabels_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("Schedules A/B base amount") << ""
+                                                   << "^\\s*Base amount\\b";
+        QTest::newRow("Schedule A amount") << ""
+                                           << "^\\s*Schedule A amount\\b";
+        QTest::newRow("Schedule B amount") << ""
+                                           << "^\\s*Schedule B amount\\b";
+        QTest::newRow("Schedule C amount") << ""
+                                           << "^\\s*Schedule C amount\\b";
+        QTest::newRow("Schedules A/B donations credit") << ""
+                                                        << "^\\s*Donations credit\\b";
+        QTest::newRow("Schedules A/B other credits") << ""
+                                                     << "^\\s*Other credits\\b";
+        QTest::newRow("Schedule C slip amount") << ""
+                                                << "^\\s*Slip amount\\b";
+        QTest::newRow("Schedule 8 months from 18") << ""
+                                                   << "Months from 18";
+        QTest::newRow("T5013 rental gross") << ""
+                                            << "^\\s*Rental gross\\b";
+        QTest::newRow("T5013 rental net") << ""
+                                          << "^\\s*Rental net\\b";
+        QTest::newRow("T5 in Canadian dollars copied") << "Maple Bank"
+                                                       << "\\(Canadian dollars\\)";
+        QTest::newRow("RC381 per-slip limit") << ""
+                                              << "Per-slip limit";
+        QTest::newRow("Schedule 8 Bill 51 amount") << ""
+                                                   << "Bill 51 amount";
+        QTest::newRow("T5007 ratio") << ""
+                                     << "^\\s*Ratio\\b";
+        QTest::newRow("Schedule 8 employment income indicator") << ""
+                                                                << "^\\s*Employment income\\s+1\\s*$";
+        QTest::newRow("T2042 item 15") << ""
+                                       << "Item 15";
+        QTest::newRow("T1A further income 2") << ""
+                                              << "Further income 2";
+        QTest::newRow("T1A further loss 2") << ""
+                                            << "Further loss 2";
+        QTest::newRow("a bare amount") << ""
+                                       << "^\\s*Amount\\s+[-0-9,.]+\\s*$";
+        QTest::newRow("T1-M second amount") << ""
+                                            << "^\\s*Second amount\\b";
+        QTest::newRow("T1032 tax share") << ""
+                                         << "^\\s*Tax share\\b";
+        QTest::newRow("T1032 second pension amount") << ""
+                                                     << "Second pension amount";
+        QTest::newRow("T2125 second-part net") << ""
+                                               << "Second-part net";
+        QTest::newRow("T2125 alternative net") << ""
+                                               << "Alternative net";
+        QTest::newRow("T2125 second-part name") << ""
+                                                << "Second-part name";
+        QTest::newRow("T4E further repayment") << ""
+                                               << "Further repayment";
+        QTest::newRow("form no longer in use") << ""
+                                               << "Form no longer in use";
+        QTest::newRow("unused heading") << "" << QString::fromUtf8("^\\s*Unused \u2014");
+        QTest::newRow("box 105 kind without box 105") << "No Scholarship"
+                                                      << "Box 105 scholarship exemption";
+        QTest::newRow("Tlicho question") << ""
+                                         << "Tlicho";
+        QTest::newRow("Deline question") << ""
+                                         << "Deline";
+        QTest::newRow("First Nation question") << ""
+                                               << "First Nation\\?";
+        QTest::newRow("aboriginal settlement land") << ""
+                                                    << "aboriginal settlement land";
+    }
+    void unreadableLabels()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, pattern);
+        const QString all = allFormsText();
+        const QString working = workingFiguresText();
+        QVERIFY(!all.isEmpty() && !working.isEmpty());
+        const QRegularExpression re(pattern);
+        QStringList texts{working};
+        if (heading.isEmpty())
+            texts << all;
+        else
+            texts = QStringList{section(working, heading)};
+        for (const QString &text : texts) {
+            QVERIFY(heading.isEmpty() || !text.isEmpty());
+            for (const QString &l : text.split('\n'))
+                QVERIFY2(!re.match(l).hasMatch(), qPrintable(l));
+        }
+    }
+
+    // What stays of the working figures where the slip or the schedule shows
+    // it: the foreign slip's rate as used beside its converted amounts, box
+    // 105's kind beside box 105, Schedule B's allowable credits.
+    void workingFiguresThatPrint()
+    {
+        const QString working = workingFiguresText();
+        const QString boston = section(working, "Boston Bank");
+        QVERIFY2(hasLine(boston, "^\\s*Exchange rate\\s+1\\.3698\\s*$"), qPrintable(boston));
+        QVERIFY(hasLine(boston, "^\\s*Interest from Canadian sources \\(Canadian dollars\\)\\s+136\\.98\\s*$"));
+        QVERIFY(hasLine(boston, "^\\s*13\\s+Interest from Canadian sources\\s+100\\.00\\s*$"));
+        QVERIFY(!boston.contains("1.37 "));
+        const QString scholarship = section(working, "Scholarship Fund");
+        QVERIFY2(hasLine(scholarship, "^\\s*Box 105 scholarship exemption\\s+Exempt up to \\$500\\s*$"),
+                 qPrintable(scholarship));
+        QVERIFY(
+            hasLine(working, "^\\s*Allowable amount of federal non-refundable tax credits\\s+[0-9,]+\\.[0-9]{2}\\s*$"));
+    }
+
+    // A return with one slip of every kind, every box that names something
+    // typed: each prints as typed, never as money.
+    void slipIdentifiersPrintAsTyped()
+    {
+        ReturnBuilder b;
+        IndividualTaxData *jane = b.person(b.self(), "Jane", "Doe", QDate(1985, 3, 14), 5);
+        QStringList expected;
+        for (int code = 1; code <= SLIP_CODE_LAST; ++code) {
+            std::unique_ptr<CTaxData_Form> probe(createSlip(code));
+            if (!probe)
+                continue;
+            CTaxData_Form *slip = b.slip(jane, code);
+            for (CField *f : slip->fields()) {
+                if (!FieldPrintInfo::isIdentifier(*f))
+                    continue;
+                // A date typed as digits (year and month), or a number.
+                const double typed = f->key() == QLatin1String("B13") ? 202403.0 : 4070512.0 + code;
+                QVERIFY(f->setValue(typed));
+                expected << QStringLiteral("^\\s*%1\\s+%2\\s+%3\\s*$")
+                                .arg(QRegularExpression::escape(f->line()),
+                                     QRegularExpression::escape(FieldPrintInfo::printLabel(*f)),
+                                     QString::number(qint64(typed)));
+            }
+        }
+        QVERIFY(expected.size() >= 6);
+        b.recalculate();
+        const QString path = m_dir.filePath("slips.r24");
+        QCOMPARE(saveReturnFile(b.family(), g_editionCode, path), 0);
+        const QString text = pdfText(print(path, "slips"), true);
+        for (const QString &e : expected)
+            QVERIFY2(hasLine(text, e), qPrintable(e));
+        QVERIFY(!text.contains("4,070,5"));
+        QVERIFY(!text.contains("202,403"));
     }
 };
 

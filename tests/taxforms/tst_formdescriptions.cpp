@@ -282,6 +282,117 @@ private slots:
         QCOMPARE(FieldPrintInfo::isCount(field), count);
     }
 
+    // How a slip's numbers print: a number that names something as typed, a
+    // rate as held, a box's kind only beside the box, an amount converted to
+    // Canadian dollars only on a slip in another currency.
+    void slipValueFormats_data()
+    {
+        QTest::addColumn<int>("slip");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("T4A plan registration number") << int(SLIP_T4A) << "B36"
+                                                      << "identifier"
+                                                      << "yes";
+        QTest::newRow("T4A(P) onset date") << int(SLIP_T4AP) << "B13"
+                                           << "identifier"
+                                           << "yes";
+        QTest::newRow("T5006 registration number") << int(SLIP_T5006) << "B12"
+                                                   << "identifier"
+                                                   << "yes";
+        QTest::newRow("T4FHSA contract number") << int(SLIP_T4FHSA) << "B14"
+                                                << "identifier"
+                                                << "yes";
+        QTest::newRow("T4FHSA specimen plan number") << int(SLIP_T4FHSA) << "B16"
+                                                     << "identifier"
+                                                     << "yes";
+        QTest::newRow("T4FHSA payer's account number") << int(SLIP_T4FHSA) << "B61"
+                                                       << "identifier"
+                                                       << "yes";
+        QTest::newRow("an amount is no identifier") << int(SLIP_T4A) << "B16"
+                                                    << "identifier"
+                                                    << "";
+        QTest::newRow("T5 exchange rate") << int(SLIP_T5) << "exchangeRate"
+                                          << "precise"
+                                          << "yes";
+        QTest::newRow("T3 exchange rate") << int(SLIP_T3) << "exchangeRate"
+                                          << "precise"
+                                          << "yes";
+        QTest::newRow("NR4 exchange rate") << int(SLIP_NR4) << "rate"
+                                           << "precise"
+                                           << "yes";
+        QTest::newRow("T4E repayment rate") << int(SLIP_T4E) << "B7"
+                                            << "precise"
+                                            << "yes";
+        QTest::newRow("shares are counted, not rates") << int(SLIP_T5006) << "B10"
+                                                       << "precise"
+                                                       << "";
+        QTest::newRow("box 105's kind") << int(SLIP_T4A) << "B105Kind"
+                                        << "with"
+                                        << "B105";
+        QTest::newRow("box 28's indicator") << int(SLIP_T4A) << "B28Indicator"
+                                            << "with"
+                                            << "B28";
+        QTest::newRow("an indicator of no box") << int(SLIP_T4A) << "indicator"
+                                                << "with"
+                                                << "";
+        QTest::newRow("T5 interest in dollars") << int(SLIP_T5) << "b13Converted"
+                                                << "rate"
+                                                << "exchangeRate";
+        QTest::newRow("T3 capital gains in dollars") << int(SLIP_T3) << "b21Converted"
+                                                     << "rate"
+                                                     << "exchangeRate";
+        QTest::newRow("the box itself") << int(SLIP_T5) << "B13"
+                                        << "rate"
+                                        << "";
+    }
+    void slipValueFormats()
+    {
+        QFETCH(int, slip);
+        QFETCH(QString, key);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        std::unique_ptr<CTaxData_Form> object(FormClassTable::makeSlip(slip));
+        QVERIFY(object);
+        const Described d = describe(*object, dir.path(), QStringLiteral("slip"));
+        QVERIFY(d.fields.contains(key));
+        QCOMPARE(attr(d.fields[key], qPrintable(attribute)), value);
+    }
+
+    // A form no longer in use never prints; a live one carries no mark.
+    void retiredFormsDoNotPrint()
+    {
+        QTemporaryDir dir;
+        for (const int code : {int(FORM_UNUSED_2), int(FORM_UNUSED_5), int(FORM_UNUSED_151), int(FORM_UNUSED_166),
+                               int(FORM_UNUSED_198)}) {
+            std::unique_ptr<CTaxData_Form> unused(FormClassTable::makeForm(code));
+            QVERIFY(unused);
+            QCOMPARE(attr(describe(*unused, dir.path(), QStringLiteral("unused")).root, "print"), QStringLiteral("no"));
+        }
+        std::unique_ptr<CTaxData_Form> t1(FormClassTable::makeForm(FORM_T1));
+        QVERIFY(!describe(*t1, dir.path(), QStringLiteral("form-1")).root.hasAttribute("print"));
+    }
+
+    // Page 1 asks only what the non-resident return asks, and asks it as a
+    // question.
+    void t1QuestionsAreAsked()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<CTaxData_Form> t1(FormClassTable::makeForm(FORM_T1));
+        const Described d = describe(*t1, dir.path(), QStringLiteral("form-1"));
+        QStringList asked;
+        for (auto it = d.fields.cbegin(); it != d.fields.cend(); ++it)
+            if (attr(it.value(), "question") == QLatin1String("yes")
+                && attr(it.value(), "print") != QLatin1String("no"))
+                asked << attr(it.value(), "label");
+        QVERIFY(asked.size() >= 3);
+        for (const QString &q : asked)
+            QVERIFY2(q.endsWith(QLatin1Char('?')), qPrintable(q));
+        for (const char *key : {"tlichoLand", "delineLand", "firstNationIdent", "aboriginalLand"})
+            QCOMPARE(attr(d.fields[key], "print"), QStringLiteral("no"));
+    }
+
     // A folder that cannot be written gives -1, not a half-written success.
     void unwritableFolderFails()
     {

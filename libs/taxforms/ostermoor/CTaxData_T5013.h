@@ -120,18 +120,20 @@ public:
     CFloatField support2{this, "support2", nullptr, "Section 2 supporting amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField support3{this, "support3", nullptr, "Section 3 supporting amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField support4{this, "support4", nullptr, "Section 4 supporting amount", 0, FF_INPUT | FF_NOPRINT};
-    CFloatField rentalGross{this, "rentalGross", nullptr, "Rental gross", 0, FF_CALC};
-    CFloatField rentalNet{this, "rentalNet", nullptr, "Rental net", 0, FF_CALC};
-    CFloatField businessGross{this, "businessGross", nullptr, "Business gross", 0, FF_CALC};
-    CFloatField businessNet{this, "businessNet", nullptr, "Business net", 0, FF_CALC};
-    CFloatField professionalGross{this, "professionalGross", nullptr, "Professional gross", 0, FF_CALC};
-    CFloatField professionalNet{this, "professionalNet", nullptr, "Professional net", 0, FF_CALC};
-    CFloatField commissionGross{this, "commissionGross", nullptr, "Commission gross", 0, FF_CALC};
-    CFloatField commissionNet{this, "commissionNet", nullptr, "Commission net", 0, FF_CALC};
-    CFloatField farmingGross{this, "farmingGross", nullptr, "Farming gross", 0, FF_CALC};
-    CFloatField farmingNet{this, "farmingNet", nullptr, "Farming net", 0, FF_CALC};
-    CFloatField fishingGross{this, "fishingGross", nullptr, "Fishing gross", 0, FF_CALC};
-    CFloatField fishingNet{this, "fishingNet", nullptr, "Fishing net", 0, FF_CALC};
+    // Totals by kind of the sections, for the return's lines: they repeat the
+    // sections, so the print leaves them out.
+    CFloatField rentalGross{this, "rentalGross", nullptr, "Rental gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField rentalNet{this, "rentalNet", nullptr, "Rental net", 0, FF_CALC | FF_NOPRINT};
+    CFloatField businessGross{this, "businessGross", nullptr, "Business gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField businessNet{this, "businessNet", nullptr, "Business net", 0, FF_CALC | FF_NOPRINT};
+    CFloatField professionalGross{this, "professionalGross", nullptr, "Professional gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField professionalNet{this, "professionalNet", nullptr, "Professional net", 0, FF_CALC | FF_NOPRINT};
+    CFloatField commissionGross{this, "commissionGross", nullptr, "Commission gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField commissionNet{this, "commissionNet", nullptr, "Commission net", 0, FF_CALC | FF_NOPRINT};
+    CFloatField farmingGross{this, "farmingGross", nullptr, "Farming gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField farmingNet{this, "farmingNet", nullptr, "Farming net", 0, FF_CALC | FF_NOPRINT};
+    CFloatField fishingGross{this, "fishingGross", nullptr, "Fishing gross", 0, FF_CALC | FF_NOPRINT};
+    CFloatField fishingNet{this, "fishingNet", nullptr, "Fishing net", 0, FF_CALC | FF_NOPRINT};
 
     // Identification of each activity, read by its paper barcode.
     PartnershipActivityIdentity activity1{this, kPartnershipActivityNames[0]};

@@ -12,19 +12,21 @@ public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_Sch8_14>;
     explicit TaxData_Sch8_14(QObject *parent = nullptr);
 
-    CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT};
+    // Indicators, counts and amounts the recalculation copies in from the
+    // slips and the T1 are working state: no line of the schedule shows them.
+    CIntField empIncomeIndicator{this, "empIncomeIndicator", nullptr, "Employment income", 0, FF_INPUT | FF_NOPRINT};
     CIntField cppSlipCount{this, "cppSlipCount", nullptr, "CPP slips", 0, FF_INPUT | FF_NOPRINT};
     CFloatField cppAmount{this, "cppAmount", nullptr, "CPP contributions", 0, FF_INPUT};
-    CIntField slipIndicator{this, "slipIndicator", nullptr, "Slip indicator", 0, FF_INPUT};
+    CIntField slipIndicator{this, "slipIndicator", nullptr, "Slip indicator", 0, FF_INPUT | FF_NOPRINT};
     CFloatField cpp2Amount{this, "cpp2Amount", nullptr, "CPP2 contributions", 0, FF_INPUT};
-    CIntField otherSlipCount{this, "otherSlipCount", nullptr, "Other slips", 0, FF_INPUT};
-    CIntField employerIndicator{this, "employerIndicator", nullptr, "Employer indicator", 0, FF_INPUT};
+    CIntField otherSlipCount{this, "otherSlipCount", nullptr, "Other slips", 0, FF_INPUT | FF_NOPRINT};
+    CIntField employerIndicator{this, "employerIndicator", nullptr, "Employer indicator", 0, FF_INPUT | FF_NOPRINT};
     CppContributionInputs inputs{this};
-    CIntField t4apIndicator{this, "t4apIndicator", nullptr, "T4A(P) indicator", 0, FF_INPUT};
-    CIntField remainingMonths{this, "remainingMonths", nullptr, "Remaining months", 0, FF_INPUT};
-    CFloatField t4Earnings{this, "t4Earnings", nullptr, "T4 earnings", 0, FF_INPUT};
-    CIntField excludedMonths{this, "excludedMonths", nullptr, "Excluded months", 0, FF_INPUT};
-    CFloatField bill51Amount{this, "bill51Amount", nullptr, "Bill 51 amount", 0, FF_INPUT};
+    CIntField t4apIndicator{this, "t4apIndicator", nullptr, "T4A(P) indicator", 0, FF_INPUT | FF_NOPRINT};
+    CIntField remainingMonths{this, "remainingMonths", nullptr, "Remaining months", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField t4Earnings{this, "t4Earnings", nullptr, "T4 earnings", 0, FF_INPUT | FF_NOPRINT};
+    CIntField excludedMonths{this, "excludedMonths", nullptr, "Excluded months", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField bill51Amount{this, "bill51Amount", nullptr, "Bill 51 amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField pensionableEarnings{this, "pensionableEarnings", nullptr, "Pensionable earnings", 0, FF_INPUT};
     CFloatField L30800{this, "L30800", "30800", "CPP on employment income", 0, FF_CALC};
     CFloatField L44800{this, "L44800", "44800", "CPP overpayment", 0, FF_CALC};

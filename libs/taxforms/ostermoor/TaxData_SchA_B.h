@@ -13,21 +13,22 @@ public:
     explicit TaxData_SchA_B(QObject *parent = nullptr);
 
     CFloatField netIncomeInput{this, "netIncomeInput", nullptr, "Net income", 0, FF_INPUT};
-    CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT};
-    CIntField manualSwitch{this, "manualSwitch", nullptr, "Base entered", 0, FF_INPUT};
-    CFloatField baseField{this, "baseField", nullptr, "Base amount", 0, FF_INPUT};
-    CFloatField credits{this, "credits", nullptr, "Credits", 0, FF_INPUT};
-    CFloatField donations{this, "donations", nullptr, "Donations credit", 0, FF_INPUT};
+    CIntField indicator{this, "indicator", nullptr, "Indicator", 0, FF_INPUT | FF_NOPRINT};
+    CIntField manualSwitch{this, "manualSwitch", nullptr, "Base entered", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField baseField{this, "baseField", nullptr, "Base amount", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField credits{this, "credits", nullptr, "Credits", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField donations{this, "donations", nullptr, "Donations credit", 0, FF_INPUT | FF_NOPRINT};
     CFloatField line35000{this,    "line35000",
                           nullptr, "Total federal non-refundable tax credits (line 35000 of your return)",
                           0,       FF_INPUT | FF_NOPRINT};
-    CFloatField otherCredits{this, "otherCredits", nullptr, "Other credits", 0, FF_INPUT};
-    CFloatField schCInput{this, "schCInput", nullptr, "Schedule C amount", 0, FF_INPUT};
+    CFloatField otherCredits{this, "otherCredits", nullptr, "Other credits", 0, FF_INPUT | FF_NOPRINT};
+    CFloatField schCInput{this, "schCInput", nullptr, "Schedule C amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField foreignIncome{this, "foreignIncome", nullptr, "Net income from sources outside Canada", 0, FF_INPUT};
     CFloatField worldIncome{this, "worldIncome", nullptr, "Net world income", 0, FF_CALC};
     CFloatField canadianIncome{this, "canadianIncome", nullptr, "Canadian-source income", 0, FF_INPUT};
-    CFloatField schAAmount{this, "schAAmount", nullptr, "Schedule A amount", 0, FF_CALC};
-    CFloatField schBAmount{this, "schBAmount", nullptr, "Schedule B amount", 0, FF_CALC};
+    CFloatField schAAmount{this, "schAAmount", nullptr, "Schedule A amount", 0, FF_CALC | FF_NOPRINT};
+    CFloatField schBAmount{this, "schBAmount", nullptr, "Allowable amount of federal non-refundable tax credits",
+                           0,    FF_CALC};
     CFloatField ratio{this, "ratio", nullptr, "Canadian-source ratio", 0, FF_CALC | FF_NOPRINT};
     // A deemed resident keeps every credit: the limit is for a person who was
     // at no time in the year resident in Canada.

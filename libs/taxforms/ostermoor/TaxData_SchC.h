@@ -14,14 +14,14 @@ public:
     static constexpr int kFormCode = kTypeCodeOf<TaxData_SchC>;
     explicit TaxData_SchC(QObject *parent = nullptr);
 
-    CFloatField schAInput{this, "schAInput", nullptr, "Schedule A amount", 0, FF_INPUT};
+    CFloatField schAInput{this, "schAInput", nullptr, "Schedule A amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField taxableIncome{this, "taxableIncome", nullptr, "Taxable income", 0, FF_INPUT};
     CFloatField minTaxInput{this, "minTaxInput", nullptr, "Minimum tax", 0, FF_INPUT};
-    CFloatField slipInput{this, "slipInput", nullptr, "Slip amount", 0, FF_INPUT};
+    CFloatField slipInput{this, "slipInput", nullptr, "Slip amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField income217{this, "income217", nullptr, "Section 217 income", 0, FF_CALC};
     CFloatField part1{this, "part1", nullptr, "Part 1 result", 0, FF_CALC};
     CFloatField result{this, "result", nullptr, "Section 217 tax adjustment", 0, FF_CALC};
-    CFloatField amount{this, "amount", nullptr, "Schedule C amount", 0, FF_CALC};
+    CFloatField amount{this, "amount", nullptr, "Schedule C amount", 0, FF_CALC | FF_NOPRINT};
     // Part 1: one row per section 217 income; a new row's rate is the Part
     // XIII rate of 25 %, and a treaty rate (0 % included) is typed over it.
     CTableField incomes217{this,

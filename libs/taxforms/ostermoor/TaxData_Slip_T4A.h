@@ -30,7 +30,7 @@ public:
     CFloatField B30{this, "B30", "30", "Patronage allocations", 0, FF_INPUT};
     CFloatField B32{this, "B32", "32", "Registered pension plan contributions (past service)", 0, FF_INPUT};
     CFloatField B34{this, "B34", "34", "Pension adjustment", 0, FF_INPUT};
-    CFloatField B36{this, "B36", "36", "Plan registration number", 0, FF_INPUT};
+    CFloatField B36{this, "B36", "36", "Plan registration number", 0, FF_INPUT | FF_IDENTIFIER};
     CFloatField B37{this, "B37", "37", "Advanced life deferred annuity purchase", 0, FF_INPUT};
     CFloatField B40{this, "B40", "40", "RESP accumulated income payments", 0, FF_INPUT};
     CFloatField B42{this, "B42", "42", "RESP educational assistance payments", 0, FF_INPUT};

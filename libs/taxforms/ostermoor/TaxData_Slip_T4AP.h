@@ -16,7 +16,7 @@ public:
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
     CIntField months1{this, "months1", nullptr, "Months excluded", 0, FF_INPUT};
     CIntField months2{this, "months2", nullptr, "Month number", 0, FF_INPUT};
-    CFloatField B13{this, "B13", "13", "Onset or effective date", 0, FF_INPUT};
+    CFloatField B13{this, "B13", "13", "Onset or effective date", 0, FF_INPUT | FF_IDENTIFIER};
     CFloatField B14{this, "B14", "14", "Retirement benefit", 0, FF_INPUT};
     CFloatField B15{this, "B15", "15", "Survivor benefit", 0, FF_INPUT};
     CFloatField B16{this, "B16", "16", "Disability benefit", 0, FF_INPUT};

@@ -13,8 +13,8 @@ public:
 
     CStringField payerName{this, "payerName", nullptr, "Issuer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CIntField indicator{this, "indicator", nullptr, "Box 26 amount counted apart (1 = yes, 0 = no)", 0, FF_INPUT};
-    CFloatField B14{this, "B14", "14", "FHSA contract number", 0, FF_INPUT};
-    CFloatField B16{this, "B16", "16", "Specimen plan identification number", 0, FF_INPUT};
+    CFloatField B14{this, "B14", "14", "FHSA contract number", 0, FF_INPUT | FF_IDENTIFIER};
+    CFloatField B16{this, "B16", "16", "Specimen plan identification number", 0, FF_INPUT | FF_IDENTIFIER};
     CFloatField B18{this, "B18", "18", "Contributions", 0, FF_INPUT};
     CFloatField B20{this, "B20", "20", "Qualifying withdrawals", 0, FF_INPUT};
     CFloatField B22{this, "B22", "22", "Taxable FHSA withdrawals", 0, FF_INPUT};
@@ -26,7 +26,7 @@ public:
     CFloatField B34{this, "B34", "34", "Transfers in from a spouse's or common-law partner's RRSP", 0, FF_INPUT};
     CFloatField B36{this, "B36", "36", "Designated transfers out to RRSP or RRIF", 0, FF_INPUT};
     CFloatField B38{this, "B38", "38", "Designated withdrawals", 0, FF_INPUT};
-    CFloatField B61{this, "B61", "61", "Payer's account number", 0, FF_INPUT};
+    CFloatField B61{this, "B61", "61", "Payer's account number", 0, FF_INPUT | FF_IDENTIFIER};
 
     int calculate() override;
 };

@@ -13,7 +13,7 @@ public:
 
     CStringField payerName{this, "payerName", nullptr, "Payer name", 0, FF_INSTANCE | FF_KEEP_CF};
     CStringField currency{this, "currency", nullptr, "Currency", 0, FF_INPUT};
-    CFloatField exchangeRate{this, "exchangeRate", nullptr, "Exchange rate", 0, FF_INPUT};
+    CFloatField exchangeRate{this, "exchangeRate", nullptr, "Exchange rate", 0, FF_INPUT | FF_PRECISE};
     CIntField indicator{this,    "indicator",
                         nullptr, "Annuity payments: interest counts as pension income from age 65 (1 = yes, 0 = no)",
                         0,       FF_INPUT};
@@ -29,7 +29,7 @@ public:
     CFloatField B24{this, "B24", "24", "Actual amount of eligible dividends", 0, FF_INPUT};
     CFloatField B25{this, "B25", "25", "Taxable amount of eligible dividends", 0, FF_INPUT};
     CFloatField B26{this, "B26", "26", "Dividend tax credit for eligible dividends", 0, FF_INPUT};
-    CFloatField B27{this, "B27", "27", "Foreign currency", 0, FF_INPUT};
+    CFloatField B27{this, "B27", "27", "Foreign currency", 0, FF_INPUT | FF_IDENTIFIER};
     CFloatField B34{this, "B34", "34", "Capital gains dividends - Period 1 (before June 25, 2024)", 0, FF_INPUT};
     CFloatField b10Converted{this,    "b10Converted",
                              nullptr, "Actual amount of dividends other than eligible dividends (Canadian dollars)",

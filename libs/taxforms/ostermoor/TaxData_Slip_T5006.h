@@ -14,7 +14,7 @@ public:
     CStringField payerName{this, "payerName", nullptr, "Corporation name", 0, FF_INSTANCE | FF_KEEP_CF};
     CFloatField B10{this, "B10", "10", "Number of class A shares", 0, FF_INPUT | FF_PRECISE};
     CFloatField B11{this, "B11", "11", "Net cost of class A shares", 0, FF_INPUT};
-    CFloatField B12{this, "B12", "12", "Provincial or territorial registration number", 0, FF_INPUT};
+    CFloatField B12{this, "B12", "12", "Provincial or territorial registration number", 0, FF_INPUT | FF_IDENTIFIER};
     CFloatField B13{this, "B13", "13", "Net cost of class A shares - second purchase", 0, FF_INPUT};
     CFloatField B14{this, "B14", "14", "Federal tax credit", 0, FF_INPUT};
     CFloatField B15{this, "B15", "15", "Provincial or territorial tax credit", 0, FF_INPUT};

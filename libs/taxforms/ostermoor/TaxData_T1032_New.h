@@ -22,7 +22,8 @@ public:
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
     CIntField spouseAge{this, "spouseAge", nullptr, "Spouse age", 0, FF_INPUT};
     CFloatField eligiblePension{this, "eligiblePension", nullptr, "Eligible pension income", 0, FF_INPUT};
-    CFloatField taxShare{this, "taxShare", nullptr, "Tax share", 0, FF_INPUT};
+    CFloatField taxShare{this, "taxShare", nullptr, "Income tax deducted from the eligible pension income",
+                         0,    FF_INPUT};
     CFloatField receiverEligible{this, "receiverEligible", nullptr, "Receiver eligible pension", 0, FF_INPUT};
     CFloatField electedAmount{this, "electedAmount", nullptr, "Elected split amount", 0, FF_INPUT};
     CIntField electionFlag{this, "electionFlag", nullptr, "Election", 0, FF_INPUT};
@@ -31,7 +32,8 @@ public:
     CFloatField taxDeducted1{this, "taxDeducted1", nullptr, "Income tax deducted (pensioner)", 0, FF_INPUT};
     CFloatField taxDeducted2{this, "taxDeducted2", nullptr, "Income tax deducted (transferee)", 0, FF_INPUT};
     CFloatField veteransPension{this, "veteransPension", nullptr, "Veterans pension amount", 0, FF_INPUT};
-    CFloatField secondPension{this, "secondPension", nullptr, "Second pension amount", 0, FF_INPUT};
+    CFloatField secondPension{
+        this, "secondPension", nullptr, "Amounts eligible for pension income splitting (T4A-RCA box 24)", 0, FF_INPUT};
     // Conditions of the election besides the amounts.  The partner's
     // residence is set by a coupled return; living apart is the pensioner's.
     CIntField spouseNonResident{this,    "spouseNonResident",

@@ -41,10 +41,11 @@ public:
     CFloatField farmingNeg{this, "farmingNeg", nullptr, "Farming loss", 0, FF_INPUT};
     CFloatField fishingPos{this, "fishingPos", nullptr, "Fishing income", 0, FF_INPUT};
     CFloatField fishingNeg{this, "fishingNeg", nullptr, "Fishing loss", 0, FF_INPUT};
-    CFloatField pair10Pos{this, "pair10Pos", nullptr, "Further income", 0, FF_INPUT};
-    CFloatField pair10Neg{this, "pair10Neg", nullptr, "Further loss", 0, FF_INPUT};
-    CFloatField pair11Pos{this, "pair11Pos", nullptr, "Further income 2", 0, FF_INPUT};
-    CFloatField pair11Neg{this, "pair11Neg", nullptr, "Further loss 2", 0, FF_INPUT};
+    CFloatField pair10Pos{this, "pair10Pos", nullptr, "Support payments received", 0, FF_INPUT};
+    CFloatField pair10Neg{this, "pair10Neg", nullptr, "Support payments received (negative)", 0, FF_INPUT};
+    CFloatField pair11Pos{this, "pair11Pos", nullptr, "Employment insurance and other benefits", 0, FF_INPUT};
+    CFloatField pair11Neg{this, "pair11Neg", nullptr, "Employment insurance and other benefits (negative)",
+                          0,    FF_INPUT};
     CFloatField L12700{this, "L12700", "12700", "Taxable capital gains", 0, FF_INPUT};
     CFloatField otherT1Amount{this, "otherT1Amount", nullptr, "Further T1 amount", 0, FF_INPUT | FF_NOPRINT};
     CFloatField otherIncomeSum{this, "otherIncomeSum", nullptr, "Other income", 0, FF_INPUT};

@@ -18,8 +18,10 @@ public:
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CFloatField expenses{this, "expenses", nullptr, "Moving expenses", 0, FF_INPUT};
     CFloatField incomeAtNewLocation{this, "incomeAtNewLocation", nullptr, "Income at the new location", 0, FF_INPUT};
-    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
-    CFloatField amount2{this, "amount2", nullptr, "Second amount", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Moving expenses available this year (for the carry-forward)",
+                       0,    FF_INPUT};
+    CFloatField amount2{this, "amount2", nullptr, "Moving expenses deducted this year (for the carry-forward)",
+                        0,    FF_INPUT};
     CFloatField claimed{this, "claimed", nullptr, "Moving expenses claimed", 0, FF_CALC};
 
     void Calculate01();

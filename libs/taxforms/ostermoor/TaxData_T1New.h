@@ -118,8 +118,8 @@ public:
     CStringField yukonFnSettlement{this,    "yukonFnSettlement", nullptr, "Yukon First Nation settlement number", 0,
                                    FF_INPUT};
     CIntField aboriginalLand{
-        this, "aboriginalLand", nullptr, "Lives on aboriginal settlement land (0 yes, 1 no, -1 not answered)",
-        0,    FF_INPUT,         -1};
+        this, "aboriginalLand",      nullptr, "Lives on aboriginal settlement land (0 yes, 1 no, -1 not answered)",
+        0,    FF_INPUT | FF_NOPRINT, -1};
     CDateField moveDate{this, "moveDate", nullptr, "Date of move to another province", 0, FF_INPUT};
     CIntField currentResidenceProvince{this,    "currentResidenceProvince", nullptr, "Province of current residence", 0,
                                        FF_INPUT};
@@ -670,18 +670,21 @@ public:
         0,    FF_INPUT,      -1};
     CIntField languageChoice{this, "languageChoice", nullptr, "Correspondence language (0 English, 1 French)",
                              0,    FF_INPUT};
+    // The land and First Nation questions belong to the provincial and
+    // territorial returns; the non-resident return asks none of them, so
+    // they are kept for the file but never printed.
     CIntField tlichoLand{this,    "tlichoLand",
                          nullptr, "Did you reside on Tlicho lands on December 31, 2024? (0 yes, 1 no, -1 not answered)",
-                         0,       FF_INPUT,
+                         0,       FF_INPUT | FF_NOPRINT,
                          -1};
     CIntField delineLand{
         this,    "delineLand",
         nullptr, "Did you reside within the boundaries of Deline on December 31, 2024? (0 yes, 1 no, -1 not answered)",
-        0,       FF_INPUT,
+        0,       FF_INPUT | FF_NOPRINT,
         -1};
     CIntField firstNationIdent{this,    "firstNationIdent",
                                nullptr, "Do you identify as a member of a First Nation? (0 yes, 1 no, -1 not answered)",
-                               0,       FF_INPUT,
+                               0,       FF_INPUT | FF_NOPRINT,
                                -1};
     CIntField mailOutsideCanada{this, "mailOutsideCanada", nullptr, "Mailing address outside Canada", 0, FF_KEEP_CF};
     CStringField mailCountry{this, "mailCountry", nullptr, "Country of the mailing address", 0, FF_KEEP_CF};

@@ -16,7 +16,7 @@ public:
     CStringField ownerName{this, "ownerName", nullptr, "Owner name", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField sin{this, "sin", nullptr, "Social insurance number", 0, FF_PER_PERSON | FF_KEEP_CF};
     CStringField businessPostalCode{this, "businessPostalCode", nullptr, "Business postal code", 0, FF_KEEP_CF};
-    CStringField item15{this, "item15", nullptr, "Item 15", 0, FF_INPUT};
+    CStringField item15{this, "item15", nullptr, "Other identification of the farming business", 0, FF_INPUT};
     FarmIncomeLines farm{this};
 
     // Identification read by the statement's paper barcode.

@@ -21,16 +21,18 @@ public:
     CIntField kind{this, "kind", nullptr, "Business (0) or professional (1)", 0, FF_KEEP_CF};
     CIntField eiIndicator{this, "eiIndicator", nullptr, "Earnings count for EI", 0, FF_INPUT};
     CIntField secondPart{this, "secondPart", nullptr, "Second part", 0, FF_INPUT};
-    CIntField altSelector{this, "altSelector", nullptr, "Alternative net", 0, FF_INPUT};
+    CIntField altSelector{this,    "altSelector",
+                          nullptr, "Net income (loss) entered in place of the second part's used",
+                          0,       FF_INPUT | FF_NOPRINT};
     CFloatField grossIncome{this, "grossIncome", nullptr, "Gross income", 0, FF_INPUT};
     CFloatField govContractIncome{this,    "govContractIncome", nullptr, "Government service contract income", 0,
                                   FF_INPUT};
     CFloatField expenses{this, "expenses", nullptr, "Expenses", 0, FF_INPUT};
-    CFloatField secondNet{this, "secondNet", nullptr, "Second-part net", 0, FF_INPUT};
-    CFloatField altNet{this, "altNet", nullptr, "Alternative net", 0, FF_INPUT};
+    CFloatField secondNet{this, "secondNet", nullptr, "Net income (loss) of the second part", 0, FF_INPUT};
+    CFloatField altNet{this, "altNet", nullptr, "Net income (loss) entered in place of the second part's", 0, FF_INPUT};
     CFloatField secondAmt1{this, "secondAmt1", nullptr, "Second-part amount 1", 0, FF_INPUT | FF_NOPRINT};
     CFloatField secondAmt2{this, "secondAmt2", nullptr, "Second-part amount 2", 0, FF_INPUT | FF_NOPRINT};
-    CStringField secondPartName{this, "secondPartName", nullptr, "Second-part name", 0, FF_PER_PERSON};
+    CStringField secondPartName{this, "secondPartName", nullptr, "Second-part name", 0, FF_PER_PERSON | FF_NOPRINT};
     CFloatField supportA{this, "supportA", nullptr, "Supporting total A", 0, FF_INPUT | FF_NOPRINT};
     CFloatField support67650{this, "support67650", nullptr, "Supporting field 67650", 0, FF_INPUT | FF_NOPRINT};
     CFloatField supportB{this, "supportB", nullptr, "Supporting total B", 0, FF_INPUT | FF_NOPRINT};

@@ -13,7 +13,7 @@ public:
     explicit TaxData_T224(QObject *parent = nullptr);
 
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
-    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Rebate worked out on the form", 0, FF_INPUT};
     CFloatField result{this, "result", nullptr, "Rebate", 0, FF_CALC};
 
     void Calculate01();

@@ -14,8 +14,8 @@ public:
     explicit TaxData_T225(QObject *parent = nullptr);
 
     CIntField age{this, "age", nullptr, "Age", 0, FF_INPUT};
-    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
-    CFloatField result{this, "result", nullptr, "Result", 0, FF_CALC};
+    CFloatField amount{this, "amount", nullptr, "Amount from the provincial tax calculation", 0, FF_INPUT};
+    CFloatField result{this, "result", nullptr, "Amount carried to the return", 0, FF_CALC};
 
     void Calculate01();
     int calculateForm() override;

@@ -12,5 +12,5 @@ public:
     explicit TaxData_T1044(QObject *parent = nullptr);
 
     CStringField organizationName{this, "organizationName", nullptr, "Organization name", 0, FF_KEEP_CF};
-    CFloatField amount{this, "amount", nullptr, "Amount", 0, FF_INPUT};
+    CFloatField amount{this, "amount", nullptr, "Amount reported on the information return", 0, FF_INPUT};
 };

@@ -41,6 +41,15 @@ final class Descriptions {
         boolean instance;
         boolean question;
         boolean count;
+        // A number that names something, printed as typed.
+        boolean identifier;
+        // A rate or share, printed with the decimals it holds.
+        boolean precise;
+        // The box amount this field qualifies: printed only beside it.
+        String with = "";
+        // The exchange rate this amount was converted at: printed only on a
+        // slip in another currency.
+        String rate = "";
         final Map<Integer, String> choices = new LinkedHashMap<>();
         final Map<String, Column> columns = new HashMap<>();
 
@@ -52,6 +61,8 @@ final class Descriptions {
     static final class Form {
         String shortName = "";
         String name = "";
+        // False for a form no longer in use: it never prints.
+        boolean print = true;
         final Map<String, Field> fields = new HashMap<>();
         final List<Field> order = new ArrayList<>();
 
@@ -200,6 +211,7 @@ final class Descriptions {
                         form = new Form();
                         form.shortName = attr(r, "short");
                         form.name = attr(r, "name");
+                        form.print = !"no".equals(attr(r, "print"));
                     } else if (n.equals("field") && form != null) {
                         field = new Field();
                         field.key = attr(r, "key");
@@ -211,6 +223,10 @@ final class Descriptions {
                         field.instance = "yes".equals(attr(r, "instance"));
                         field.question = "yes".equals(attr(r, "question"));
                         field.count = "yes".equals(attr(r, "count"));
+                        field.identifier = "yes".equals(attr(r, "identifier"));
+                        field.precise = "yes".equals(attr(r, "precise"));
+                        field.with = attr(r, "with");
+                        field.rate = attr(r, "rate");
                         if (!field.key.isEmpty()) {
                             form.fields.put(field.key, field);
                             form.order.add(field);

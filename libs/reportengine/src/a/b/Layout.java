@@ -191,6 +191,9 @@ final class Layout {
                 continue;
             if (whole && e.category == g6.CAT_FORM && e.type == g6.FORM_T1 && e.record == t1)
                 continue;
+            Descriptions.Form d = description(e);
+            if (d != null && !d.print)
+                continue;
             pages.gap(1);
             entry(e);
         }
@@ -319,9 +322,13 @@ final class Layout {
 
     // ---- one form, schedule, slip or note
 
+    private Descriptions.Form description(g6.Entry e) {
+        return e.category == g6.CAT_FORM ? descriptions.form(e.type)
+               : e.category == g6.CAT_SLIP ? descriptions.slip(e.type) : null;
+    }
+
     private void entry(g6.Entry e) throws IOException {
-        Descriptions.Form d = e.category == g6.CAT_FORM ? descriptions.form(e.type)
-                              : e.category == g6.CAT_SLIP ? descriptions.slip(e.type) : null;
+        Descriptions.Form d = description(e);
         List<String> instance = new ArrayList<>();
         if (d != null)
             for (Descriptions.Field f : d.order)
@@ -354,7 +361,7 @@ final class Layout {
             String key = (String) kv[0];
             Descriptions.Field f = d == null ? null : d.field(key);
             // A key the description does not know (an older file's) is not printed under its key.
-            if (f == null || !f.print || f.instance || f.label.isEmpty())
+            if (f == null || !f.print || f.instance || f.label.isEmpty() || !applies(f, e.record))
                 continue;
             printed += field(key, f, kv[1]);
         }
@@ -399,6 +406,22 @@ final class Layout {
         return h;
     }
 
+    // A box's kind prints only beside the box's amount; an amount converted to
+    // Canadian dollars only on a slip in another currency (a rate other than 1).
+    private static boolean applies(Descriptions.Field f, g6.Record r) {
+        if (!f.with.isEmpty()) {
+            Object box = r.get(f.with);
+            if (!(box instanceof Double) || !holdsAmount((Double) box))
+                return false;
+        }
+        if (!f.rate.isEmpty()) {
+            Object rate = r.get(f.rate);
+            if (!(rate instanceof Double) || !holdsAmount((Double) rate) || Math.abs((Double) rate - 1.0) < 1e-9)
+                return false;
+        }
+        return true;
+    }
+
     // Prints one field when it holds a value; gives the number of rows.
     private int field(String key, Descriptions.Field f, Object v) throws IOException {
         String line = f != null ? f.line : "";
@@ -406,8 +429,17 @@ final class Layout {
         if (v instanceof Double) {
             if (!holdsAmount((Double) v))
                 return 0;
-            boolean count = f != null && f.count;
-            pages.row(line, label, count ? countText((Double) v) : amountText((Double) v), true);
+            double d = (Double) v;
+            String text;
+            if (f != null && f.identifier)
+                text = identifierText(d);
+            else if (f != null && f.precise)
+                text = preciseText(d);
+            else if (f != null && f.count)
+                text = countText(d);
+            else
+                text = amountText(d);
+            pages.row(line, label, text, true);
             return 1;
         }
         if (v instanceof Integer) {
@@ -497,6 +529,24 @@ final class Layout {
             return String.format(Locale.ROOT, "%,d", (long) Math.rint(v));
         return new java.math.BigDecimal(v).setScale(4, java.math.RoundingMode.HALF_UP).stripTrailingZeros()
             .toPlainString();
+    }
+
+    // A number that names something, as typed: its digits, no separator, no
+    // cents (a field that holds a number keeps no leading zeros).
+    static String identifierText(double v) {
+        if (Math.abs(v - Math.rint(v)) < 1e-9)
+            return new java.math.BigDecimal(Math.rint(v)).toPlainString();
+        return java.math.BigDecimal.valueOf(v).stripTrailingZeros().toPlainString();
+    }
+
+    // A rate or share as it was used: every decimal it holds (to six), at
+    // least two, no thousands separator.
+    static String preciseText(double v) {
+        java.math.BigDecimal b = java.math.BigDecimal.valueOf(v).setScale(6, java.math.RoundingMode.HALF_UP)
+                                     .stripTrailingZeros();
+        if (b.scale() < 2)
+            b = b.setScale(2);
+        return b.toPlainString();
     }
 
     // A question's answer in words, or empty boxes when it has none.

@@ -3,10 +3,18 @@
 // read from disk is measured beside a raw read of the same bytes, and the
 // ratios are printed at the end, for each size and per megabyte (targets:
 // reading within 45 times the raw read, writing within 20 times).
+//
+// Then the memory of accepted files against their size: the bench family,
+// tables at the row limit in the shapes that cost most per byte, and files
+// of minimal records of every slip and multiple-instance form type (a record
+// of a few dozen bytes whose object costs kilobytes).  Held: the heap the
+// family keeps after the read; peak: the growth of the resident set during
+// the read.
 #include <benchmark/benchmark.h>
 #include "BenchSupport.h"
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 #include <QApplication>
@@ -19,6 +27,8 @@
 #include "BwMessages.h"
 #include "CTaxData_Form.h"
 #include "BenchFamily.h"
+#include "DamagedReturnFiles.h"
+#include "FormPredicates.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "ReturnFile.h"
@@ -140,6 +150,137 @@ void printRatios(int forms, int slips)
                 forms, slips, static_cast<long long>(file.size), mb, raw, raw / mb, read, read / mb, read / raw,
                 written, written / mb, written / raw);
 }
+// Bytes the heap holds now.
+qint64 heapHeld()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks) + qint64(m.hblkhd);
+}
+
+// A line of /proc/self/status in kilobytes.
+qint64 statusKb(const char *name)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+struct Memory
+{
+    int result = -99;
+    qint64 held = 0;
+    qint64 peak = 0;
+};
+
+// Reads bytes into a new family and measures it before the family goes.
+Memory measureRead(QByteArray bytes)
+{
+    Memory m;
+    malloc_trim(0);
+    const qint64 heldBefore = heapHeld();
+    const qint64 rssBefore = statusKb("VmRSS:");
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5"); // the peak starts again from the current size
+    reset.close();
+    {
+        FamilyTaxData family(0);
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::ReadOnly);
+        m.result = readReturnFile(family, kEdition, &buf);
+        m.held = heapHeld() - heldBefore;
+    }
+    m.peak = (statusKb("VmHWM:") - rssBefore) * 1024;
+    return m;
+}
+
+void printMemory(const char *name, const QByteArray &bytes, double *worst = nullptr)
+{
+    const Memory m = measureRead(bytes);
+    const double mb = 1024.0 * 1024.0;
+    std::printf("  %-52s %9.3f MB  result %3d  held %8.1f MB = %6.1f x  peak %8.1f MB = %6.1f x\n", name,
+                bytes.size() / mb, m.result, m.held / mb, double(m.held) / bytes.size(), m.peak / mb,
+                double(m.peak) / bytes.size());
+    if (worst && m.result == 0)
+        *worst = std::max(*worst, double(std::max(m.held, m.peak)) / bytes.size());
+}
+
+// A file whose self holds count minimal records of one multiple-instance
+// form type: 32 bytes each.
+QByteArray fileOfMinimalForms(int type, int count)
+{
+    fixture::Block self;
+    for (int i = 0; i < count; ++i)
+        self.forms << fixture::Record{type, 120 + i, 0, fixture::objectRecord(type, 0)};
+    self.nextId = 120 + count;
+    return fixture::file(self);
+}
+
+void printMemoryRatios()
+{
+    std::printf("\nMemory of accepted files (held after the read, peak during it, both against the file):\n");
+    double worst = 0.0;
+    printMemory("bench family, 40 forms / 100 slips per spouse", write(*largeFamily(40, 100)), &worst);
+    using fixture::tableValue;
+    const quint32 limit = quint32(CTableField::kMaxRows);
+    const QByteArray zeros(int(40 * limit), '\0');
+    const quint8 kInt = CField::KindInt, kFloat = CField::KindFloat, kString = CField::KindString;
+    printMemory("Schedule 3 at the row limit, own columns",
+                fixture::fileWithEquityTable(tableValue(fixture::equityColumns(), limit, zeros.left(int(40 * limit)))),
+                &worst);
+    printMemory(
+        "Schedule 3 at the row limit, one int column",
+        fixture::fileWithEquityTable(tableValue({{QStringLiteral("afr"), kInt}}, limit, zeros.left(int(4 * limit)))),
+        &worst);
+    printMemory("Schedule 3 at the row limit, one empty-text column",
+                fixture::fileWithEquityTable(
+                    tableValue({{QStringLiteral("description"), kString}}, limit, zeros.left(int(4 * limit)))),
+                &worst);
+    printMemory(
+        "Schedule 3 at the row limit, one unknown int column",
+        fixture::fileWithEquityTable(tableValue({{QStringLiteral("x"), kInt}}, limit, zeros.left(int(4 * limit)))),
+        &worst);
+    printMemory("T1 dependant table at the row limit, one float column",
+                fixture::file(fixture::selfWith(
+                    {{FORM_T1, 120, 0,
+                      fixture::recordWithValue(
+                          FORM_T1, QStringLiteral("depMedical"), quint8(CField::KindTable),
+                          tableValue({{QStringLiteral("med1"), kFloat}}, limit, zeros.left(int(8 * limit))))}})),
+                &worst);
+    // Minimal records: the costliest object per record byte of each kind.
+    constexpr int kRecords = 2000;
+    double worstSlip = 0.0, worstForm = 0.0;
+    int worstSlipType = 0, worstFormType = 0;
+    for (int type = 1; type <= SLIP_CODE_LAST; ++type) {
+        const QByteArray bytes = fixture::fileOfMinimalSlips(type, kRecords);
+        const Memory m = measureRead(bytes);
+        const double ratio = double(std::max(m.held, m.peak)) / bytes.size();
+        if (m.result == 0 && ratio > worstSlip) {
+            worstSlip = ratio;
+            worstSlipType = type;
+        }
+    }
+    for (int type = 1; type <= FORM_CODE_LAST; ++type) {
+        if (!IsMultipleForm(type) || IsFormExpired(type, 0))
+            continue;
+        const QByteArray bytes = fileOfMinimalForms(type, kRecords);
+        const Memory m = measureRead(bytes);
+        const double ratio = double(std::max(m.held, m.peak)) / bytes.size();
+        if (m.result == 0 && ratio > worstForm) {
+            worstForm = ratio;
+            worstFormType = type;
+        }
+    }
+    const QByteArray slipName = QByteArray::number(kRecords) + " minimal " + getSlipName(worstSlipType) + " slips";
+    const QByteArray formName = QByteArray::number(kRecords) + " minimal " + getFormShortName(worstFormType) + " forms";
+    printMemory(slipName.constData(), fixture::fileOfMinimalSlips(worstSlipType, kRecords), &worst);
+    printMemory(formName.constData(), fileOfMinimalForms(worstFormType, kRecords), &worst);
+    std::printf("  worst ratio of an accepted file: %.1f x its size\n", worst);
+}
 } // namespace
 
 BENCHMARK(BM_WriteFamily)->Args({40, 100})->Args({4, 10})->Unit(benchmark::kMillisecond);
@@ -154,5 +295,6 @@ int main(int argc, char **argv)
     runQuietBenchmarks(argc, argv);
     printRatios(40, 100);
     printRatios(4, 10);
+    printMemoryRatios();
     return 0;
 }

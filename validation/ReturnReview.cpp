@@ -24,6 +24,7 @@
 #include "BwMessageHook.h"
 #include "DependantInfoStruct.h"
 #include "Edition.h"
+#include "FormPredicates.h"
 #include "IndividualTaxData.h"
 #include "ReturnReview.h"
 #include "SlipTotals.h"
@@ -213,6 +214,25 @@ bool earnsInAProvince(IndividualTaxData &person)
     return false;
 }
 
+// A line for each table of the form that holds more rows than the form has
+// room for.  The page adds none past that, but a file saved before it held
+// the table to them still opens with its extra rows.
+void collectOverfullTables(const CTaxData_Form &form, QList<CString> &warnings)
+{
+    for (const CField *f : form.fields()) {
+        if (f->kind() != CField::KindTable)
+            continue;
+        const auto *table = static_cast<const CTableField *>(f);
+        if (!table->holdsMoreThanItsForm())
+            continue;
+        warnings.append(CString(QStringLiteral("The table \"%1\" of %2 holds %3 rows, but the form has room for %4. "
+                                               "Please check the table and remove the rows that do not belong.")
+                                    .arg(QString(table->label()), QString::fromUtf8(getFormShortName(form.getType())))
+                                    .arg(table->rowCount())
+                                    .arg(table->formRows())));
+    }
+}
+
 // Mode bits of the review.
 constexpr int kModeNoAccessCode = 1; // bit 0: leave out the access-code question
 constexpr int kModeNetfile = 2;      // bit 1: the NETFILE wording of question 4
@@ -371,6 +391,7 @@ bool reviewReturn(IndividualTaxData &person, int mode, bool amended, QWidget *pa
             continue;
         QList<CString> warnings;
         e->object->collectReviewWarnings(warnings);
+        collectOverfullTables(*e->object, warnings);
         if (!r.warnAll(warnings))
             return false;
     }

@@ -8,8 +8,8 @@
 using namespace fieldbytes;
 
 CTableField::CTableField(CFieldList *owner, const char *key, std::initializer_list<Column> columns, const char *label,
-                         int page, quint32 flags)
-    : CField(KindTable, owner, key, nullptr, label, page, flags)
+                         int page, quint32 flags, int formRows)
+    : CField(KindTable, owner, key, nullptr, label, page, flags), m_formRows(qBound(0, formRows, kMaxRows))
 {
     for (const Column &c : columns)
         m_columns.append(
@@ -56,9 +56,14 @@ QVariant CTableField::convertTo(CField::Kind k, const QVariant &v)
     }
 }
 
+bool CTableField::canAppendRow() const
+{
+    return m_rows.size() < (m_formRows > 0 ? m_formRows : kMaxRows);
+}
+
 void CTableField::setRowCount(int n)
 {
-    n = qMax(0, n);
+    n = qBound(0, n, kMaxRows);
     const int old = m_rows.size();
     m_rows.resize(n);
     for (int r = old; r < n; ++r) {
@@ -70,6 +75,8 @@ void CTableField::setRowCount(int n)
 
 int CTableField::appendRow()
 {
+    if (m_rows.size() >= kMaxRows)
+        return -1;
     setRowCount(m_rows.size() + 1);
     return m_rows.size() - 1;
 }
@@ -265,6 +272,26 @@ static bool isCellKind(int k)
     return k >= CField::KindString && k <= CField::KindDateTime;
 }
 
+// The fewest bytes a cell of the kind takes in a record (a string: its
+// length alone).
+static int minCellBytes(CField::Kind k)
+{
+    switch (k) {
+    case CField::KindFloat:
+    case CField::KindDate: return 8;
+    case CField::KindDateTime: return 12;
+    default: return 4;
+    }
+}
+
+// Whether nrows rows of at least rowBytes each can be what a record holds:
+// checked before a row is made, so that the rows a table allocates stay in
+// proportion to the bytes that really follow.
+static bool rowsFit(quint32 nrows, qint64 rowBytes, qint64 left)
+{
+    return nrows <= quint32(CTableField::kMaxRows) && qint64(nrows) * rowBytes <= left;
+}
+
 void CTableField::writeValue(QDataStream &out) const
 {
     out << quint32(m_columns.size());
@@ -291,6 +318,7 @@ bool CTableField::readValue(QDataStream &in)
         CField::Kind kind;
     };
     QVector<InCol> cols;
+    qint64 rowBytes = 0;
     for (quint32 i = 0; i < ncol; ++i) {
         QString key;
         quint8 k = 0;
@@ -301,14 +329,14 @@ bool CTableField::readValue(QDataStream &in)
         if (own >= 0 && m_columns[own].kind != CField::Kind(k))
             own = -1; // same key, other kind: read and drop
         cols.append(InCol{own, CField::Kind(k)});
+        rowBytes += minCellBytes(CField::Kind(k));
     }
     quint32 nrows = 0;
     in >> nrows;
     const qint64 rest = in.device() ? in.device()->bytesAvailable() : 0;
-    // Every row takes at least one byte per column (four in practice).
     // A table is always written with its own columns: rows without any
     // column are damage, refused before anything is allocated for them.
-    if (in.status() != QDataStream::Ok || (ncol > 0 && qint64(nrows) * ncol > rest) || (ncol == 0 && nrows > 0))
+    if (in.status() != QDataStream::Ok || (ncol > 0 && !rowsFit(nrows, rowBytes, rest)) || (ncol == 0 && nrows > 0))
         return false;
     setRowCount(int(nrows));
     for (quint32 r = 0; r < nrows; ++r) {
@@ -350,15 +378,19 @@ void CTableField::appendValueBytes(fieldbytes::Sink &out) const
     }
 }
 
-// The byte form of readValue: the same checks in the same order.
+// The byte form of readValue: the same checks in the same order.  The value
+// is framed by its length, so a table whose bytes end before its columns or
+// rows do was never written: the record is damaged.  Only a column of a kind
+// this version does not know leaves the table at its default.
 CField::BytesRead CTableField::readValueBytes(const char *data, int size)
 {
     using namespace fieldbytes;
     m_rows.clear();
     Cursor in(data, size);
     quint32 ncol = 0;
+    // A column takes at least five bytes (an empty key and its kind).
     if (!in.u32(ncol) || qint64(ncol) * 5 > in.left())
-        return BytesBadValue;
+        return BytesDamaged;
     struct InCol
     {
         int own;
@@ -366,23 +398,27 @@ CField::BytesRead CTableField::readValueBytes(const char *data, int size)
     };
     QVector<InCol> cols;
     cols.reserve(int(ncol));
+    qint64 rowBytes = 0;
     for (quint32 i = 0; i < ncol; ++i) {
         QString key;
         quint8 k = 0;
-        if (!in.string(key) || !in.u8(k) || !isCellKind(k))
+        if (!in.string(key) || !in.u8(k))
+            return BytesDamaged;
+        if (!isCellKind(k))
             return BytesBadValue;
         int own = columnIndex(key);
         if (own >= 0 && m_columns[own].kind != CField::Kind(k))
             own = -1;
         cols.append(InCol{own, CField::Kind(k)});
+        rowBytes += minCellBytes(CField::Kind(k));
     }
     quint32 nrows = 0;
     if (!in.u32(nrows))
-        return BytesBadValue;
+        return BytesDamaged;
     if (ncol == 0)
         return nrows == 0 ? BytesOk : BytesDamaged;
-    if (qint64(nrows) * ncol > in.left())
-        return BytesBadValue;
+    if (!rowsFit(nrows, rowBytes, in.left()))
+        return BytesDamaged;
     setRowCount(int(nrows));
     for (quint32 r = 0; r < nrows; ++r) {
         for (const InCol &c : cols) {
@@ -429,8 +465,10 @@ CField::BytesRead CTableField::readValueBytes(const char *data, int size)
             default: ok = false; break;
             }
             if (!ok) {
+                // A cell cut short (the cells ran out before the declared
+                // rows did) or not as any writer writes it.
                 m_rows.clear();
-                return BytesBadValue;
+                return BytesDamaged;
             }
             if (c.own >= 0)
                 m_rows[int(r)][c.own] = v;

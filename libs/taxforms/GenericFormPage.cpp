@@ -209,6 +209,7 @@ QWidget *GenericFormPage::makeEditor(CField *f, int index)
             v->addWidget(tw);
             auto *buttons = new QHBoxLayout;
             auto *add = new QPushButton(tr("Add row"), box);
+            add->setObjectName(name + QStringLiteral("_add"));
             auto *remove = new QPushButton(tr("Remove row"), box);
             buttons->addWidget(add);
             buttons->addWidget(remove);
@@ -218,7 +219,11 @@ QWidget *GenericFormPage::makeEditor(CField *f, int index)
                 if (!m_form)
                     return;
                 writeEditor(m_editors[index]);
-                static_cast<CTableField *>(m_editors[index].field)->appendRow();
+                // None past the form's own rows, or past the row limit.
+                auto *table = static_cast<CTableField *>(m_editors[index].field);
+                if (!table->canAppendRow())
+                    return;
+                table->appendRow();
                 loadEditor(m_editors[index]);
                 tw->setCurrentCell(tw->rowCount() - 1, 0);
                 emit signalCalc(m_form.data(), m_editors[index].field);
@@ -322,6 +327,8 @@ void GenericFormPage::loadEditor(Editor &e)
             for (int c = 0; c < t->columnCount(); ++c)
                 tw->setItem(r, c, new QTableWidgetItem(cellText(t->columnKind(c), t->cell(r, c))));
         tw->blockSignals(tb);
+        if (auto *add = w->findChild<QPushButton *>(QStringLiteral("fld_") + f->key() + QStringLiteral("_add")))
+            add->setEnabled(t->canAppendRow());
         break;
     }
     case CField::KindString:

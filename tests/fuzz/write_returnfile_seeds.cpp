@@ -1,5 +1,6 @@
-// Writes the damaged return files of the damage tests into a folder as seeds
-// of the return-file reader's fuzz target, each named by the SHA-1 of its
+// Writes the damaged return files of the damage tests, and the well-formed
+// files holding tables, into a folder as seeds of the return-file reader's
+// fuzz target, each named by the SHA-1 of its
 // bytes as libFuzzer names its inputs: tests/fuzz/seeds holds what it wrote.
 // Built with the tests so that it keeps compiling; run by hand:
 //
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
         return 1;
     }
     int written = 0;
-    for (const auto &c : fixture::damagedFiles()) {
+    for (const auto &c : fixture::damagedFiles() + fixture::tableFiles()) {
         const QString name = QString::fromLatin1(QCryptographicHash::hash(c.second, QCryptographicHash::Sha1).toHex());
         QFile out(folder.filePath(name));
         if (!out.open(QIODevice::WriteOnly) || out.write(c.second) != c.second.size()) {

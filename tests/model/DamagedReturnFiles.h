@@ -16,6 +16,8 @@
 #include "IndividualTaxData.h"
 #include "ReturnFile.h"
 #include "ReturnFileFixture.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_T1New.h"
 #include "TaxEnums.h"
 
 namespace fixture {
@@ -94,6 +96,67 @@ inline Block selfWith(const QList<Record> &forms)
     return b;
 }
 
+// A table value: its columns (key, kind), a row count, then the cells'
+// bytes as given.
+inline QByteArray tableValue(const QList<QPair<QString, quint8>> &columns, quint32 rows, const QByteArray &cells)
+{
+    QByteArray v;
+    MyDataStream s(&v, QIODevice::WriteOnly);
+    s << quint32(columns.size());
+    for (const auto &c : columns)
+        s << c.first << c.second;
+    s << rows;
+    s.writeRawData(cells.constData(), cells.size());
+    return v;
+}
+
+// A return whose Schedule 3 holds the given share-disposition table value.
+inline QByteArray fileWithEquityTable(const QByteArray &value)
+{
+    return file(
+        selfWith({{FORM_SCH3, 120, 0,
+                   recordWithValue(FORM_SCH3, QStringLiteral("equityEntries"), quint8(CField::KindTable), value)}}));
+}
+
+// Schedule 3's own columns.
+inline QList<QPair<QString, quint8>> equityColumns()
+{
+    return {{QStringLiteral("units"), quint8(CField::KindFloat)},
+            {QStringLiteral("description"), quint8(CField::KindString)},
+            {QStringLiteral("proceeds"), quint8(CField::KindFloat)},
+            {QStringLiteral("acb"), quint8(CField::KindFloat)},
+            {QStringLiteral("outlays"), quint8(CField::KindFloat)},
+            {QStringLiteral("afr"), quint8(CField::KindInt)}};
+}
+
+// A coupled family whose self has a T1 dependant table of depRows rows and a
+// Schedule 3 of equityRows rows, as the writer writes them.
+inline QByteArray familyWithTables(int depRows, int equityRows)
+{
+    auto family = coupledFamily();
+    TaxData_T1New *t1 = family->self()->t1Form();
+    t1->depMedical.setRowCount(depRows);
+    for (int r = 0; r < depRows; ++r)
+        t1->depMedical.setCell(r, 0, 10.0 + r);
+    if (equityRows > 0) {
+        auto *sch3 = static_cast<TaxData_Sch3 *>(family->self()->getForm(FORM_SCH3, 0, true));
+        sch3->equityEntries.setRowCount(equityRows);
+        for (int r = 0; r < equityRows; ++r) {
+            sch3->equityEntries.setCell(r, 1, QStringLiteral("Share %1").arg(r));
+            sch3->equityEntries.setCell(r, 2, 100.0 + r);
+        }
+    }
+    return writeBytes(*family);
+}
+
+// Well-formed files holding tables, small enough to seed the fuzz target:
+// a T1 dependant table past the form's twelve rows (earlier versions let
+// users add them) and a Schedule 3 with a few rows.
+inline QList<QPair<QByteArray, QByteArray>> tableFiles()
+{
+    return {qMakePair(QByteArray("T1 dependant table of 13 rows, Schedule 3 of 3 rows"), familyWithTables(13, 3))};
+}
+
 // The damaged files, by name; also the new entries of the fuzz corpus.
 inline QList<QPair<QByteArray, QByteArray>> damagedFiles()
 {
@@ -150,6 +213,24 @@ inline QList<QPair<QByteArray, QByteArray>> damagedFiles()
                      file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(100000)}})));
     out << qMakePair(QByteArray("zero-column table, 2^31-1 rows"),
                      file(selfWith({{FORM_T1, 120, 0, zeroColumnTableRecord(0x7fffffff)}})));
+    // Tables sized past their bytes: one row a byte over padding, rows whose
+    // cells end early, strings that run out before the rows.
+    const QByteArray pad(4096, '\0');
+    out << qMakePair(QByteArray("Schedule 3 table of one row a byte"),
+                     fileWithEquityTable(tableValue(equityColumns(), quint32(pad.size()), pad)));
+    out << qMakePair(
+        QByteArray("Schedule 3 table of one int column, one row a byte"),
+        fileWithEquityTable(tableValue({{QStringLiteral("afr"), quint8(CField::KindInt)}}, quint32(pad.size()), pad)));
+    out << qMakePair(QByteArray("Schedule 3 table a row short"),
+                     fileWithEquityTable(tableValue(equityColumns(), 3, pad.left(2 * 40))));
+    QByteArray strings;
+    {
+        MyDataStream s(&strings, QIODevice::WriteOnly);
+        s << QStringLiteral("abcd") << quint32(100) << quint64(0);
+    }
+    out << qMakePair(
+        QByteArray("Schedule 3 strings run out before the rows"),
+        fileWithEquityTable(tableValue({{QStringLiteral("description"), quint8(CField::KindString)}}, 3, strings)));
     return out;
 }
 

@@ -48,6 +48,8 @@ private slots:
     void wellFormedShapesStillRead_data();
     void wellFormedShapesStillRead();
     void zeroColumnTableRefusedBeforeAllocating();
+    void tablesWithinTheirBoundsRead_data();
+    void tablesWithinTheirBoundsRead();
     void objectsPastTheBoundRefused_data();
     void objectsPastTheBoundRefused();
     void writerNeverWritesUnknownSelections();
@@ -60,6 +62,10 @@ void TestReturnFileDamage::damagedFilesGiveMinusOne_data()
     QTest::addColumn<QByteArray>("bytes");
     for (const auto &c : damagedFiles())
         QTest::newRow(c.first.constData()) << c.second;
+    // Too large for a fuzz seed: a well-formed table one row past the limit.
+    const quint32 past = quint32(CTableField::kMaxRows) + 1;
+    QTest::newRow("Schedule 3 table one row past the limit") << fileWithEquityTable(
+        tableValue({{QStringLiteral("afr"), quint8(CField::KindInt)}}, past, QByteArray(int(4 * past), '\0')));
 }
 
 void TestReturnFileDamage::damagedFilesGiveMinusOne()
@@ -120,6 +126,35 @@ void TestReturnFileDamage::zeroColumnTableRefusedBeforeAllocating()
     QDataStream in(value);
     QVERIFY(!t.readValue(in));
     QCOMPARE(t.rowCount(), 0);
+}
+
+// A table past its form's own rows still opens with every row (earlier
+// versions let users add them), and one at the row limit reads whole.
+void TestReturnFileDamage::tablesWithinTheirBoundsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("depRows");
+    QTest::addColumn<int>("equityRows");
+    for (const auto &c : tableFiles())
+        QTest::newRow(c.first.constData()) << c.second << 13 << 3;
+    QTest::newRow("Schedule 3 at the row limit")
+        << familyWithTables(12, CTableField::kMaxRows) << 12 << CTableField::kMaxRows;
+}
+
+void TestReturnFileDamage::tablesWithinTheirBoundsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, depRows);
+    QFETCH(int, equityRows);
+    MessageRecorder rec;
+    FamilyTaxData f(0);
+    QCOMPARE(readResult(bytes, &f), 0);
+    QCOMPARE(f.self()->t1Form()->depMedical.rowCount(), depRows);
+    auto *sch3 = f.self()->formOf<TaxData_Sch3>(FORM_SCH3);
+    QVERIFY(sch3);
+    QCOMPARE(sch3->equityEntries.rowCount(), equityRows);
+    QCOMPARE(QString(sch3->equityEntries.str(equityRows - 1, 1)), QStringLiteral("Share %1").arg(equityRows - 1));
+    QVERIFY(rec.isEmpty());
 }
 
 // Each minimal T4 record is 32 bytes but its object costs kilobytes: a

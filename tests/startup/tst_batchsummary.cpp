@@ -115,6 +115,15 @@ private slots:
         saveSingle(m_returns + "cut.r24", true);
         QByteArray whole = readBytes(m_returns + "cut.r24");
         writeBytes(m_returns + "cut.r24", whole.left(whole.size() / 2));
+        // The T1's dependant table declares eight million rows, far more than
+        // the bytes that follow can hold.
+        saveSingle(m_returns + "table.r24", true);
+        QByteArray table = readBytes(m_returns + "table.r24");
+        const QByteArray lastColumn = QByteArray::fromHex("00000008006d006500640035") + char(CField::KindFloat);
+        const int at = table.indexOf(lastColumn);
+        QVERIFY(at > 0);
+        table.replace(at + lastColumn.size(), 4, QByteArray::fromHex("00800000"));
+        writeBytes(m_returns + "table.r24", table);
     }
 
     void resultFile_data()
@@ -142,6 +151,9 @@ private slots:
         QTest::newRow("blank CRLF line ends the list")
             << QByteArray("a.r24\n\r\na.r24\n") << QByteArray("a.r24\n" + kEmptyT1 + "\n\n");
         QTest::newRow("empty first line") << QByteArray("\na.r24\n") << QByteArray();
+        QTest::newRow("a table past its bytes, then a good return")
+            << QByteArray("table.r24\na.r24\n")
+            << QByteArray("table.r24\nreturn file read error, read error -1\n\na.r24\n" + kEmptyT1 + "\n\n");
         QTest::newRow("unreadable returns")
             << QByteArray("locked.r24\ncut.r24\n")
             << QByteArray("locked.r24\nreturn file read error, read error 112\n\ncut.r24\nreturn file read error, "

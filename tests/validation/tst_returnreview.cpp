@@ -342,6 +342,15 @@ void TestReturnReview::conditions_data()
         << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 0; }) << 3 << t1135 << true;
     QTest::newRow("foreign property No") << Setup([](ReviewPerson &f) { f.t1->foreignProperty = 1; }) << 3 << t1135
                                          << false;
+
+    // A T1 saved with more dependant rows than the form has room for.
+    const QString overfull = QStringLiteral(
+        "The table \"Medical expenses of dependants\" of T1 holds 13 rows, but the form has room for 12. Please "
+        "check the table and remove the rows that do not belong.");
+    QTest::newRow("T1 dependant table of 13 rows")
+        << Setup([](ReviewPerson &f) { f.t1->depMedical.setRowCount(13); }) << 3 << overfull << true;
+    QTest::newRow("T1 dependant table of 12 rows") << Setup([](ReviewPerson &f) { f.t1->depMedical.setRowCount(12); })
+                                                   << 3 << QStringLiteral("Medical expenses of dependants") << false;
 }
 
 void TestReturnReview::conditions()

@@ -24,6 +24,7 @@
 #include "ReturnViewFixture.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_Slip_T4.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TabWndApp.h"
 #include "ui_Form_Return.h"
@@ -275,6 +276,38 @@ private slots:
         QCOMPARE(rows.integer(1, afr), 7);
         QCOMPARE(rows.integer(2, afr), -9);
         QCOMPARE(rows.num(1, units), 10.12345);
+        qDeleteAll(pages);
+    }
+
+    void addRowStopsAtTheFormsRows()
+    {
+        QWidget view;
+        TaxData_T1New t1;
+        CTableField &rows = t1.depMedical;
+        rows.setRowCount(11);
+        QList<BaseTaxPage *> pages;
+        QPushButton *add = nullptr;
+        GenericFormPage *page = nullptr;
+        t1.createPages(pages, &view);
+        for (BaseTaxPage *p : pages) {
+            p->syncData();
+            if (auto *b = p->findChild<QPushButton *>("fld_depMedical_add")) {
+                add = b;
+                page = static_cast<GenericFormPage *>(p);
+            }
+        }
+        QVERIFY(add && page);
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(rows.rowCount(), 12);
+        QVERIFY(!add->isEnabled());
+        add->click();
+        QCOMPARE(rows.rowCount(), 12);
+        // A return saved with more rows shows them all, and adds none.
+        rows.setRowCount(13);
+        page->reload();
+        QCOMPARE(qobject_cast<QTableWidget *>(page->editorFor("depMedical"))->rowCount(), 13);
+        QVERIFY(!add->isEnabled());
         qDeleteAll(pages);
     }
 

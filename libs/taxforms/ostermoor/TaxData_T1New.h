@@ -1,6 +1,7 @@
 #pragma once
 // Form: T1 - Income tax and benefit return.
 #include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "FormClassCodes.h"
 
@@ -599,7 +600,8 @@ public:
     CFloatField adoptionChild4{this, "adoptionChild4", nullptr, "Adoption expenses for child 4", 0, FF_INPUT};
     CFloatField adoptionChild5{this, "adoptionChild5", nullptr, "Adoption expenses for child 5", 0, FF_INPUT};
     CFloatField adoptionChild6{this, "adoptionChild6", nullptr, "Adoption expenses for child 6", 0, FF_INPUT};
-    // Dependant rows with their five medical amounts.
+    // Dependant rows with their five medical amounts: one row for each of
+    // the family's dependant records.
     CTableField depMedical{this,
                            "depMedical",
                            {{"med1", CField::KindFloat},
@@ -609,7 +611,8 @@ public:
                             {"med5", CField::KindFloat}},
                            "Medical expenses of dependants",
                            0,
-                           FF_INPUT};
+                           FF_INPUT,
+                           DependantInfoStruct::kFamilyRecords};
 
     // Amounts typed on the T1 lines that slips also feed.  The stage
     // calculation sets the slip (role) amounts; the income and net-income

@@ -41,6 +41,9 @@ void AppServices::createLogFile()
 
 void appendLogLine(const QString &path, const char *messageUtf8)
 {
+    // No log yet (a run before the folders are made): nothing to write to.
+    if (path.isEmpty())
+        return;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

@@ -30,11 +30,12 @@ void showVersionBox(const QString &text)
 bool readObject(CTaxData_Form *object, int version, const CString &tag, MyDataStream &ar)
 {
     const int r = object->serialize(version, tag, ar);
-    if (r != CTaxData_Form::SER_OK) {
+    if (r != CTaxData_Form::SER_OK || !ar.ok()) {
         markDamaged(ar);
+        noteRecordDamaged();
         return false;
     }
-    return ar.ok();
+    return true;
 }
 } // namespace
 
@@ -195,6 +196,7 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
     }
     bool summarySeen = false;
     for (qint32 i = 0; i < count; ++i) {
+        noteRecordBegun();
         qint32 type = 0, id = 0, link = 0;
         ar >> type;
         if (formIds)
@@ -216,6 +218,7 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
         if (discard) {
             if (!CTaxData_Form::skipRecord(ar) || !ar.ok()) {
                 markDamaged(ar);
+                noteRecordDamaged();
                 return RETFILE_DAMAGED;
             }
             continue;
@@ -256,6 +259,7 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
         return RETFILE_DAMAGED;
     }
     for (qint32 i = 0; i < count; ++i) {
+        noteRecordBegun();
         qint32 type = 0, id = 0, link = 0;
         ar >> type >> id;
         if (slipLinks)
@@ -279,6 +283,7 @@ int IndividualTaxData::serializePerson(unsigned char editionCode, MyDataStream &
             return RETFILE_DAMAGED;
         }
         for (qint32 i = 0; i < count; ++i) {
+            noteRecordBegun();
             qint32 leading = 0, type = 0;
             ar >> leading >> type;
             if (!ar.ok())

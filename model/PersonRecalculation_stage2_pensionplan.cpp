@@ -90,8 +90,8 @@ void PersonRecalculation::stage2Cpp(StageContext &ctx, const SlipTotals &t)
         cpt20->calculateForm();
     }
     // The T4A(P) months: those the month counts exclude, and a month number.
-    const int excluded = int(t.t4apB21);
-    const int monthNumber = int(t.t4apB13);
+    const int excluded = wholeNumberOf(t.t4apB21);
+    const int monthNumber = wholeNumberOf(t.t4apB13);
     int months = m_person.pensionableMonthsTo70(excluded);
     const int from18 = m_person.pensionableMonthsFrom18(excluded);
     t1->pensionableMonths = months;

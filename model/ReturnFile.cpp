@@ -1,5 +1,7 @@
 #include "ReturnFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unistd.h>
@@ -7,12 +9,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include "BwMessageHook.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFileLimits.h"
+
+namespace {
+// Where the read in progress on this thread is (see loadReturnFile).
+struct ReadTrace
+{
+    int records = 0;       // object records begun
+    int damagedRecord = 0; // the one whose data was damaged, or 0
+};
+thread_local ReadTrace *t_trace = nullptr;
+} // namespace
 
 namespace ReturnFile {
 
@@ -49,6 +62,18 @@ void markDamaged(MyDataStream &ar)
 {
     if (ar.status() == QDataStream::Ok)
         ar.setStatus(QDataStream::ReadCorruptData);
+}
+
+void noteRecordBegun()
+{
+    if (t_trace)
+        ++t_trace->records;
+}
+
+void noteRecordDamaged()
+{
+    if (t_trace && t_trace->damagedRecord == 0)
+        t_trace->damagedRecord = t_trace->records;
 }
 
 qint64 bytesLeft(const MyDataStream &ar)
@@ -206,30 +231,79 @@ private:
 };
 } // namespace
 
-int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive, const ReturnFileLog &log)
+namespace {
+// Why the whole bytes of a file gave result (not 0): what its first person
+// block says it is, then what the reader met.
+QString readFailureReason(const QByteArray &bytes, int result, const ReadTrace &trace, QDataStream::Status status)
 {
+    if (bytes.isEmpty())
+        return QStringLiteral("the file is empty");
+    if (bytes.size() < 4)
+        return QStringLiteral("the file ends before its data");
+    const quint32 version = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()));
+    if ((version >> 16) != 1)
+        return QStringLiteral("not a return file");
+    if (version > quint32(ReturnFile::kCurrentVersion))
+        return QStringLiteral("the file was made by a later version of the program");
+    switch (result) {
+    case RETFILE_RESIDENT_RETURN: return QStringLiteral("a return of the resident edition");
+    case RETFILE_PASSWORD_REFUSED: return QStringLiteral("the file password was not given or did not match");
+    case RETFILE_FORM_FAILED:
+    case RETFILE_SLIP_FAILED:
+    case RETFILE_NOTE_FAILED:
+        return QStringLiteral("record %1 is of a kind this program does not know").arg(trace.records);
+    default: break;
+    }
+    if (status == QDataStream::ReadPastEnd)
+        return QStringLiteral("the file ends before its data");
+    if (trace.damagedRecord > 0)
+        return QStringLiteral("record %1 is damaged").arg(trace.damagedRecord);
+    if (trace.records == 0)
+        return QStringLiteral("the start of the file is damaged");
+    return QStringLiteral("the data after record %1 is damaged").arg(trace.records);
+}
+
+void setReason(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+}
+} // namespace
+
+int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive, const ReturnFileLog &log,
+                   QString *reason)
+{
+    setReason(reason, QString());
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists()) {
+        setReason(reason, QStringLiteral("the file does not exist"));
         return RETFILE_CANNOT_OPEN;
+    }
     // A FIFO would block in open and a device would be read without end:
     // only a regular file of a return's size is opened at all.
     if (!ReturnFile::isReturnFileCandidate(path)) {
+        setReason(reason, info.isFile() ? QStringLiteral("the file is larger than any return file")
+                                        : QStringLiteral("not a return file"));
         QuietReadScope quiet(interactive, log);
         messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
         return RETFILE_DAMAGED;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        setReason(reason, file.errorString());
         return RETFILE_CANNOT_OPEN;
+    }
     // One read of the whole file: the reader then works on memory instead of
     // asking the file system for every record.  A file that grew past the
     // bound since it was looked at is refused all the same.
     QByteArray bytes = file.readAll();
     const bool tooLarge = bytes.size() > ReturnFile::kMaxFileBytes;
     const bool readFailed = file.error() != QFileDevice::NoError || tooLarge;
+    const QString readError = file.errorString();
     file.close();
     QuietReadScope quiet(interactive, log);
     if (readFailed) {
+        setReason(reason, tooLarge ? QStringLiteral("the file is larger than any return file") : readError);
         if (tooLarge)
             messageHook()->information(nullptr, ReturnFile::boxTitle(), ReturnFile::damagedFileText());
         return RETFILE_DAMAGED;
@@ -237,16 +311,35 @@ int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive,
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     MyDataStream ar(&buffer);
-    return family.serializeFamily(g_editionCode, ar);
+    ReadTrace trace;
+    ReadTrace *const outer = t_trace;
+    t_trace = &trace;
+    int result = RETFILE_DAMAGED;
+    try {
+        result = family.serializeFamily(g_editionCode, ar);
+    } catch (...) {
+        t_trace = outer;
+        throw;
+    }
+    t_trace = outer;
+    if (result != RETFILE_OK)
+        setReason(reason, readFailureReason(bytes, result, trace, ar.status()));
+    return result;
 }
 
-FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log)
+FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive, const ReturnFileLog &log,
+                              QString *reason)
 {
     std::unique_ptr<FamilyTaxData> family(new FamilyTaxData(0));
-    result = loadReturnFile(*family, path, interactive, log);
+    result = loadReturnFile(*family, path, interactive, log, reason);
     if (result == RETFILE_CANNOT_OPEN)
         return nullptr;
     return family.release();
+}
+
+QString refusedReturnFileLogLine(const QString &path, int result, const QString &reason)
+{
+    return QStringLiteral("Return file %1 was not opened (result %2): %3").arg(path).arg(result).arg(reason);
 }
 
 int writeReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *device)
@@ -268,8 +361,9 @@ int readReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *
     return family.serializeFamily(editionCode, ar);
 }
 
-int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path)
+int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path, QString *reason)
 {
+    setReason(reason, QString());
     // The whole family is written to memory first: nothing reaches the disk
     // unless serialising succeeded.
     QByteArray bytes;
@@ -277,21 +371,35 @@ int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QStri
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const int result = writeReturnFile(family, editionCode, &buffer);
-        if (result != RETFILE_OK)
+        if (result != RETFILE_OK) {
+            setReason(reason, QStringLiteral("the return could not be put into the file's form"));
             return result;
+        }
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        setReason(reason, file.errorString());
         return RETFILE_CANNOT_OPEN;
+    }
     // QSaveFile::commit() flushes its buffer without looking at the result
     // and ignores a failed sync; a full disk there would replace the good
     // file with a cut one.  So the last bytes are pushed out and synced here,
     // and the old file is replaced only when every step succeeded.
     const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written || ::fsync(file.handle()) != 0) {
+    if (!written) {
+        setReason(reason, file.errorString());
         file.cancelWriting();
         return RETFILE_DAMAGED;
     }
-    return file.commit() ? RETFILE_OK : RETFILE_DAMAGED;
+    if (::fsync(file.handle()) != 0) {
+        setReason(reason, QString::fromLocal8Bit(std::strerror(errno)));
+        file.cancelWriting();
+        return RETFILE_DAMAGED;
+    }
+    if (!file.commit()) {
+        setReason(reason, file.errorString());
+        return RETFILE_DAMAGED;
+    }
+    return RETFILE_OK;
 }

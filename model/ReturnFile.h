@@ -91,6 +91,13 @@ bool countFits(const MyDataStream &ar, qint32 count, int minBytes);
 // Marks a reading stream as damaged unless it has already failed.
 void markDamaged(MyDataStream &ar);
 
+// The person reader tells a read in progress (loadReturnFile) where it is,
+// so that a refusal can name the record: each object record (form, slip or
+// note, kept or dropped) as it begins, and the one whose data was damaged.
+// Nothing happens outside such a read.
+void noteRecordBegun();
+void noteRecordDamaged();
+
 } // namespace ReturnFile
 
 // Log sink of a non-interactive read (boxes and prompts go there as lines).
@@ -100,17 +107,25 @@ using ReturnFileLog = std::function<void(const QString &)>;
 // flag 0.  107 when the file cannot be opened (family untouched), -1 when it
 // cannot be read, otherwise the family reader's result.  Non-interactive: the
 // password prompt counts as cancelled and every box goes to stderr and to log
-// instead of a window.
-int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive = true, const ReturnFileLog &log = {});
+// instead of a window.  reason, when given, receives why a read that did not
+// give 0 failed, for the application log ("not a return file", "the file
+// ends before its data", "record 3 is damaged"...); empty on success.
+int loadReturnFile(FamilyTaxData &family, const QString &path, bool interactive = true, const ReturnFileLog &log = {},
+                   QString *reason = nullptr);
 // The same into a new family (mode flag 0).  result: loadReturnFile's.  No
 // family when result is 107; otherwise the family is given also when result
 // is not 0, and the caller deletes it.
-FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive = true, const ReturnFileLog &log = {});
+FamilyTaxData *openReturnFile(const QString &path, int &result, bool interactive = true, const ReturnFileLog &log = {},
+                              QString *reason = nullptr);
+// The log line of a return file that was not read: its name and the reason.
+QString refusedReturnFileLogLine(const QString &path, int result, const QString &reason);
 
 // Writes the family to path through a QSaveFile: the old file is replaced
 // only when the whole family was written (result 0).  107 when the file
 // cannot be opened for writing, -1 when writing or committing failed.
-int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path);
+// reason, when given, receives the system's reason for a failure (a
+// read-only folder, a full disk, no permission...); empty on success.
+int saveReturnFile(FamilyTaxData &family, unsigned char editionCode, const QString &path, QString *reason = nullptr);
 // The same into an open device (no commit step); the family writer's result.
 int writeReturnFile(FamilyTaxData &family, unsigned char editionCode, QIODevice *device);
 // Reads a family from an open device; the family reader's result.

@@ -218,9 +218,33 @@ void put(CField *field, const QString &text)
         field->setValue(QVariant(text));
 }
 
+// The downloaded text behind a row that reads an amount; empty for the rest.
+QByteArray amountTextOf(const TaxSlip &slip, const Row &row)
+{
+    switch (row.source) {
+    case Source::Box:
+    case Source::Given: {
+        const auto it = slip.boxValues.find(row.box ? row.box : "");
+        return it == slip.boxValues.end() ? QByteArray() : it->second.toUtf8();
+    }
+    case Source::OwnBox: {
+        const SlipBoxTexts &boxes = slip.*row.own;
+        const auto it = boxes.find(row.box ? row.box : "");
+        return it == boxes.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+    }
+    case Source::Amount:
+    case Source::Code: return QByteArray::fromStdString(slip.*row.text);
+    default: return QByteArray();
+    }
+}
+
 void applyRow(const TaxSlip &slip, const Row &row, CTaxData_Form &form)
 {
     CField *field = form.findField(row.field);
+    // A downloaded amount that is no finite number reads as 0; the review
+    // names the line.
+    if (field && isNonFiniteNumberText(amountTextOf(slip, row)))
+        form.noteAmountReadAsZero(field);
     switch (row.source) {
     case Source::Box: put(field, slip.boxAmount(row.box)); break;
     case Source::OwnBox: put(field, amountOf(slip.*row.own, row.box)); break;

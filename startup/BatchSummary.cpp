@@ -43,10 +43,12 @@ QString summarizeReturnFile(const QString &path)
     if (g_times)
         timer.start();
     // Nobody answers a box here: a password prompt counts as cancelled.
-    FamilyTaxData *family = openReturnFile(path, result, false, logLine);
+    QString reason;
+    FamilyTaxData *family = openReturnFile(path, result, false, logLine, &reason);
     if (g_times)
         g_times->readNs += timer.nsecsElapsed();
     if (result != 0 || !family) {
+        logLine(refusedReturnFileLogLine(path, result, reason));
         if (family) {
             family->clear();
             delete family;

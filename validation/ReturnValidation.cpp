@@ -1,5 +1,6 @@
 // A person's validation: the own checks of every slip and form, then the
 // return-level rules, each finding collected as a message of a group.
+#include "AmountsReadAsZero.h"
 #include "FamilyTaxData.h"
 #include "FormPredicates.h"
 #include "IndividualTaxData.h"
@@ -61,6 +62,7 @@ int validateReturn(IndividualTaxData &person, unsigned char editionCode, QList<V
             continue;
         checkObject(editionCode, VALMSG_FORM, *form, groups);
     }
+    checkAmountsReadAsZero(person, groups);
 
     SlipTotals totals;
     if (!person.slips().isEmpty()) {

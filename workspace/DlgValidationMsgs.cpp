@@ -46,7 +46,9 @@ void DlgValidationMsgs::addPersonTab(const QString &name, const ValidationMsgLis
     list->setFont(font);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
-    m_ui->tabPeople->addTab(scroll, name);
+    // A tab reads "&" as its shortcut mark: the name is shown as typed.
+    QString tabTitle = name;
+    m_ui->tabPeople->addTab(scroll, tabTitle.replace(QLatin1Char('&'), QLatin1String("&&")));
 
     if (groups.isEmpty()) {
         list->addItem(

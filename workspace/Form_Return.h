@@ -125,6 +125,8 @@ public:
 
     // ---- writing and closing
     int writeReturnFile(CString &path, bool backupAllowed);
+    // The system's reason why the last write failed; empty after a success.
+    const QString &lastWriteError() const { return m_lastWriteError; }
     int saveFile(bool backupAllowed);
     bool confirmClose(CString &path);
 
@@ -192,6 +194,7 @@ private:
     QList<BaseTaxPage *> m_pages;
     CString m_folder;
     CString m_fileName;
+    QString m_lastWriteError;
     // Width of the tree pane when Maximize View last hid it.
     int m_widthBeforeMaximize = 0;
 };

@@ -48,7 +48,7 @@ int Form_Return::writeReturnFile(CString &path, bool backupAllowed)
 
     // Written whole or not at all: a failed write leaves the old file, the
     // saved copy and the recent-files row as they were.
-    const int result = saveReturnFile(*m_family, g_editionCode, path);
+    const int result = saveReturnFile(*m_family, g_editionCode, path, &m_lastWriteError);
     if (result == RETFILE_OK) {
         m_saved->assign(*m_family);
         updateRecentFile();
@@ -78,7 +78,7 @@ bool Form_Return::confirmClose(CString &path)
             return false;
         if (answer == QMessageBox::Yes && writeReturnFile(path, true) != RETFILE_OK) {
             // The edits would be lost with the view: it stays open.
-            showInformation(MainWindow::saveFailedText(path), m_mainWindow);
+            showInformation(MainWindow::saveFailedText(path, m_lastWriteError), m_mainWindow);
             return false;
         }
     }

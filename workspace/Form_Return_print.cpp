@@ -132,7 +132,9 @@ void Form_Return::generatePdf(int printMode, int category, int formType, int for
     case PrintStatus::EngineNotStarted:
     case PrintStatus::NotSavedYet:
     case PrintStatus::EmptyPdf: showInformation(run.text(), nullptr); return;
-    case PrintStatus::SaveFailed: showInformation(MainWindow::saveFailedText(run.returnPath), m_mainWindow); return;
+    case PrintStatus::SaveFailed:
+        showInformation(MainWindow::saveFailedText(run.returnPath, m_lastWriteError), m_mainWindow);
+        return;
     case PrintStatus::NoFolder: messageHook()->information(nullptr, tr("Wrenfold 2020"), run.text()); return;
     case PrintStatus::NoDescriptions:
     case PrintStatus::EngineFailed: showInformation(run.text(), this); return;

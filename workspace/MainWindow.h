@@ -88,8 +88,9 @@ public:
     // reach the road's recovery.  Empty: no call.
     using RoadStepHook = std::function<void(const char *step)>;
     static void setRoadStepHook(RoadStepHook hook);
-    // The message of a return file that could not be written.
-    static QString saveFailedText(const QString &path);
+    // The message of a return file that could not be written, with the
+    // system's reason when there is one.
+    static QString saveFailedText(const QString &path, const QString &reason = QString());
     // FontSize as read at start: 6 to 20 kept, anything else 12.
     static int fontSizeFromSetting(const QString &value);
 

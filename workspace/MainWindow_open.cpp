@@ -104,6 +104,7 @@ void MainWindow::openReturnFile(const QString &path)
 {
     FamilyTaxData *family = nullptr;
     int result = RETFILE_DAMAGED; // until the reader has answered
+    QString reason;
     std::unique_ptr<QFileInfo> info;
     bool handedToView = false;
     try {
@@ -112,8 +113,10 @@ void MainWindow::openReturnFile(const QString &path)
             family = new FamilyTaxData(0);
             if (s_roadStepHook)
                 s_roadStepHook("read");
-            result = loadReturnFile(*family, path);
+            result = loadReturnFile(*family, path, true, {}, &reason);
         }
+        if (result != RETFILE_OK)
+            m_app->log(refusedReturnFileLogLine(path, result, reason));
         if (result == RETFILE_RESIDENT_RETURN) {
             showInformation(tr("The return file is not meant for this version of software!"), this);
             discard(family);
@@ -178,8 +181,10 @@ void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
 int MainWindow::importPriorYearFile(const QString &path)
 {
     int result = 0;
-    FamilyTaxData *family = ::openReturnFile(path, result);
+    QString reason;
+    FamilyTaxData *family = ::openReturnFile(path, result, true, {}, &reason);
     if (!family || result != RETFILE_OK) {
+        m_app->log(refusedReturnFileLogLine(path, result, reason));
         showInformation(tr("Import prior year's return file failed, error = %1.").arg(result), this);
         discard(family);
         return result != RETFILE_OK ? result : RETFILE_DAMAGED;
@@ -207,15 +212,18 @@ int MainWindow::openCoupledReturn(const QString &selfPath, const QString &spouse
 {
     BwWaitCursor wait;
     int result = 0;
-    FamilyTaxData *first = ::openReturnFile(selfPath, result);
+    QString reason;
+    FamilyTaxData *first = ::openReturnFile(selfPath, result, true, {}, &reason);
     if (!first || result != RETFILE_OK) {
+        m_app->log(refusedReturnFileLogLine(selfPath, result, reason));
         discard(first);
         wait.release();
         showInformation(tr("First return file cannot be read properly, Couple return failed."), this);
         return 1;
     }
-    FamilyTaxData *second = ::openReturnFile(spousePath, result);
+    FamilyTaxData *second = ::openReturnFile(spousePath, result, true, {}, &reason);
     if (!second || result != RETFILE_OK) {
+        m_app->log(refusedReturnFileLogLine(spousePath, result, reason));
         discard(first);
         discard(second);
         wait.release();

@@ -16,9 +16,11 @@
 #include "ReturnViewSettings.h"
 #include "TabWndApp.h"
 
-QString MainWindow::saveFailedText(const QString &path)
+QString MainWindow::saveFailedText(const QString &path, const QString &reason)
 {
-    return tr("The return file %1 could not be written. The changes are not saved.").arg(path);
+    if (reason.isEmpty())
+        return tr("The return file %1 could not be written. The changes are not saved.").arg(path);
+    return tr("The return file %1 could not be written: %2. The changes are not saved.").arg(path, reason);
 }
 
 int MainWindow::saveReturn(Form_Return *view, bool saveAs)
@@ -56,7 +58,7 @@ int MainWindow::saveReturn(Form_Return *view, bool saveAs)
             view->setFileInfo(nullptr);
         }
         statusBar()->clearMessage();
-        showInformation(saveFailedText(path), this);
+        showInformation(saveFailedText(path, view->lastWriteError()), this);
     }
     updateTitleAndActions();
     return result;

@@ -23,6 +23,19 @@ inline bool isAmountExceeding(double a, double b)
     return a > b && a - b >= kAmountPresentLimit;
 }
 
+// A count or code held in an amount, as an int: cut toward zero, and a figure
+// no int holds (or no number at all) brought to the nearest int, or 0.
+inline int wholeNumberOf(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(v);
+}
+
 // v to the cent, half away from zero on the decimal value the figure stands
 // for: 8868.565 gives 8868.57 although the nearest double lies just below.
 // The binary error of a figure (a few units of its last bit) is taken as

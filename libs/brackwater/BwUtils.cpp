@@ -1,6 +1,7 @@
 #include "BwUtils.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <QFile>
 #include "FormTables.h"
@@ -133,6 +134,24 @@ double myStringToDouble(const QByteArray &text)
 double myStringToDouble(const QString &text)
 {
     return myStringToDouble(text.toUtf8());
+}
+
+bool isNonFiniteNumberText(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok); // C locale; takes "nan" and "inf"
+    if (ok)
+        return !std::isfinite(v);
+    // Qt refuses a figure too large for a double; strtod gives it as infinite.
+    QByteArray plain = t;
+    plain.replace(',', QByteArray());
+    plain.replace('$', QByteArray());
+    char *end = nullptr;
+    const double big = std::strtod(plain.constData(), &end);
+    return end && *end == '\0' && end != plain.constData() && !std::isfinite(big);
 }
 
 double div(double a, double b, double c)

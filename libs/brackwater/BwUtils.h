@@ -35,6 +35,10 @@ CString getCurTimeStr();
 double myStringToDouble(const char *text);
 double myStringToDouble(const QByteArray &text);
 double myStringToDouble(const QString &text);
+// True when the whole text (blanks aside) names a number that is not finite:
+// "NaN", "inf", "-Infinity", or a figure beyond a double ("1e999").
+// myStringToDouble reads such a text as 0; this tells it from a plain 0.
+bool isNonFiniteNumberText(const QByteArray &text);
 
 // a / b, or c when b is 0.
 double div(double a, double b, double c);

@@ -190,6 +190,15 @@ int CField::netfileLine() const
     return line().toInt();
 }
 
+double CField::amountRead(double v)
+{
+    if (std::isfinite(v))
+        return v;
+    if (m_owner)
+        m_owner->noteAmountReadAsZero(this);
+    return 0.0;
+}
+
 CField::~CField()
 {
     if (m_owner)
@@ -288,7 +297,11 @@ CFloatField::CFloatField(bool, double init, int, bool, int attr, int, quint32 fl
 
 bool CFloatField::setValue(const QVariant &v)
 {
-    return toDouble(v, m_value);
+    double d = 0.0;
+    if (!toDouble(v, d) || !std::isfinite(d))
+        return false;
+    m_value = d;
+    return true;
 }
 
 CString CFloatField::text() const
@@ -307,9 +320,12 @@ bool CFloatField::setText(const QString &t)
     }
     bool ok = false;
     double d = s.toDouble(&ok);
-    if (ok)
-        m_value = d;
-    return ok;
+    // Stored field sets are read through here too: they keep their wider
+    // reading, but a figure that is no finite number is refused.
+    if (!ok || !std::isfinite(d))
+        return false;
+    m_value = d;
+    return true;
 }
 
 void CFloatField::writeValue(QDataStream &out) const
@@ -320,7 +336,10 @@ void CFloatField::writeValue(QDataStream &out) const
 bool CFloatField::readValue(QDataStream &in)
 {
     const double d = readDouble(in);
-    return keepIfRead(in, m_value, d);
+    if (!keepIfRead(in, m_value, d))
+        return false;
+    m_value = amountRead(m_value);
+    return true;
 }
 
 void CFloatField::appendValueBytes(fieldbytes::Sink &out) const
@@ -331,7 +350,10 @@ void CFloatField::appendValueBytes(fieldbytes::Sink &out) const
 CField::BytesRead CFloatField::readValueBytes(const char *data, int size)
 {
     fieldbytes::Cursor c(data, size);
-    return c.f64(m_value) ? BytesOk : BytesBadValue;
+    if (!c.f64(m_value))
+        return BytesBadValue;
+    m_value = amountRead(m_value);
+    return BytesOk;
 }
 
 // ---------------------------------------------------------------- CIntField

@@ -123,6 +123,10 @@ public:
     virtual BytesRead readValueBytes(const char *data, int size);
 
 protected:
+    // An amount read from a file: one that is no finite number reads as 0,
+    // and the owner notes the field for the review.
+    double amountRead(double v);
+
     // Registers with owner (when not null) after the fields it holds.
     CField(Kind kind, CFieldList *owner, const char *key, const char *line, const char *label, int page, quint32 flags);
     friend class CFieldList;
@@ -306,7 +310,14 @@ public:
     BytesRead readValueBytes(const char *data, int size) override;
 
 private:
-    double kept(double v) const { return isCentLine() ? roundToCent(v) : v; }
+    // A figure that is no finite number is never kept: 0 stands for it, so
+    // that no later line takes it up.
+    double kept(double v) const
+    {
+        if (!std::isfinite(v))
+            return 0.0;
+        return isCentLine() ? roundToCent(v) : v;
+    }
 };
 
 class CIntField final : public CValueField<qint32, CField::KindInt>

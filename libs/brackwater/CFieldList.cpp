@@ -445,3 +445,18 @@ bool CFieldList::readKeyedValuesStream(QDataStream &in, quint32 skipFlags)
     }
     return true;
 }
+
+void CFieldList::noteAmountReadAsZero(const CField *f)
+{
+    if (!f)
+        return;
+    if (!m_readAsZero)
+        m_readAsZero.reset(new QStringList);
+    if (!m_readAsZero->contains(f->key()))
+        m_readAsZero->append(f->key());
+}
+
+QStringList CFieldList::amountsReadAsZero() const
+{
+    return m_readAsZero ? *m_readAsZero : QStringList();
+}

@@ -15,7 +15,9 @@
 #include "CField.h"
 #include "CFieldLayout.h"
 
+#include <QStringList>
 #include <QVector>
+#include <memory>
 
 class QDataStream;
 
@@ -101,6 +103,13 @@ public:
     // True while the list follows its class's shared layout.
     bool followsLayout() const { return m_last != nullptr; }
 
+    // The keys of the amounts read from a file or a download as no finite
+    // number, and so read as 0, in the order met (each once): what the review
+    // names.  Kept in memory only: not stored, copied or compared.
+    void noteAmountReadAsZero(const CField *f);
+    QStringList amountsReadAsZero() const;
+    void clearAmountsReadAsZero() { m_readAsZero.reset(); }
+
 protected:
     // A field set that names or adds fields at run time keeps its own list
     // from the start.
@@ -126,5 +135,6 @@ private:
 
     // The slot of the last field while the list follows the layout, else null.
     const CFieldSlot *m_last = nullptr;
-    QVector<CField *> m_fields; // only without a layout
+    QVector<CField *> m_fields;                // only without a layout
+    std::unique_ptr<QStringList> m_readAsZero; // made only when one is noted
 };

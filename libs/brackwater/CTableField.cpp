@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QStringList>
+#include <cmath>
 
 #include "FieldBytes.h"
 
@@ -47,7 +48,11 @@ QVariant CTableField::convertTo(CField::Kind k, const QVariant &v)
 {
     switch (k) {
     case KindString: return QVariant(v.toString());
-    case KindFloat: return QVariant(v.toDouble());
+    case KindFloat: {
+        // A cell never holds a figure that is no finite number.
+        const double d = v.toDouble();
+        return QVariant(std::isfinite(d) ? d : 0.0);
+    }
     case KindInt: return QVariant(v.toInt());
     case KindBool: return QVariant(v.toBool());
     case KindDate: return QVariant(v.toDate());
@@ -347,7 +352,7 @@ bool CTableField::readValue(QDataStream &in)
                 return false;
             }
             if (c.own >= 0)
-                m_rows[int(r)][c.own] = v;
+                m_rows[int(r)][c.own] = c.kind == KindFloat ? QVariant(amountRead(v.toDouble())) : v;
         }
     }
     return true;
@@ -434,7 +439,7 @@ CField::BytesRead CTableField::readValueBytes(const char *data, int size)
             case KindFloat: {
                 double d = 0;
                 ok = in.f64(d);
-                v = d;
+                v = amountRead(d);
                 break;
             }
             case KindInt: {

@@ -1,6 +1,6 @@
 #include "DoubleLineEdit.h"
 
-#include "BwUtils.h"
+#include "AmountInput.h"
 
 DoubleLineEdit::DoubleLineEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -14,7 +14,14 @@ void DoubleLineEdit::setValue(double v)
     setText(QString::number(v, 'f', 2));
 }
 
+bool DoubleLineEdit::readAmount(double &out) const
+{
+    return parseTypedAmount(text(), out);
+}
+
 double DoubleLineEdit::value() const
 {
-    return myStringToDouble(text());
+    double v = 0.0;
+    readAmount(v);
+    return v;
 }

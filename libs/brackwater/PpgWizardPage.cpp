@@ -1,5 +1,6 @@
 #include "PpgWizardPage.h"
 
+#include "AmountInput.h"
 #include "CField.h"
 #include "CWSBaseData.h"
 #include "DoubleLineEdit.h"
@@ -114,7 +115,14 @@ bool PpgWizardPage::storeWidget(QObject *w)
         }
     } else if (auto *a = qobject_cast<DoubleLineEdit *>(w)) {
         if (CFloatField *f = m_amounts.field(a)) {
-            f->set(a->value());
+            double amount = 0.0;
+            if (a->readAmount(amount)) {
+                f->set(amount);
+            } else {
+                // The field keeps its amount, and the box shows it again.
+                showAmountRefusal(a, a->text());
+                a->setValue(f->get());
+            }
             return true;
         }
     }

@@ -12,10 +12,12 @@
 #include <QMetaClassInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AmountInput.h"
 #include "AmountRules.h"
 #include "FormPredicates.h"
 #include "MyEvent.h"
@@ -368,9 +370,17 @@ void GenericFormPage::writeEditor(Editor &e)
                     continue;
                 QVariant v = s;
                 if (t->columnKind(c) == CField::KindFloat) {
-                    QString n = s;
-                    n.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
-                    v = n.isEmpty() ? 0.0 : n.toDouble();
+                    double amount = 0.0;
+                    if (!parseTypedAmount(s, amount)) {
+                        // The cell keeps what it held and shows it again.
+                        showAmountRefusal(tw, s);
+                        const bool was = m_loading;
+                        m_loading = true;
+                        tw->item(r, c)->setText(cellText(CField::KindFloat, t->cell(r, c)));
+                        m_loading = was;
+                        continue;
+                    }
+                    v = amount;
                 } else if (t->columnKind(c) == CField::KindDate) {
                     v = QDate::fromString(s, Qt::ISODate);
                 } else if (t->columnKind(c) == CField::KindDateTime) {
@@ -388,6 +398,20 @@ void GenericFormPage::writeEditor(Editor &e)
         }
         Q_FALLTHROUGH();
     default: f->setText(static_cast<QLineEdit *>(w)->text()); break;
+    case CField::KindFloat: {
+        // A refused amount leaves the field as it was, and the box shows it
+        // again.
+        const QString typed = static_cast<QLineEdit *>(w)->text();
+        double amount = 0.0;
+        if (parseTypedAmount(typed, amount)) {
+            f->setValue(amount);
+        } else {
+            showAmountRefusal(w, typed);
+            const QSignalBlocker quiet(w);
+            static_cast<QLineEdit *>(w)->setText(amountText(f->value().toDouble()));
+        }
+        break;
+    }
     }
     if (f->value() != before)
         m_form->markEditedByUser();

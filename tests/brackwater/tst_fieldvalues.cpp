@@ -52,8 +52,11 @@ private slots:
         CFloatField b(nullptr, "b");
         QVERIFY(a.isDefault());
         QVERIFY(!a.sameValue(b));
+        CFloatField c(nullptr, "c", nullptr, nullptr, 0, 0, std::nan(""));
+        QVERIFY(a.sameValue(c));
+        // A figure that is no number is never kept by an assignment: 0.
         b = std::nan("");
-        QVERIFY(a.sameValue(b));
+        QCOMPARE(b.get(), 0.0);
         b = 0.1 + 0.2;
         a = 0.3;
         QVERIFY(!a.sameValue(b)); // exact: records keep every bit

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "CField.h"
 #include "CT1ComboBox.h"
@@ -216,6 +217,35 @@ private slots:
         p->w<DoubleLineEdit>("fld_Amt")->setText(QStringLiteral("$1,234.50"));
         emit p->w<DoubleLineEdit>("fld_Amt")->editingFinished();
         QCOMPARE(a.amount.get(), 1234.5);
+    }
+
+    // What is no amount is refused with a message next to the box, and the
+    // field and the box keep the earlier 300.00.
+    void amountRefusedKeepsEarlierValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *t : {"nan", "inf", "-inf", "1e308", "1e3", "12abc", "12345678901234567890"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void amountRefusedKeepsEarlierValue()
+    {
+        QFETCH(QString, typed);
+        Answers a;
+        a.amount = 300.0;
+        Wizard t(&a);
+        t.wizard.show();
+        t.wizard.restart();
+        auto *amt = t.page->w<DoubleLineEdit>("fld_Amt");
+        amt->setText(typed);
+        emit amt->editingFinished();
+        QCOMPARE(a.amount.get(), 300.0);
+        QCOMPARE(amt->text(), QStringLiteral("300.00"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("'%1' is not an amount").arg(typed));
+        // Next takes the earlier amount too.
+        amt->setText(typed);
+        t.wizard.next();
+        QCOMPARE(a.amount.get(), 300.0);
+        QToolTip::hideText();
     }
 
     // Next stores the widgets even though no editingFinished() has fired;

@@ -105,7 +105,8 @@ private slots:
         QTest::addColumn<int>("pensionTop");
         QTest::addColumn<int>("donationTop");
         QTest::newRow("huge") << 1e12 << 1e300 << 2147483647 << 2147483647;
-        QTest::newRow("infinite") << qInf() << -qInf() << 2147483647 << 0;
+        // A field never keeps an infinite figure: it holds 0.
+        QTest::newRow("infinite") << qInf() << -qInf() << 0 << 0;
         QTest::newRow("nan") << qQNaN() << qQNaN() << 0 << 0;
     }
 

@@ -6,6 +6,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "ActionShowReturn.h"
 #include "Form_Return.h"
@@ -174,6 +176,10 @@ private slots:
         QVERIFY(m_w->saveReturn(view, !first) != 0);
         QCOMPARE(rec.count(), 1);
         QVERIFY2(rec.last().text.contains(QDir::toNativeSeparators(bad)), qPrintable(rec.last().text));
+        // The system's reason is part of the text.
+        QVERIFY2(rec.last().text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)), Qt::CaseInsensitive),
+                 qPrintable(rec.last().text));
+        QVERIFY(rec.last().text.endsWith(". The changes are not saved."));
         QVERIFY(m_w->statusBar()->currentMessage() != "File saved");
         QVERIFY(view->isModified());
         QCOMPARE(m_w->windowTitle(), titleBefore);

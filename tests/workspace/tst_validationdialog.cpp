@@ -54,6 +54,7 @@ private slots:
     void singleReturnShowsOneTab();
     void coupledReturnShowsTwoTabs();
     void noErrorsLine();
+    void namesShownAsTyped();
 };
 
 void TestValidationDialog::form()
@@ -187,6 +188,18 @@ void TestValidationDialog::noErrorsLine()
     dlg.addPersonTab("T1135", {});
     QCOMPARE(lines(listOfTab(dlg, 2)),
              QStringList{"There are no validation errors found in this return, Please check spouse's side."});
+}
+
+// A tab reads a single "&" as its shortcut mark; a name holding one is
+// escaped, so the tab shows the name as typed and makes no shortcut.
+void TestValidationDialog::namesShownAsTyped()
+{
+    DlgValidationMsgs dlg;
+    dlg.setMessages("Lee & Co", {}, true, "A&B", {});
+    QCOMPARE(dlg.ui()->tabPeople->tabText(0), QStringLiteral("Lee && Co"));
+    QCOMPARE(dlg.ui()->tabPeople->tabText(1), QStringLiteral("A&&B"));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(QKeySequence::mnemonic(dlg.ui()->tabPeople->tabText(i)).isEmpty());
 }
 
 QTEST_MAIN(TestValidationDialog)

@@ -4,6 +4,7 @@
 #include "TaxRules2024.h"
 
 #include <QtGlobal>
+#include <cmath>
 #include <initializer_list>
 
 namespace FormMath {
@@ -47,10 +48,11 @@ inline void convertAtRate(double exchangeRate, std::initializer_list<ConvertedBo
     for (const ConvertedBox &b : boxes)
         b.converted = b.box * rate;
 }
-// Whole dollars, half away from zero.
+// Whole dollars, half away from zero; in floating point, since a figure may
+// lie beyond any integer type (+ 0.0 makes a negative zero plain 0).
 inline double roundWhole(double v)
 {
-    return v <= -TaxRules2024::kZero ? double(qint64(v - 0.5)) : double(qint64(v + 0.5));
+    return (v <= -TaxRules2024::kZero ? std::ceil(v - 0.5) : std::floor(v + 0.5)) + 0.0;
 }
 
 } // namespace FormMath

@@ -1,0 +1,94 @@
+#include "AmountInput.h"
+
+#include <QCoreApplication>
+#include <QStatusTipEvent>
+#include <QToolTip>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+bool parseTypedAmount(const QString &text, double &value)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    int i = 0;
+    const int n = s.size();
+    bool negative = false, signSeen = false, dollarSeen = false;
+    // A sign and a dollar sign, in either order ("-$5" and "$-5").
+    while (i < n) {
+        const QChar c = s.at(i);
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !signSeen) {
+            negative = c == QLatin1Char('-');
+            signSeen = true;
+        } else if (c == QLatin1Char('$') && !dollarSeen) {
+            dollarSeen = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    QString digits;
+    int groupLength = 0; // digits since the last comma (or the start)
+    bool commaSeen = false;
+    const int wholeStart = i;
+    for (; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (isDigit(c)) {
+            digits += c;
+            ++groupLength;
+        } else if (c == QLatin1Char(',')) {
+            // Thousands commas: at most three digits before the first, then
+            // groups of exactly three.
+            if (groupLength == 0 || groupLength > 3 || (commaSeen && groupLength != 3))
+                return false;
+            commaSeen = true;
+            groupLength = 0;
+        } else {
+            break;
+        }
+    }
+    if (commaSeen && groupLength != 3)
+        return false;
+    bool anyDigit = i > wholeStart;
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        digits += QLatin1Char('.');
+        ++i;
+        for (; i < n && isDigit(s.at(i)); ++i) {
+            digits += s.at(i);
+            anyDigit = true;
+        }
+    }
+    if (i != n || !anyDigit)
+        return false;
+    bool ok = false;
+    const double v = digits.toDouble(&ok); // plain digits and a point only
+    if (!ok || !std::isfinite(v) || v > kLargestTypedAmount)
+        return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+QString notAnAmountText(const QString &typed)
+{
+    return QCoreApplication::translate("AmountInput", "'%1' is not an amount").arg(typed.trimmed());
+}
+
+void showAmountRefusal(QWidget *box, const QString &typed)
+{
+    if (!box)
+        return;
+    const QString why = notAnAmountText(typed);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), why, box);
+    // A status tip travels up to the main window, whose status bar shows it.
+    QStatusTipEvent tip(why);
+    QCoreApplication::sendEvent(box, &tip);
+}

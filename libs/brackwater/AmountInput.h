@@ -1,0 +1,26 @@
+#pragma once
+// The one reading of an amount a person types, for every editor that takes
+// one (form boxes, table cells, wizard pages, dialogs): digits with an
+// optional sign, "$", thousands commas in groups of three and a decimal
+// point.  No exponent, no "nan" or "inf", nothing beyond kLargestTypedAmount
+// either way: a figure the return could not carry is refused rather than
+// kept.  Stored values are not read through here (a field set read back from
+// disk keeps its own reading).
+#include <QString>
+
+class QWidget;
+
+// The largest amount a box takes, either sign.
+constexpr double kLargestTypedAmount = 9999999999.99;
+
+// True when text is an amount; value is then set (an empty or blank text is
+// 0).  On false value is left as it was.
+bool parseTypedAmount(const QString &text, double &value);
+
+// What a refused entry is told: "'12abc' is not an amount".
+QString notAnAmountText(const QString &typed);
+
+// Tells the person why an entry in box was refused: next to the box (a tip
+// pointing at it) and in the status bar of the main window holding it, if
+// any.
+void showAmountRefusal(QWidget *box, const QString &typed);

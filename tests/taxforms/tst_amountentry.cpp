@@ -1,0 +1,122 @@
+// Amounts typed into a form's page: a T4 box and a Schedule 3 cell take an
+// amount as a person writes one, and refuse anything else with a message in
+// the main window's status bar, keeping the earlier value.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "GenericFormPage.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_Slip_T4.h"
+
+namespace {
+// The pages of a form, hosted in a main window as the return view is.
+struct Host
+{
+    explicit Host(CTaxData_Form *form)
+    {
+        view = new QWidget(&window);
+        window.setCentralWidget(view);
+        window.statusBar(); // made before any message, as the main window's is
+        form->createPages(pages, view);
+        for (BaseTaxPage *p : pages)
+            p->syncData();
+    }
+    ~Host() { qDeleteAll(pages); }
+    QWidget *editor(const QString &key) const
+    {
+        for (BaseTaxPage *p : pages)
+            if (QWidget *w = static_cast<GenericFormPage *>(p)->editorFor(key))
+                return w;
+        return nullptr;
+    }
+    QString status() const { return window.statusBar()->currentMessage(); }
+    QMainWindow window;
+    QWidget *view = nullptr;
+    QList<BaseTaxPage *> pages;
+};
+} // namespace
+
+class TestAmountEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void entries_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("value");
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("-inf") << "-inf" << false << 0.0;
+        QTest::newRow("1e308") << "1e308" << false << 0.0;
+        QTest::newRow("1e3") << "1e3" << false << 0.0;
+        QTest::newRow("12abc") << "12abc" << false << 0.0;
+        QTest::newRow("20 digits") << "48839999999999959040" << false << 0.0;
+        QTest::newRow("dollar and commas") << "$1,234.56" << true << 1234.56;
+        QTest::newRow("cleared") << "" << true << 0.0;
+    }
+
+    // T4 box 14 holds 58,250.00 before each entry.
+    void slipBox_data() { entries_data(); }
+    void slipBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, value);
+        TaxData_Slip_T4 slip;
+        slip.B14 = 58250.0;
+        Host host(&slip);
+        auto *box = qobject_cast<QLineEdit *>(host.editor("B14"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("58250.00"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        if (taken) {
+            QCOMPARE(slip.B14.get(), value);
+            QVERIFY(host.status().isEmpty());
+        } else {
+            QCOMPARE(slip.B14.get(), 58250.0);
+            QCOMPARE(box->text(), QStringLiteral("58250.00"));
+            QCOMPARE(host.status(), QStringLiteral("'%1' is not an amount").arg(typed));
+        }
+    }
+
+    // Row 0 of the shares disposed of holds an adjusted cost of 800.00.
+    void scheduleCell_data() { entries_data(); }
+    void scheduleCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, value);
+        TaxData_Sch3 sch3;
+        CTableField &rows = sch3.equityEntries;
+        const int acb = rows.columnIndex("acb"), proceeds = rows.columnIndex("proceeds");
+        rows.setRowCount(1);
+        rows.setCell(0, acb, 800.0);
+        rows.setCell(0, proceeds, 1000.0);
+        Host host(&sch3);
+        auto *table = qobject_cast<QTableWidget *>(host.editor("equityEntries"));
+        QVERIFY(table);
+        table->item(0, acb)->setText(typed);
+        if (taken) {
+            QCOMPARE(rows.num(0, acb), value);
+            QVERIFY(host.status().isEmpty());
+        } else {
+            QCOMPARE(rows.num(0, acb), 800.0);
+            QCOMPARE(table->item(0, acb)->text(), QStringLiteral("800.00"));
+            QCOMPARE(host.status(), QStringLiteral("'%1' is not an amount").arg(typed));
+        }
+        QCOMPARE(rows.num(0, proceeds), 1000.0); // the row's other cells stay
+        QCOMPARE(rows.rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestAmountEntry)
+#include "tst_amountentry.moc"

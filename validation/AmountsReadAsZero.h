@@ -1,0 +1,12 @@
+#pragma once
+// The check of amounts that a return file or a download held as no finite
+// number: each was read as 0, and the person is told which form and line,
+// so that nothing absurd is dropped silently.
+#include <QList>
+
+class IndividualTaxData;
+struct ValidationMsgGroup;
+
+// One group per slip or form with such an amount still at 0, one message per
+// line; gives the number of groups appended.
+int checkAmountsReadAsZero(const IndividualTaxData &person, QList<ValidationMsgGroup *> &groups);

@@ -230,6 +230,7 @@ int PersonRecalculation::calculateStage4(StageContext &ctx)
     t1->L26000Copy = t1->L26000.get();
 
     // 5.-7. The non-refundable credits.
+    medicalExpenseLines(t1);
     if (t1->canClaimBasicCreditAmounts()) {
         t1->L30300 = sch5 ? sch5->F30300.get() : 0.0;
         t1->pensionBase = t1->L11500.get();
@@ -346,6 +347,7 @@ int PersonRecalculation::calculateStage4(StageContext &ctx)
         t1->t2038LineC = t2038->lineC.get();
     }
     t1->CalculateField406();
+    t1->CalculateField410();
 
     // 21. Investment tax credit and minimum tax.
     [&] {

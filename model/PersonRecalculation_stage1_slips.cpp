@@ -357,13 +357,17 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->L12500 = t.t4aB131;
     t1->otherEmploymentWageLoss += t.t4aB107;
     t1->otherEmployment += t.t4aB118 + t.t4aB119 + t.t4aB127 + t.t4aB104Net + t.t4aB117 + t.t4aB124 + t.t4aB210;
-    t1->pension2FromSlips += t.t4aB133 + t.t4aB37;
+    // Variable pension benefits (box 133) are pension income (line 11500),
+    // as the slip summary shows them; box 37 (an annuity purchase) is not
+    // income.
+    t1->pensionFromSlips += t.t4aB133;
+    t1->pension2FromSlips += t.t4aB37;
     t1->t4aAmount = t.t4aB105Taxable;
     if (present(t.t4aB106 - kDeathBenefitExemption))
         t1->otherIncomeSlips += t.t4aB106 - kDeathBenefitExemption;
-    t1->otherIncomeSlips += t.t4aB18 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40 + t.t4aB42 + t.t4aB109
-                            + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202 + t.t4aB203
-                            + t.t4aB204 + t.t4aB211;
+    t1->otherIncomeSlips += t.t4aB18 + t.t4aB26 + t.t4aB27 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40
+                            + t.t4aB42 + t.t4aB109 + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200
+                            + t.t4aB202 + t.t4aB203 + t.t4aB204 + t.t4aB211;
     t1->healthPremiums += t.t4aB135;
     if (auto *t1172 = m_person.formOf<TaxData_T1172New>(FORM_T1172))
         t1172->amount = t.t4aB40;

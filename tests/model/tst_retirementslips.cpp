@@ -2,7 +2,9 @@
 // summary places them: a RRIF's payments on line 11500 from 65 on and on
 // line 13000 before, its tax deducted (box 28) on line 43700; an RRSP
 // annuity (T4RSP box 16) on line 11500 from 65 on and on line 12900 before;
-// a trust's qualifying pension income (T3 box 31) on line 11500.
+// a trust's qualifying pension income (T3 box 31) and a T4A's variable
+// pension benefits (box 133) on line 11500, a T4A's retiring allowances
+// (boxes 26 and 27) on line 13000.
 #include <QtTest>
 
 #include "FamilyTaxData.h"
@@ -20,6 +22,7 @@ private slots:
     void rrspAnnuityByAge_data();
     void rrspAnnuityByAge();
     void trustPensionIncome();
+    void t4aRetirementBoxes();
 };
 
 // A section 217 pensioner aged 70 (born 1954), T4A(P) box 20 10,000 and a
@@ -120,6 +123,21 @@ void TestRetirementSlips::trustPensionIncome()
     QCOMPARE(t1->L13000.get(), 3800.0);
     QCOMPARE(t1->L11500.get(), 1200.0);
     QCOMPARE(t1->L15000.get(), 5000.0);
+}
+
+// T4A box 133 2,000 (variable pension benefits) on line 11500; boxes 26
+// 1,500 and 27 500 (retiring allowances) on line 13000; box 37 900 (an
+// annuity purchase) is no income: total income 2,000 + 2,000 = 4,000.
+void TestRetirementSlips::t4aRetirementBoxes()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1974, 5, 1));
+    b.slip(ann, SLIP_T4A, {{"B133", 2000.0}, {"B26", 1500.0}, {"B27", 500.0}, {"B37", 900.0}});
+    b.recalculate();
+    const TaxData_T1New *t1 = b.t1(ann);
+    QCOMPARE(t1->L11500.get(), 2000.0);
+    QCOMPARE(t1->L13000.get(), 2000.0);
+    QCOMPARE(t1->L15000.get(), 4000.0);
 }
 
 QTEST_GUILESS_MAIN(TestRetirementSlips)

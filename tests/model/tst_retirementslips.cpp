@@ -19,6 +19,7 @@ class TestRetirementSlips : public QObject
 private slots:
     void rrifTaxWithheldSection217Pensioner();
     void rrifUnder65();
+    void rrifNegativeBox22();
     void rrspAnnuityByAge_data();
     void rrspAnnuityByAge();
     void trustPensionIncome();
@@ -58,6 +59,25 @@ void TestRetirementSlips::rrifTaxWithheldSection217Pensioner()
     QCOMPARE(t1->L43700.get(), 7500.0);
     QCOMPARE(t1->L48400.get(), 6721.89);
     QCOMPARE(t1->L48500.get(), 0.0);
+    // The tax withheld from the RRIF payments reported as pension is the
+    // pension's share of the tax deducted, which a T1032 splits.
+    QCOMPARE(t1->slipPensionTaxShare.get(), 7500.0);
+}
+
+// Aged 74 (born 1950): box 16 5,000 on line 11500, box 18 200 on line 13000,
+// a negative box 22 of 300 deducted on line 23200; net income 5,000 + 200 -
+// 300 = 4,900.
+void TestRetirementSlips::rrifNegativeBox22()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1950, 5, 1));
+    b.slip(ann, SLIP_T4RIF, {{"B16", 5000.0}, {"B18", 200.0}, {"B22", -300.0}});
+    b.recalculate();
+    const TaxData_T1New *t1 = b.t1(ann);
+    QCOMPARE(t1->L11500.get(), 5000.0);
+    QCOMPARE(t1->L13000.get(), 200.0);
+    QCOMPARE(t1->L23200.get(), 300.0);
+    QCOMPARE(t1->L23600.get(), 4900.0);
 }
 
 // Aged 40 (born 1984), a T4RIF with box 16 1,000 and box 28 250: the payment

@@ -20,6 +20,7 @@ private slots:
     void rrifTaxWithheldSection217Pensioner();
     void rrifUnder65();
     void rrifNegativeBox22();
+    void rrifSpouseAnnuitantUnder65();
     void rrspAnnuityByAge_data();
     void rrspAnnuityByAge();
     void trustPensionIncome();
@@ -100,6 +101,21 @@ void TestRetirementSlips::rrifUnder65()
     QCOMPARE(t1->L43500.get(), 0.0);
     QCOMPARE(t1->L43700.get(), 250.0);
     QCOMPARE(t1->L48400.get(), 250.0);
+}
+
+// Aged 44 (born 1980), a T4RIF received as the spouse or common-law partner
+// annuitant, box 16 800: pension income on line 11500, and the pension
+// amount is the lesser of 800 and 2,000 = 800 (once, not twice).
+void TestRetirementSlips::rrifSpouseAnnuitantUnder65()
+{
+    ReturnBuilder b;
+    IndividualTaxData *ann = b.person(b.self(), "Ann", "Roy", QDate(1980, 5, 1));
+    b.slip(ann, SLIP_T4RIF, {{"B16", 800.0}, {"indicator1", 1}});
+    b.recalculate();
+    const TaxData_T1New *t1 = b.t1(ann);
+    QCOMPARE(t1->L11500.get(), 800.0);
+    QCOMPARE(t1->L13000.get(), 0.0);
+    QCOMPARE(t1->L31400.get(), 800.0);
 }
 
 // T4RSP box 16 3,000 with box 30 300: from 65 on (born 1950) pension income,

@@ -325,10 +325,16 @@ void addT4A(SlipTotals &t, const TaxData_Slip_T4A &s)
     t.t4aB211 += s.B211;
 }
 
+// A RRIF's payments (boxes 16, 20 and a positive box 22) are pension income
+// (line 11500) from 65 on or when received as the spouse or common-law
+// partner annuitant, other income (line 13000) otherwise; a negative box 22
+// is a deduction (line 23200).  Box 18 is other income, box 28 the tax
+// deducted.  Box 24 (the excess amount) is already in box 16 and box 26
+// names the spousal plan: both are information only.
 void addT4RIF(SlipTotals &t, const TaxData_Slip_T4RIF &s, bool age65)
 {
-    const bool first = s.indicator1 != 0;
-    if (first || age65) {
+    const bool pensionLine = s.indicator1 != 0 || age65;
+    if (pensionLine) {
         t.t4rifB16First += s.B16;
         t.t4rifB20First += s.B20;
         if (notBelowLimit(s.B16))
@@ -336,23 +342,19 @@ void addT4RIF(SlipTotals &t, const TaxData_Slip_T4RIF &s, bool age65)
     } else {
         t.t4rifB16Second += s.B16;
         t.t4rifB20Second += s.B20;
-        if (notBelowLimit(s.B28))
-            t.t4rifB28 += s.B16;
     }
     if (notBelowLimit(s.B22)) {
-        if (first || (s.indicator2 != 0 && age65)) {
+        if (pensionLine)
             t.t4rifB22First += s.B22;
-        } else {
+        else
             t.t4rifB22Second += s.B22;
-            if (notBelowLimit(s.B28))
-                t.t4rifB28 += s.B22;
-        }
     } else {
         t.t4rifB22Negative += -s.B22;
     }
     t.t4rifB18 += s.B18;
     t.t4rifB24 += s.B24;
     t.t4rifB26 += s.B26;
+    t.t4rifB28 += s.B28;
 }
 
 void addT2202(SlipTotals &t, const TaxData_Slip_T2202 &s)

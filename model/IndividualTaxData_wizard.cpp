@@ -212,6 +212,14 @@ CTaxData_Form *IndividualTaxData::transferWizardData(int kind)
             *own[i] = wiz[i]->get();
         t1->medSelf9Copy = w->self9.get();
         t1->medInt = w->option.get();
+        // The spouse's amounts count only where the T1 lets the person claim
+        // for a spouse (the wizard shows them back on the same condition).
+        const bool spouse = t1->CanClaimSpouse();
+        t1->medSpouse1 = spouse ? w->spouse1.get() : 0.0;
+        t1->medSpouse2 = spouse ? w->spouse2.get() : 0.0;
+        t1->medSpouse3 = spouse ? w->spouse3.get() : 0.0;
+        t1->medSpouse4 = spouse ? w->spouse4.get() : 0.0;
+        t1->medSpouse5 = spouse ? w->spouse5.get() : 0.0;
         if (t1->depMedical.rowCount() < kDependants)
             t1->depMedical.setRowCount(kDependants);
         for (int i = 0; i < kDependants; ++i) {

@@ -69,6 +69,9 @@ private:
     // ---- credits, federal tax, balance and instalments (stages 3 to 6)
     // Line 31400 and the split-pension amounts from the T1032.
     void pensionIncomeAmount();
+    // Lines 33099 and 33199 from the medical amounts the T1 holds (the
+    // medical expenses wizard writes them there).
+    void medicalExpenseLines(TaxData_T1New *t1);
     // The foreign tax credit forms, their totals and line 40500; gives 0.
     int foreignTaxCredit();
     // Appends the person's foreign tax credit forms in list order.

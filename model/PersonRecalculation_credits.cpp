@@ -3,6 +3,8 @@
 #include "PersonRecalculation.h"
 
 #include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
+#include "IndividualTaxData.h"
 #include "FormMath.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1032_New.h"
@@ -12,6 +14,51 @@
 #include "TaxData_T691New.h"
 #include "TaxEnums.h"
 #include "TaxRules2024.h"
+
+// Line 33099 takes the person's own amounts, the spouse's when the person
+// can claim for a spouse, and those of the children under 18 at the end of
+// the year; line 33199 each other dependant's amounts less the lesser of 3 %
+// of that dependant's net income and the fixed amount.  The dependant
+// records hold no net income: it counts as 0 (the review says so), which
+// leaves each amount whole.
+void PersonRecalculation::medicalExpenseLines(TaxData_T1New *t1)
+{
+    using namespace TaxRules2024;
+    double own = 0.0;
+    for (const CFloatField *f : {&t1->medSelf1, &t1->medSelf2, &t1->medSelf3, &t1->medSelf4, &t1->medSelf5,
+                                 &t1->medSelf6, &t1->medSelf7, &t1->medSelf8, &t1->medSelf9})
+        own += *f;
+    if (t1->CanClaimSpouse())
+        for (const CFloatField *f :
+             {&t1->medSpouse1, &t1->medSpouse2, &t1->medSpouse3, &t1->medSpouse4, &t1->medSpouse5})
+            own += *f;
+    double others = 0.0;
+    bool anyOther = false;
+    const DependantInfoStruct *deps = m_person.dependantInfo();
+    for (int i = 0; i < t1->depMedical.rowCount(); ++i) {
+        double amount = 0.0;
+        bool any = false;
+        for (int c = 0; c < t1->depMedical.columnCount(); ++c) {
+            const double v = t1->depMedical.num(i, c);
+            amount += v;
+            any = any || isAmountPresent(v);
+        }
+        if (!any)
+            continue;
+        const DependantRecord *r = deps && i < deps->GetCount() ? &(*deps)[i] : nullptr;
+        const int age = r ? r->ageInYear(kTaxYear) : -1;
+        if (r && r->code == kDepRelChild && age >= 0 && age < 18) {
+            own += amount;
+        } else {
+            const double dependantNetIncome = 0.0;
+            const double threshold = FormMath::minOf(dependantNetIncome * kMedicalNetIncomeRate, kMedicalThresholdMax);
+            others += FormMath::pos(amount - threshold);
+            anyOther = true;
+        }
+    }
+    t1->setComputedLine(t1->L33099, TaxData_T1New::kComputed33099, isAmountPresent(own), own);
+    t1->setComputedLine(t1->L33199, TaxData_T1New::kComputed33199, anyOther, others);
+}
 
 // Line 31400 from the pension-splitting election: the pensioner's pension
 // amount, or the transferee's own pension with the split, each capped; the

@@ -95,9 +95,11 @@ int PersonRecalculation::calculateStage1(StageContext &ctx)
     // 7. Resets: every amount the steps below add to starts from zero here,
     // so that a recalculation gives the same result as the first.
     // The slip tax that belongs to the pension amounts: T4A tax in the
-    // ratio of the pension boxes to everything the T4A slips taxed.
+    // ratio of the pension boxes to everything the T4A slips taxed, and the
+    // tax deducted from RRIF payments reported as pension income.
     const double t4aPension = totals.t4aB16 + totals.t4aB24;
-    t1->slipPensionTaxShare = totals.t4aB22 * FormMath::div(t4aPension, t4aPension + totals.t4aTaxDeducted, 0.0);
+    t1->slipPensionTaxShare =
+        totals.t4aB22 * FormMath::div(t4aPension, t4aPension + totals.t4aTaxDeducted, 0.0) + totals.t4rifB28First;
     for (CFloatField *f : {&t1->otherEmployment,
                            &t1->otherEmploymentWageLoss,
                            &t1->otherIncomeSlips,

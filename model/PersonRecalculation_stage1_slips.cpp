@@ -86,7 +86,9 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->otherIncomeSlips += t.t3OtherIncomeNet + t.t3B22;
     if (present(t.t3B35 - kDeathBenefitExemption))
         t1->otherIncomeSlips += t.t3B35 - kDeathBenefitExemption;
-    t1->pension2FromSlips += t.t3B31;
+    // Box 31 is part of box 26: taken off other income above, it is pension
+    // income (line 11500).
+    t1->pensionFromSlips += t.t3B31;
     if (ftc) {
         ftc->nonBusIncome += t.t3B25;
         ftc->nonBusTax += t.t3B34;
@@ -229,13 +231,13 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
         t691->securityOption2 = t.t4B41 + t.t4B92;
     }
 
-    // 14. T4RIF: pension for the first pair, other income for the second.
-    t1->pensionFromSlips += t.t4rifB16First + t.t4rifB20First;
-    t1->pension2FromSlips += t.t4rifB28First;
-    t1->otherIncomeSlips += t.t4rifB16Second + t.t4rifB20Second + t.t4rifB18 + t.t4rifB24;
-    t1->slipDeductions += t.t4rifB28;
-    t1->taxDeducted += t.t4rifB22First + t.t4rifB22Second;
-    t1->supportA += t.t4rifB26;
+    // 14. T4RIF: pension income for the first pair (line 11500), other
+    // income for the second and for box 18 (line 13000), a negative box 22
+    // off net income (line 23200), box 28 the tax deducted (line 43700).
+    t1->pensionFromSlips += t.t4rifB16First + t.t4rifB20First + t.t4rifB22First;
+    t1->otherIncomeSlips += t.t4rifB16Second + t.t4rifB20Second + t.t4rifB22Second + t.t4rifB18;
+    t1->slipDeductions += t.t4rifB22Negative;
+    t1->taxDeducted += t.t4rifB28;
 
     // 15. T5: taxable dividends, once each, into the worksheet.
     if (ws) {
@@ -306,7 +308,7 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
     // the other pension amounts from 65 on.
     {
         const double anyAge = t.t4aB16 + t.t3B31;
-        const double from65 = t.t4aB24 + t.t4rifB16First + t.t4rifB20First + t.t5B14Pension;
+        const double from65 = t.t4aB24 + t.t4rifB16First + t.t4rifB20First + t.t4rifB22First + t.t5B14Pension;
         t1->pensionTotal = anyAge + from65;
         t1->pensionBase = anyAge;
         if (t1->GetAge() < 65) {
@@ -317,8 +319,12 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
         }
     }
 
-    // 19. T4RSP.
-    t1->rrspIncome = t.t4rspB18 + t.t4rspB20 + t.t4rspB22 + t.t4rspB26 + t.t4rspB28 + t.t4rspB34;
+    // 19. T4RSP.  Annuity payments (box 16) are pension income from 65 on or
+    // when received on the annuitant's death, RRSP income otherwise.
+    const bool rrspAnnuityIsPension = t1->GetAge() >= 65;
+    t1->pensionFromSlips += t.t4rspB16Deceased + (rrspAnnuityIsPension ? t.t4rspB16 : 0.0);
+    t1->rrspIncome = t.t4rspB18 + t.t4rspB20 + t.t4rspB22 + t.t4rspB26 + t.t4rspB28 + t.t4rspB34
+                     + (rrspAnnuityIsPension ? 0.0 : t.t4rspB16);
     t1->taxDeducted += t.t4rspB30;
     t1->slipDeductions += t.t4rspB28Negative;
     if (auto *sch7 = m_person.formOf<TaxData_Sch7>(FORM_SCH7)) {
@@ -351,13 +357,17 @@ int PersonRecalculation::stage1Slips(StageContext &ctx, const SlipTotals &t)
     t1->L12500 = t.t4aB131;
     t1->otherEmploymentWageLoss += t.t4aB107;
     t1->otherEmployment += t.t4aB118 + t.t4aB119 + t.t4aB127 + t.t4aB104Net + t.t4aB117 + t.t4aB124 + t.t4aB210;
-    t1->pension2FromSlips += t.t4aB133 + t.t4aB37;
+    // Variable pension benefits (box 133) are pension income (line 11500),
+    // as the slip summary shows them; box 37 (an annuity purchase) is not
+    // income.
+    t1->pensionFromSlips += t.t4aB133;
+    t1->pension2FromSlips += t.t4aB37;
     t1->t4aAmount = t.t4aB105Taxable;
     if (present(t.t4aB106 - kDeathBenefitExemption))
         t1->otherIncomeSlips += t.t4aB106 - kDeathBenefitExemption;
-    t1->otherIncomeSlips += t.t4aB18 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40 + t.t4aB42 + t.t4aB109
-                            + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200 + t.t4aB202 + t.t4aB203
-                            + t.t4aB204 + t.t4aB211;
+    t1->otherIncomeSlips += t.t4aB18 + t.t4aB26 + t.t4aB27 + t.t4aB28 + t.t4aB28Indicator + t.t4aB30 + t.t4aB40
+                            + t.t4aB42 + t.t4aB109 + t.t4aB125 + t.t4aB197 + t.t4aB198 + t.t4aB199 + t.t4aB200
+                            + t.t4aB202 + t.t4aB203 + t.t4aB204 + t.t4aB211;
     t1->healthPremiums += t.t4aB135;
     if (auto *t1172 = m_person.formOf<TaxData_T1172New>(FORM_T1172))
         t1172->amount = t.t4aB40;

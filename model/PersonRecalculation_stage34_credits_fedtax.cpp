@@ -230,12 +230,15 @@ int PersonRecalculation::calculateStage4(StageContext &ctx)
     t1->L26000Copy = t1->L26000.get();
 
     // 5.-7. The non-refundable credits.
+    medicalExpenseLines(t1);
     if (t1->canClaimBasicCreditAmounts()) {
         t1->L30300 = sch5 ? sch5->F30300.get() : 0.0;
         t1->pensionBase = t1->L11500.get();
-        // Spousal plan amounts are already on line 11500 when they count.
+        // Spousal plan amounts are already on line 11500 when they count, and
+        // so are the slip pension amounts of a person under 65 (the
+        // under-65 amount): adding them again counted them twice.
         t1->pensionBase2 = 0.0;
-        t1->pensionBase3 = t1->under65Pension.get();
+        t1->pensionBase3 = 0.0;
         t1->CalculateLine314ByWorkSheet();
         pensionIncomeAmount();
         t1->CalculateField338AndField410_414();
@@ -346,6 +349,7 @@ int PersonRecalculation::calculateStage4(StageContext &ctx)
         t1->t2038LineC = t2038->lineC.get();
     }
     t1->CalculateField406();
+    t1->CalculateField410();
 
     // 21. Investment tax credit and minimum tax.
     [&] {

@@ -287,18 +287,18 @@ struct SlipTotals
     double t5013B172 = 0.0;
 
     // ---- T4RIF (7)
-    double t4rifB16First = 0.0; // first indicator set, or person 65 or older
+    double t4rifB16First = 0.0; // first indicator set, or person 65 or older: line 11500
     double t4rifB20First = 0.0;
-    double t4rifB16Second = 0.0; // the other slips
+    double t4rifB16Second = 0.0; // the other slips: line 13000
     double t4rifB20Second = 0.0;
     double t4rifB18 = 0.0;
-    double t4rifB22First = 0.0;
-    double t4rifB22Second = 0.0;
-    double t4rifB22Negative = 0.0; // the negated smaller box 22
-    double t4rifB24 = 0.0;
-    double t4rifB26 = 0.0;
-    double t4rifB28First = 0.0; // box 28 of first-pair slips with box 16
-    double t4rifB28 = 0.0;      // the box-28 total
+    double t4rifB22First = 0.0;    // positive box 22 of first-pair slips: line 11500
+    double t4rifB22Second = 0.0;   // positive box 22 of the other slips: line 13000
+    double t4rifB22Negative = 0.0; // the negated smaller box 22: line 23200
+    double t4rifB24 = 0.0;         // information: already in box 16
+    double t4rifB26 = 0.0;         // information: the spousal plan
+    double t4rifB28First = 0.0;    // box 28 of first-pair slips with box 16 (tax on pension income)
+    double t4rifB28 = 0.0;         // box 28, income tax deducted: line 43700
 
     // ---- T4PS (14)
     double t4psB24 = 0.0;

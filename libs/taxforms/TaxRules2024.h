@@ -141,6 +141,21 @@ constexpr double kCaiSpouseShare = 0.5;
 constexpr double kCaiChildShare = 0.25;
 constexpr double kCaiRuralSupplement = 0.2;
 
+// Medical expenses: claimed above the lesser of this share of net income
+// and the fixed amount (the person's, line 33099; each other dependant's
+// against that dependant's net income, line 33199).
+constexpr double kMedicalNetIncomeRate = 0.03;
+constexpr double kMedicalThresholdMax = 2759.0;
+
+// Federal political contribution tax credit (line 41000): each tier's rate
+// on the contributions up to its upper bound; nothing beyond the last one.
+constexpr std::array<Bracket, 3> kPoliticalCreditTiers{{
+    {400.0, 0.75},
+    {750.0, 0.5},
+    {1275.0, 1.0 / 3.0},
+}};
+constexpr double kPoliticalCreditMax = 650.0;
+
 // Donations claimed up to this share of net income (all of them in the year of death).
 constexpr double kDonationNetIncomeLimit = 0.75;
 

@@ -278,33 +278,59 @@ private slots:
         QCOMPARE(t.nr4B17, 130.0);
     }
 
-    // Box 16 and 20 go to the first pair when the person is 65 or older (born
-    // 1950: 74 at the end of 2024), else to the second pair.
-    void t4rifByAge_data()
+    // The agency's retirement income summary: boxes 16, 20 and a positive box
+    // 22 are pension income (first pair) from 65 on (born 1950: 74 at the end
+    // of 2024) or for a spouse or common-law partner annuitant, other income
+    // (second pair) otherwise; a negative box 22 is kept, negated, for line
+    // 23200; box 28 is the tax deducted, and also the tax on pension income
+    // when the slip's box 16 is pension income.  Box 24 (already in box 16)
+    // and box 26 (the spousal plan) are kept apart and feed nothing.
+    void t4rifRouting_data()
     {
         QTest::addColumn<int>("birthYear");
-        QTest::addColumn<double>("first");
-        QTest::addColumn<double>("second");
-        QTest::newRow("74") << 1950 << 1000.0 << 0.0;
-        QTest::newRow("44") << 1980 << 0.0 << 1000.0;
+        QTest::addColumn<int>("spouseAnnuitant");
+        QTest::addColumn<double>("box22");
+        QTest::addColumn<double>("first16");
+        QTest::addColumn<double>("second16");
+        QTest::addColumn<double>("first22");
+        QTest::addColumn<double>("second22");
+        QTest::addColumn<double>("negative22");
+        QTest::addColumn<double>("pensionTax");
+        QTest::newRow("74, box 22 positive") << 1950 << 0 << 300.0 << 1000.0 << 0.0 << 300.0 << 0.0 << 0.0 << 250.0;
+        QTest::newRow("44, box 22 positive") << 1980 << 0 << 300.0 << 0.0 << 1000.0 << 0.0 << 300.0 << 0.0 << 0.0;
+        QTest::newRow("44 spouse annuitant") << 1980 << 1 << 300.0 << 1000.0 << 0.0 << 300.0 << 0.0 << 0.0 << 250.0;
+        QTest::newRow("74, box 22 negative") << 1950 << 0 << -20.0 << 1000.0 << 0.0 << 0.0 << 0.0 << 20.0 << 250.0;
+        QTest::newRow("44, box 22 negative") << 1980 << 0 << -20.0 << 0.0 << 1000.0 << 0.0 << 0.0 << 20.0 << 0.0;
     }
-    void t4rifByAge()
+    void t4rifRouting()
     {
         QFETCH(int, birthYear);
-        QFETCH(double, first);
-        QFETCH(double, second);
+        QFETCH(int, spouseAnnuitant);
+        QFETCH(double, box22);
         QScopedPointer<IndividualTaxData> p(person());
         auto *t1 = static_cast<TaxData_T1New *>(p->getForm(FORM_T1, 0, true));
         t1->birthDate = QDate(birthYear, 6, 1);
         auto *s = addSlip<TaxData_Slip_T4RIF>(*p, SLIP_T4RIF);
+        s->indicator1 = spouseAnnuitant;
         s->B16 = 1000.0;
-        s->B22 = -20.0;
+        s->B18 = 40.0;
+        s->B22 = box22;
+        s->B24 = 100.0;
+        s->B26 = 1.0;
+        s->B28 = 250.0;
         SlipTotals t;
         SlipFormSet forms;
         p->accumulateSlipTotals(t, forms);
-        QCOMPARE(t.t4rifB16First, first);
-        QCOMPARE(t.t4rifB16Second, second);
-        QCOMPARE(t.t4rifB22Negative, 20.0); // a box 22 below 0.009 is kept negated
+        QTEST(t.t4rifB16First, "first16");
+        QTEST(t.t4rifB16Second, "second16");
+        QTEST(t.t4rifB22First, "first22");
+        QTEST(t.t4rifB22Second, "second22");
+        QTEST(t.t4rifB22Negative, "negative22");
+        QTEST(t.t4rifB28First, "pensionTax");
+        QCOMPARE(t.t4rifB28, 250.0);
+        QCOMPARE(t.t4rifB18, 40.0);
+        QCOMPARE(t.t4rifB24, 100.0);
+        QCOMPARE(t.t4rifB26, 1.0);
     }
 
     // Every T4A(P) slip receives the person's age before it calculates.

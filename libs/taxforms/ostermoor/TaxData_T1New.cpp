@@ -90,11 +90,31 @@ void TaxData_T1New::CalculateLine314ByWorkSheet()
     L31400 = FormMath::minOf(pensionBase + pensionBase2 + pensionBase3, TaxRules2024::kPensionAmountMax);
 }
 
+void TaxData_T1New::setComputedLine(CFloatField &line, int bit, bool sourcesPresent, double amount)
+{
+    if (sourcesPresent) {
+        line = amount;
+        computedLines.set(computedLines.get() | bit);
+    } else if ((computedLines & bit) != 0) {
+        line = 0.0;
+        computedLines.set(computedLines.get() & ~bit);
+    }
+}
+
+void TaxData_T1New::CalculateMedicalExpenses()
+{
+    using namespace TaxRules2024;
+    const bool present = entered(L33099) || entered(L33199);
+    const double threshold = FormMath::minOf(pos(L23600) * kMedicalNetIncomeRate, kMedicalThresholdMax);
+    setComputedLine(L33200, kComputed33200, present, pos(L33099 - roundToCent(threshold)) + L33199);
+}
+
 // Basic personal amount (reduced between the fourth and fifth bracket
 // bounds), age amount, Canada employment amount and the credit total.
 void TaxData_T1New::CalculateField338AndField410_414()
 {
     using namespace TaxRules2024;
+    CalculateMedicalExpenses();
     const double net = L23600;
     double bpa = kBasicPersonalMax;
     if (net >= kBpaReductionEnd)
@@ -183,9 +203,24 @@ void TaxData_T1New::CalculateField406()
     L40600 = pos(basicFedTax + F137 - L40500);
 }
 
+// 75 % of the first 400, 50 % of the next 350, a third of the next 525.
+void TaxData_T1New::CalculateField410()
+{
+    double credit = 0.0, lower = 0.0;
+    for (const auto &tier : TaxRules2024::kPoliticalCreditTiers) {
+        if (L40900 <= lower)
+            break;
+        credit += (FormMath::minOf(L40900, tier.upTo) - lower) * tier.rate;
+        lower = tier.upTo;
+    }
+    setComputedLine(L41000, kComputed41000, entered(L40900),
+                    FormMath::minOf(credit, TaxRules2024::kPoliticalCreditMax));
+}
+
 void TaxData_T1New::CalculateField417(bool minimumTax)
 {
-    double tax = pos(L40600 - L41000 - L41200 - L41400);
+    L41600 = L41000 + L41200 + L41400;
+    double tax = pos(L40600 - L41600);
     if (minimumTax && minTaxAmount > tax)
         tax = minTaxAmount;
     L41700 = tax;
@@ -525,6 +560,7 @@ int TaxData_T1New::calculateForm()
     CalculateField404();
     CalculateField429AndNonResiSurTax();
     CalculateField406();
+    CalculateField410();
     CalculateField417(false);
     CalculateFedTax();
     CalculateBeforeLine437(true);

@@ -434,6 +434,12 @@ public:
     CFloatField medSpouse3{this, "medSpouse3", nullptr, "Spouse medical 3", 0, FF_INPUT};
     CFloatField medSpouse4{this, "medSpouse4", nullptr, "Spouse medical 4", 0, FF_INPUT};
     CFloatField medSpouse5{this, "medSpouse5", nullptr, "Spouse medical 5", 0, FF_INPUT};
+    // Which of lines 33099, 33199, 33200 and 41000 the calculation last set
+    // (ComputedLine bits).  A line whose sources are empty keeps a typed
+    // amount (files of earlier versions hold those lines typed), but one the
+    // calculation set goes back to 0 when its sources are emptied.
+    CIntField computedLines{
+        this, "computedLines", nullptr, "Lines set by the calculation", 0, FF_INPUT | FF_HIDDEN | FF_NOPRINT};
     CFloatField L10100{this, "L10100", "10100", "Employment income", 0, FF_NETFILE};
     CFloatField L10105{this, "L10105", "10105", "Tax-exempt income for emergency services volunteers", 0, FF_NETFILE};
     CFloatField L10120{this, "L10120", "10120", "Commissions included on line 10100", 0, FF_NETFILE};
@@ -564,7 +570,7 @@ public:
     CFloatField L41000{this, "L41000", "41000", "Federal political contribution tax credit", 0, FF_NETFILE};
     CFloatField L41200{this, "L41200", "41200", "Investment tax credit", 0, FF_NETFILE};
     CFloatField L41400{this, "L41400", "41400", "Labour-sponsored funds tax credit", 0, FF_NETFILE};
-    CFloatField L41600{this, "L41600", "41600", "Add lines 41000, 41200 and 41400", 0, FF_NETFILE};
+    CFloatField L41600{this, "L41600", "41600", "Add lines 41000, 41200 and 41400", 0, FF_CALC | FF_NETFILE};
     CFloatField L41700{
         this, "L41700", "41700", "Line 40600 minus line 41600 (if negative, enter \"0\")", 0, FF_CALC | FF_NETFILE};
     CFloatField L41800{this, "L41800", "41800", "Special taxes", 0, FF_NETFILE};
@@ -711,6 +717,16 @@ public:
     CFloatField amountD4{this, "amountD4", nullptr, "Amount D4", 0, FF_INPUT};
     CFloatField amountD5{this, "amountD5", nullptr, "Amount D5", 0, FF_INPUT};
 
+    enum ComputedLine {
+        kComputed33099 = 0x1,
+        kComputed33199 = 0x2,
+        kComputed33200 = 0x4,
+        kComputed41000 = 0x8,
+    };
+    // One of those lines: the amount when its sources are present; otherwise
+    // a typed amount stands and an amount the calculation set goes back to 0.
+    void setComputedLine(CFloatField &line, int bit, bool sourcesPresent, double amount);
+
     // Federal brackets of the year; rules, not data, so not a field.
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
 
@@ -728,6 +744,9 @@ public:
     double CalculateAgeAmount(bool claim, double netIncome, double days, double yearDays, double maxAmount,
                               double threshold, double rate) const;
     void CalculateLine314ByWorkSheet();
+    // Line 33200: line 33099 less the lesser of 3 % of line 23600 and the
+    // fixed amount (not below 0), plus line 33199.
+    void CalculateMedicalExpenses();
     void CalculateField338AndField410_414();
     void CalculateField338ForNonResident();
     void CalculateField350();
@@ -735,6 +754,8 @@ public:
     void CalculateFedTax1stStep();
     void CalculateField404();
     void CalculateField406();
+    // Line 41000 from line 40900 by the political contribution tiers.
+    void CalculateField410();
     void CalculateField417(bool minimumTax);
     // Shows (inForce) or hides Schedule B's allowed credits beside line 35000.
     void setScheduleBCredits(bool inForce, double allowed);

@@ -10,6 +10,7 @@
 #include "AllFormsReturnFile.h"
 #include "ReturnBuilder.h"
 #include "CPrintEnvironment.h"
+#include "JvmPrinting.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
@@ -70,28 +71,20 @@ class TestJvmEngine : public QObject
     QString print(const QString &returnPath, const QString &folderName, int flags, bool spouse = false, int mode = 0,
                   int category = 0, int formId = 0)
     {
-        const QString out = m_dir.filePath(folderName);
-        QDir().mkpath(out);
-        CString result;
-        const int code = CPrintEnvironment::instance().runPrintJob(returnPath, spouse, mode, category, formId, flags,
-                                                                   out.toUtf8().constData(), result);
-        if (code != 0)
-            qWarning() << "print job" << code;
-        return code == 0 ? QString(result) : QString();
+        PrintRequest r;
+        r.spouse = spouse;
+        r.mode = mode;
+        r.category = category;
+        r.formId = formId;
+        r.flags = flags;
+        return printInto(returnPath, m_dir.filePath(folderName), r);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        CT1AppConfig &cfg = TabWndApp::instance()->config();
-        // The installation's folders as the program sets them: the form
-        // descriptions in <program folder>/../xml, where the build writes them.
-        cfg.setDefaultPaths(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        cfg.JVMPATH = QStringLiteral(WF_JVM_LIBRARY);
-        cfg.JAVACLASSPATH = QStringLiteral(WF_ENGINE_CLASSPATH);
-        cfg.PrintHeader = true;
+        configurePrintEngine();
         QCOMPARE(CPrintEnvironment::instance().init(), 0);
         qInstallMessageHandler(captureReads);
 

@@ -10,6 +10,7 @@
 
 #include "AllFormsReturnFile.h"
 #include "CPrintEnvironment.h"
+#include "JvmPrinting.h"
 #include "CTaxData_Form.h"
 #include "Edition.h"
 #include "FormTables.h"
@@ -133,18 +134,9 @@ class TestJvmPagination : public QObject
 
     QString print(const QString &returnPath, const QString &name)
     {
-        const QString out = m_dir.filePath(name);
-        QDir().mkpath(out);
-        CString result;
-        const int code =
-            CPrintEnvironment::instance().runPrintJob(returnPath, false, 0, 0, 0, 0, out.toUtf8().constData(), result);
-        if (code != 0)
-            qWarning() << "print job" << code;
-        // A developer who wants to look at the pages names a folder to keep them in.
-        const QString keep = qEnvironmentVariable("WF_KEEP_PRINTS");
-        if (code == 0 && !keep.isEmpty())
-            QFile::copy(QString(result), QDir(keep).filePath(name + QStringLiteral(".pdf")));
-        return code == 0 ? QString(result) : QString();
+        PrintRequest r;
+        r.keepAs = name + QStringLiteral(".pdf");
+        return printInto(returnPath, m_dir.filePath(name), r);
     }
 
     QString save(ReturnBuilder &b, const QString &name)
@@ -160,12 +152,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("no pdftotext");
         QVERIFY(m_dir.isValid());
-        CT1AppConfig &cfg = TabWndApp::instance()->config();
-        cfg.setDefaultPaths(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        cfg.JVMPATH = QStringLiteral(WF_JVM_LIBRARY);
-        cfg.JAVACLASSPATH = QStringLiteral(WF_ENGINE_CLASSPATH);
-        cfg.PrintHeader = true;
+        configurePrintEngine();
         QCOMPARE(CPrintEnvironment::instance().init(), 0);
     }
 

@@ -12,6 +12,7 @@
 
 #include "AllFormsReturnFile.h"
 #include "CPrintEnvironment.h"
+#include "JvmPrinting.h"
 #include "CTaxData_Form.h"
 #include "Edition.h"
 #include "FamilyTaxData.h"
@@ -91,17 +92,9 @@ class TestJvmPrintedLabels : public QObject
 
     QString print(const QString &returnPath, const QString &folderName, bool spouse = false)
     {
-        const QString out = m_dir.filePath(folderName);
-        QDir().mkpath(out);
-        CString result;
-        const int code =
-            CPrintEnvironment::instance().runPrintJob(returnPath, spouse, 0, 0, 0, 0, out.toUtf8().constData(), result);
-        if (code != 0)
-            qWarning() << "print job" << code;
-        const QString keep = qEnvironmentVariable("WF_KEEP_PRINTS");
-        if (code == 0 && !keep.isEmpty())
-            QFile::copy(result, QDir(keep).filePath(QFileInfo(result).fileName()));
-        return code == 0 ? QString(result) : QString();
+        PrintRequest r;
+        r.spouse = spouse;
+        return printInto(returnPath, m_dir.filePath(folderName), r);
     }
 
     // The test print return of every form, printed once.
@@ -153,11 +146,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        CT1AppConfig &cfg = TabWndApp::instance()->config();
-        cfg.setDefaultPaths(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        cfg.JVMPATH = QStringLiteral(WF_JVM_LIBRARY);
-        cfg.JAVACLASSPATH = QStringLiteral(WF_ENGINE_CLASSPATH);
+        configurePrintEngine(false);
         QCOMPARE(CPrintEnvironment::instance().init(), 0);
     }
 

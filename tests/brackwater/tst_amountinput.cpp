@@ -12,6 +12,7 @@
 
 #include "AmountInput.h"
 #include "CField.h"
+#include "AmountChecks.h"
 #include "CFieldList.h"
 #include "CTableField.h"
 #include "FieldBytes.h"
@@ -24,16 +25,6 @@ struct Record : CFieldList
     CFloatField other{this, "B22", "22", "Income tax deducted"};
     CTableField rows{this, "rows", {{"what", CField::KindString}, {"amount", CField::KindFloat}}, "Rows"};
 };
-
-// The big-endian bytes of a double, as a record holds them.
-QByteArray doubleBytes(double v)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    QByteArray b(8, '\0');
-    qToBigEndian(bits, b.data());
-    return b;
-}
 
 // A record of Record whose marker amounts stand for the given value.
 QByteArray recordWith(double incomeValue, double cellValue)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "AmountChecks.h"
 #include "AmountsReadAsZero.h"
 #include "Edition.h"
 #include "ReturnBuilder.h"
@@ -18,15 +19,6 @@
 #include "ValidationMsgGroup.h"
 
 namespace {
-QByteArray doubleBytes(double v)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    QByteArray b(8, '\0');
-    qToBigEndian(bits, b.data());
-    return b;
-}
-
 // Every message of the person's validation, as "<kind>/<type>: <text>".
 QStringList messagesOf(IndividualTaxData &person)
 {

@@ -2,9 +2,11 @@
 # files.  With a SEED other than 0 the run is reproducible: RUNS inputs from
 # that seed, a corpus folder made anew, address layout randomisation and Qt's
 # hash seed off (both change which paths pointer- and hash-ordered containers
-# take), no reload of the corpus on a timer, and no mutations taken from the
+# take), no reload of the corpus on a timer, no mutations taken from the
 # operands of comparisons (some are heap addresses, which differ with the
-# checkout's path and the machine's load).  With SEED 0 it runs SECONDS
+# checkout's path and the machine's load), and leaks checked once, when the
+# run ends, not after each input (whether that check ran, and so the count of
+# inputs, changed with the load).  With SEED 0 it runs SECONDS
 # seconds from a new random seed and keeps what it finds in the corpus folder
 # for the next run.  New inputs and any crash artifact go to WORK.
 foreach(v NAME FUZZER WORK SECONDS RUNS SEED SEEDS SUPPRESSIONS)
@@ -32,7 +34,7 @@ if(SEED)
   else()
     message(WARNING "setarch -R is not available: this fuzz run may differ from one run to the next")
   endif()
-  execute_process(COMMAND ${launcher} ${FUZZER} -seed=${SEED} -runs=${RUNS} -reload=0 -use_cmp=0
+  execute_process(COMMAND ${launcher} ${FUZZER} -seed=${SEED} -runs=${RUNS} -reload=0 -use_cmp=0 -detect_leaks=0
                           ${common} ${corpus} ${SEEDS}
                   RESULT_VARIABLE rc)
 else()

@@ -19,12 +19,16 @@ set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0")
 set(ENV{LSAN_OPTIONS} "suppressions=${SUPPRESSIONS}:print_suppressions=0")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
 set(ENV{QT_QPA_PLATFORM} "offscreen")
-set(common -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=${WORK}/${NAME}-)
+set(limits -timeout=10 -rss_limit_mb=2048 -max_len=65536)
 
 if(SEED)
-  set(corpus ${WORK}/corpus-${NAME}-seeded)
-  file(REMOVE_RECURSE ${corpus})
-  file(MAKE_DIRECTORY ${corpus})
+  # Every path on the command line is the same whatever folder the checkout
+  # is in: the program's length of arguments moves its heap layout.
+  set(corpus corpus-${NAME}-seeded)
+  file(REMOVE_RECURSE ${WORK}/${corpus})
+  file(MAKE_DIRECTORY ${WORK}/${corpus})
+  file(CREATE_LINK ${FUZZER} ${WORK}/${NAME}-fuzzer SYMBOLIC)
+  file(CREATE_LINK ${SEEDS} ${WORK}/${NAME}-seeds SYMBOLIC)
   set(ENV{QT_HASH_SEED} "0")
   set(launcher)
   execute_process(COMMAND uname -m OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -34,14 +38,17 @@ if(SEED)
   else()
     message(WARNING "setarch -R is not available: this fuzz run may differ from one run to the next")
   endif()
-  execute_process(COMMAND ${launcher} ${FUZZER} -seed=${SEED} -runs=${RUNS} -reload=0 -use_cmp=0 -detect_leaks=0
-                          ${common} ${corpus} ${SEEDS}
+  execute_process(COMMAND ${launcher} ./${NAME}-fuzzer -seed=${SEED} -runs=${RUNS} -reload=0 -use_cmp=0 -detect_leaks=0
+                          ${limits} -artifact_prefix=${NAME}- ${corpus} ${NAME}-seeds
+                  WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE rc)
 else()
   # New inputs go to a corpus folder of the build; the seeds are read only.
   set(corpus ${WORK}/corpus-${NAME})
   file(MAKE_DIRECTORY ${corpus})
-  execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} ${common} ${corpus} ${SEEDS} RESULT_VARIABLE rc)
+  execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} ${limits} -artifact_prefix=${WORK}/${NAME}- ${corpus}
+                          ${SEEDS}
+                  RESULT_VARIABLE rc)
 endif()
 if(rc)
   message(FATAL_ERROR "${NAME} found a fault (see the artifact in ${WORK})")

@@ -126,6 +126,10 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent) : QMainWindow(parent), m
     statusBar()->addPermanentWidget(m_status1, 1);
     statusBar()->addPermanentWidget(m_status2, 1);
     statusBar()->addPermanentWidget(m_status3, 2);
+    // The stretched labels leave the bar's own message area no room, so a
+    // transient message ("File saved", an amount refused) was never seen:
+    // label 1, empty otherwise, shows it.
+    connect(statusBar(), &QStatusBar::messageChanged, m_status1, &QLabel::setText);
 
     connect(u.actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
     connect(u.actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);

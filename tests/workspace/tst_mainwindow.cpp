@@ -146,6 +146,28 @@ private slots:
     }
 
     // The developer switch adds one last Help entry, wired to its slot.
+    // A transient message ("File saved", an amount refused) is seen: the
+    // stretched labels leave the bar's own message area no room, so the first
+    // label shows it, and is empty again when the message is cleared.
+    void transientMessageIsSeen()
+    {
+        m_w->resize(1200, 800);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        QStatusBar *bar = m_w->statusBar();
+        const QList<QLabel *> labels = bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(labels.size(), 3);
+        const QLabel *first = labels.first();
+        for (const QLabel *l : labels)
+            if (l->x() < first->x())
+                first = l;
+        bar->showMessage(QStringLiteral("File saved"));
+        QCOMPARE(first->text(), QStringLiteral("File saved"));
+        QVERIFY(first->isVisible() && first->width() >= first->fontMetrics().horizontalAdvance(first->text()));
+        bar->clearMessage();
+        QVERIFY(first->text().isEmpty());
+    }
+
     void generatePrintFilesEntry()
     {
         TabWndApp::instance()->config().EnableGenPrint = true;

@@ -92,3 +92,12 @@ void showAmountRefusal(QWidget *box, const QString &typed)
     QStatusTipEvent tip(why);
     QCoreApplication::sendEvent(box, &tip);
 }
+
+void clearAmountRefusal(QWidget *box)
+{
+    if (!box)
+        return;
+    QToolTip::hideText();
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(box, &tip);
+}

@@ -24,3 +24,7 @@ QString notAnAmountText(const QString &typed);
 // pointing at it) and in the status bar of the main window holding it, if
 // any.
 void showAmountRefusal(QWidget *box, const QString &typed);
+
+// An amount typed into box was taken: an earlier refusal still in the status
+// bar would now be wrong, so it goes.
+void clearAmountRefusal(QWidget *box);

@@ -117,6 +117,7 @@ bool PpgWizardPage::storeWidget(QObject *w)
         if (CFloatField *f = m_amounts.field(a)) {
             double amount = 0.0;
             if (a->readAmount(amount)) {
+                clearAmountRefusal(a);
                 f->set(amount);
             } else {
                 // The field keeps its amount, and the box shows it again.

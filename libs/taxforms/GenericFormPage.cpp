@@ -380,6 +380,7 @@ void GenericFormPage::writeEditor(Editor &e)
                         m_loading = was;
                         continue;
                     }
+                    clearAmountRefusal(tw);
                     v = amount;
                 } else if (t->columnKind(c) == CField::KindDate) {
                     v = QDate::fromString(s, Qt::ISODate);
@@ -404,6 +405,7 @@ void GenericFormPage::writeEditor(Editor &e)
         const QString typed = static_cast<QLineEdit *>(w)->text();
         double amount = 0.0;
         if (parseTypedAmount(typed, amount)) {
+            clearAmountRefusal(w);
             f->setValue(amount);
         } else {
             showAmountRefusal(w, typed);

@@ -73,6 +73,8 @@ private slots:
         auto *box = qobject_cast<QLineEdit *>(host.editor("B14"));
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("58250.00"));
+        // An earlier refusal: a taken entry clears it, a refused one replaces it.
+        host.window.statusBar()->showMessage(QStringLiteral("'x' is not an amount"));
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -104,6 +106,7 @@ private slots:
         Host host(&sch3);
         auto *table = qobject_cast<QTableWidget *>(host.editor("equityEntries"));
         QVERIFY(table);
+        host.window.statusBar()->showMessage(QStringLiteral("'x' is not an amount"));
         table->item(0, acb)->setText(typed);
         if (taken) {
             QCOMPARE(rows.num(0, acb), value);

@@ -58,8 +58,10 @@ void NewVersionCheck::onReplyFinished()
     // limit) gives -100, as a thrown exchange does in the synchronous query.
     const QNetworkReply::NetworkError err = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // An answer past the client's bound may have come in whole before it was
+    // cut: it is not read either.
     const bool exchangeFailed =
-        !status.isValid()
+        !status.isValid() || QWebClient::answerTooLarge(reply)
         || (err != QNetworkReply::NoError
             && (err < QNetworkReply::ContentAccessDenied || err == QNetworkReply::ProtocolUnknownError
                 || err == QNetworkReply::ProtocolFailure));

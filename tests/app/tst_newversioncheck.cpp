@@ -25,6 +25,7 @@ private slots:
     void reply();
     void noRequestInTestingMode();
     void untrustedServerIsNotBelieved();
+    void answerWithoutEndIsNotRead_data();
     void answerWithoutEndIsNotRead();
     void tricklingAnswerEndsByTheTimeLimit();
 
@@ -135,12 +136,24 @@ void TestNewVersionCheck::untrustedServerIsNotBelieved()
     QVERIFY(impostor.failedHandshakes() >= 1);
 }
 
-// A newer stamp followed by blanks without end: neither the query nor the
-// check at start-up reads it (the exchange fails, -100), so no box.
+// A newer stamp followed by blanks without end, or by blanks up to one byte
+// past the client's bound (which can come in whole before the cut): neither
+// the query nor the check at start-up reads it (the exchange fails, -100), so
+// no box.
+void TestNewVersionCheck::answerWithoutEndIsNotRead_data()
+{
+    QTest::addColumn<qint64>("fill");
+    QTest::newRow("without end") << qint64(-1);
+    QTest::newRow("one byte past the bound") << qint64(QWebClient::MaxAnswerBytes - 13 + 1);
+}
+
 void TestNewVersionCheck::answerWithoutEndIsNotRead()
 {
-    Answer endless = Answer::text(200, "200 20991231 ");
-    endless.fillBytes = -1;
+    QFETCH(qint64, fill);
+    const QByteArray head = "200 20991231 ";
+    QCOMPARE(head.size(), 13);
+    Answer endless = Answer::text(200, head);
+    endless.fillBytes = fill;
     m_server.setAnswer(kInfoPath, endless);
     MessageRecorder boxes;
 

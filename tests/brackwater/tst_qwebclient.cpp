@@ -392,7 +392,10 @@ void TestQWebClient::answerPastTheBoundIsNotRead()
     QVERIFY(download.answerTooLarge());
     QVERIFY(!QFile::exists(path));
 
-    // The asynchronous path: the reply is aborted and says why.
+    // The asynchronous path: the reply is marked, and the mark is what tells
+    // the caller not to read it.  It is aborted as it comes in, but one byte
+    // past the bound on a busy machine was seen to finish without an error
+    // before the abort could take effect.
     QNetworkAccessManager nam;
     QWebClient async(m_server.url("/big"), true);
     QNetworkReply *reply = async.startPost(nam);
@@ -400,7 +403,6 @@ void TestQWebClient::answerPastTheBoundIsNotRead()
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QVERIFY(finished.wait(30000));
     QVERIFY(QWebClient::answerTooLarge(reply));
-    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     delete reply;
 }
 
